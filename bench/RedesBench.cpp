@@ -1,0 +1,131 @@
+// Builds the benchmark networks straight into the model.
+#include "bench/RedesBench.h"
+
+#include <vector>
+
+namespace korva::bench {
+namespace {
+
+constexpr int Linhas = 5;  // corners down
+constexpr int Colunas = 6; // corners across
+
+int Esquina(int linha, int coluna) { return linha * Colunas + coluna + 1; }
+
+struct Montagem {
+  Rede rede;
+  int trechos = 0;
+  int nos = Linhas * Colunas;
+
+  // A street from corner a to corner b carrying `vazao` (L/s) as two pipes;
+  // returns the number of the first, the second follows it.
+  int Rua(int a, int b, double vazao, double diametro) {
+    const int meio = ++nos;
+    for (auto [de, para] : {std::pair{a, meio}, std::pair{meio, b}}) {
+      Trecho& trecho = rede.trechos[++trechos];
+      trecho.JUNM = de;
+      trecho.JUNJ = para;
+      trecho.L = 120;
+      trecho.D = diametro;
+      trecho.Q = vazao;
+      trecho.C = 120;
+      trecho.E = 0.1;
+    }
+    return trechos - 1;
+  }
+};
+
+// Circulation of block (linha, coluna), added clockwise around it; blocks
+// differ so that no street carries zero.
+double Circulacao(int linha, int coluna) { return 1 + 0.3 * linha + 0.7 * coluna; }
+
+} // namespace
+
+Rede Malha20Aneis() {
+  Montagem m;
+  const int blocosL = Linhas - 1;
+  const int blocosC = Colunas - 1;
+  auto circ = [&](int l, int c) {
+    return l >= 0 && l < blocosL && c >= 0 && c < blocosC ? Circulacao(l, c) : 0.0;
+  };
+  // Each corner draws 2 L/s; the supply enters at corner (0, 0). The base
+  // flow runs along the top street and down every column.
+  const double demanda = 2;
+  std::vector<std::vector<int>> horizontal(Linhas, std::vector<int>(Colunas - 1));
+  std::vector<std::vector<int>> vertical(Linhas - 1, std::vector<int>(Colunas));
+  for (int l = 0; l < Linhas; ++l)
+    for (int c = 0; c + 1 < Colunas; ++c) {
+      const double base = l == 0 ? demanda * Linhas * (Colunas - 1 - c) : 0.0;
+      // Clockwise: east along the top of block (l, c), west along the bottom of (l-1, c).
+      const double vazao = base + circ(l, c) - circ(l - 1, c);
+      horizontal[l][c] = m.Rua(Esquina(l, c), Esquina(l, c + 1), vazao, l == 0 ? 0.3 : 0.15);
+    }
+  for (int l = 0; l + 1 < Linhas; ++l)
+    for (int c = 0; c < Colunas; ++c) {
+      const double base = demanda * (Linhas - 1 - l);
+      // Clockwise: south along the right of block (l, c-1), north along the left of (l, c).
+      const double vazao = base + circ(l, c - 1) - circ(l, c);
+      vertical[l][c] = m.Rua(Esquina(l, c), Esquina(l + 1, c), vazao, 0.2);
+    }
+
+  int k = 0;
+  for (int l = 0; l < blocosL; ++l)
+    for (int c = 0; c < blocosC; ++c) {
+      Anel& anel = m.rede.aneis[++k];
+      int j = 0;
+      const int topo = horizontal[l][c];
+      const int direita = vertical[l][c + 1];
+      const int base = horizontal[l + 1][c];
+      const int esquerda = vertical[l][c];
+      for (double entrada : {+topo, +(topo + 1), +direita, +(direita + 1), -(base + 1), -base,
+                             -(esquerda + 1), -esquerda})
+        anel.entradas[++j] = entrada;
+      anel.NRT = j;
+    }
+
+  DadosProblema& dados = m.rede.dados;
+  dados.NRS = m.trechos;
+  dados.NSS = m.nos;
+  dados.LLOPS = k;
+  dados.IH = 100;
+  dados.T = 1e-7;
+  dados.TPC = 1e-4;
+  dados.NN = 1;
+  dados.PC = 40;
+  for (int no = 1; no <= m.nos; ++no)
+    m.rede.juncoes[no].COTA = 100 - no % 7;
+  return m.rede;
+}
+
+Rede AneisCompletos(int ih) {
+  Rede rede;
+  for (int i = 1; i <= MaxTrechos; ++i) {
+    Trecho& trecho = rede.trechos[i];
+    trecho.JUNM = i;
+    trecho.JUNJ = i % MaxTrechos + 1;
+    trecho.L = 50 + i % 13 * 10;
+    trecho.D = 0.1 + i % 5 * 0.05;
+    trecho.Q = 5 + i % 7;
+    trecho.C = 110 + i % 3 * 10;
+    trecho.E = 0.1;
+  }
+  for (int k = 1; k <= MaxAneis; ++k) {
+    Anel& anel = rede.aneis[k];
+    for (int j = 1; j <= MaxEntradasAnel; ++j) {
+      const int trecho = (k * 7 + j * 13) % MaxTrechos + 1;
+      anel.entradas[j] = j % 2 ? trecho : -trecho;
+    }
+    anel.NRT = MaxEntradasAnel;
+  }
+  DadosProblema& dados = rede.dados;
+  dados.NRS = MaxTrechos;
+  dados.NSS = MaxTrechos;
+  dados.LLOPS = MaxAneis;
+  dados.IH = ih;
+  dados.T = -1.0;
+  dados.TPC = -1.0;
+  dados.NN = 1;
+  dados.PC = 40;
+  return rede;
+}
+
+} // namespace korva::bench

@@ -1,0 +1,101 @@
+// Timings of a whole calculation and of the balancing alone under both laws,
+// beside the floor a Hazen-Williams iteration cannot beat: its power evaluations.
+#include "bench/RedesBench.h"
+#include "calc/Solucao.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+namespace korva::bench {
+namespace {
+
+constexpr int IteracoesFixas = 50;
+
+Rede Rede_(int caso) { return caso == 0 ? Malha20Aneis() : AneisCompletos(IteracoesFixas); }
+
+const char* Nome(int caso) { return caso == 0 ? "malha20aneis" : "aneis_completos"; }
+
+int EntradasNaoNulas(const Rede& rede) {
+  int total = 0;
+  for (int k = 1; k <= static_cast<int>(rede.dados.LLOPS.numero()); ++k)
+    for (int j = 1; j <= static_cast<int>(rede.aneis[k].NRT); ++j)
+      total += rede.aneis[k].entradas[j].numero() != 0;
+  return total;
+}
+
+void PorIteracao(benchmark::State& state, int iteracoesPorCalculo) {
+  state.counters["IT"] = iteracoesPorCalculo;
+  state.counters["por_iteracao"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * iteracoesPorCalculo,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Coefficients, iterations and results pass, from a fresh copy of the input.
+void Calculo(benchmark::State& state, Lei lei) {
+  const Rede entrada = Rede_(static_cast<int>(state.range(0)));
+  state.SetLabel(Nome(static_cast<int>(state.range(0))));
+  int it = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Rede rede = entrada;
+    state.ResumeTiming();
+    ResolveRede(rede, lei);
+    it = rede.resultados.IT;
+    benchmark::DoNotOptimize(rede.trechos[1].Q);
+  }
+  PorIteracao(state, it);
+}
+
+// The Hardy Cross iterations alone, on coefficients computed beforehand.
+void Iteracoes(benchmark::State& state, Lei lei) {
+  Rede preparada = Rede_(static_cast<int>(state.range(0)));
+  state.SetLabel(Nome(static_cast<int>(state.range(0))));
+  CalculaCoeficientes(preparada, lei);
+  int it = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Rede rede = preparada;
+    state.ResumeTiming();
+    EquilibraAneis(rede, lei);
+    it = rede.resultados.IT;
+    benchmark::DoNotOptimize(rede.trechos[1].Q);
+  }
+  PorIteracao(state, it);
+}
+
+// One Hazen-Williams iteration evaluates |q|^0.85 once per loop entry and
+// nothing else as costly: the same number of pow calls, on flows of the same
+// size, is its floor.
+void PisoPow(benchmark::State& state) {
+  const Rede rede = Rede_(static_cast<int>(state.range(0)));
+  state.SetLabel(Nome(static_cast<int>(state.range(0))));
+  const int entradas = EntradasNaoNulas(rede);
+  std::vector<double> vazoes;
+  for (int i = 0; i < entradas; ++i)
+    vazoes.push_back(0.001 + 0.0004 * (i % 97));
+  for (auto _ : state) {
+    double soma = 0;
+    for (double q : vazoes)
+      soma += std::pow(q, 0.85);
+    benchmark::DoNotOptimize(soma);
+  }
+  state.counters["pow_por_iteracao"] = entradas;
+}
+
+void HazenWilliams(benchmark::State& state) { Calculo(state, Lei::HazenWilliams); }
+void Universal(benchmark::State& state) { Calculo(state, Lei::Universal); }
+void IteracoesHazenWilliams(benchmark::State& state) { Iteracoes(state, Lei::HazenWilliams); }
+void IteracoesUniversal(benchmark::State& state) { Iteracoes(state, Lei::Universal); }
+
+BENCHMARK(HazenWilliams)->DenseRange(0, 1);
+BENCHMARK(Universal)->DenseRange(0, 1);
+BENCHMARK(IteracoesHazenWilliams)->DenseRange(0, 1);
+BENCHMARK(IteracoesUniversal)->DenseRange(0, 1);
+BENCHMARK(PisoPow)->DenseRange(0, 1);
+
+} // namespace
+} // namespace korva::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,50 @@
+// Head-loss coefficients of the pipes under either law, computed once from
+// the initial flow estimates.
+#include "calc/Leitura.h"
+#include "calc/Solucao.h"
+
+#include <cmath>
+
+namespace korva {
+namespace {
+
+// 10.64·L / (C^1.85·D^4.87), SI units with the program's own constants.
+double CoeficienteHazenWilliams(double L, double C, double D) {
+  const double denominador = Finito(std::pow(C, 1.85), "C^1.85 inválido") *
+                             Finito(std::pow(D, 4.87), "D^4.87 inválido");
+  return Finito(10.64 * L / Finito(denominador, "C^1.85·D^4.87 grande demais"),
+                "coeficiente de Hazen-Williams inválido");
+}
+
+// Darcy-Weisbach with the Swamee-Jain friction factor at the initial flow Q
+// (m³/s), viscosity 1e-6 m²/s, E in mm. The Reynolds number takes the flow's
+// magnitude: its sign is only the direction.
+double CoeficienteUniversal(double L, double D, double Q, double E) {
+  const double reynolds = Finito(4 * std::abs(Q) / (3.1416 * D * 1e-6), "Reynolds inválido");
+  const double termo = Finito(5.74 / Finito(std::pow(reynolds, 0.9), "Re^0.9 inválido"),
+                              "5.74/Re^0.9 inválido");
+  const double argumento = Finito(E / (3.7 * D * 1000) + termo, "rugosidade relativa inválida");
+  const double logaritmo = Finito(0.434343 * std::log(argumento), "logaritmo inválido");
+  const double base = Finito(0.203 * L / Finito(9.806 * std::pow(D, 5.0), "D^5 inválido"),
+                             "0.203·L/(9.806·D^5) inválido");
+  return Finito(base / (logaritmo * logaritmo), "coeficiente universal inválido");
+}
+
+} // namespace
+
+void CalculaCoeficientes(Rede& rede, Lei lei) {
+  const int nrs = NumeroInteiro(rede.dados.NRS);
+  for (int i = 1; i <= nrs; ++i) {
+    Trecho& trecho = rede.trechos[i];
+    const double D = Numero(trecho.D);
+    if (lei == Lei::HazenWilliams) {
+      trecho.R = CoeficienteHazenWilliams(trecho.L, Numero(trecho.C), D);
+      trecho.Q /= 1000;
+    } else {
+      trecho.Q /= 1000;
+      trecho.R = CoeficienteUniversal(trecho.L, D, trecho.Q, Numero(trecho.E));
+    }
+  }
+}
+
+} // namespace korva

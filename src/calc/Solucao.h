@@ -1,0 +1,28 @@
+// The hydraulic solution of a network held in the model: head-loss
+// coefficients, Hardy Cross balancing of the loops, and the results pass.
+#pragma once
+
+#include "calc/Lei.h"
+#include "model/Rede.h"
+
+namespace korva {
+
+// Marks the pressure head of nodes 1..100 undetermined and fixes node NN at PC.
+void PreparaPressoes(Rede& rede);
+
+// Head-loss coefficient R of pipes 1..NRS from the initial flows, which go
+// from L/s to m³/s on the way.
+void CalculaCoeficientes(Rede& rede, Lei lei);
+
+// Hardy Cross iterations until every loop meets a tolerance in the same
+// iteration or IH iterations have run; sets IT and Convergiu.
+void EquilibraAneis(Rede& rede, Lei lei);
+
+// Head losses, pressures propagated from NN, velocities, flows back in L/s,
+// piezometric heads, costs and running totals (lengths included).
+void CalculaResultados(Rede& rede, Lei lei);
+
+// The whole solution in order: the four steps above.
+void ResolveRede(Rede& rede, Lei lei);
+
+} // namespace korva

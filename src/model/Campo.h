@@ -1,0 +1,34 @@
+// A field of the network model: empty, a number, or the text the project file
+// writer stored in it. Arithmetic reads a text leniently; reports print it as is.
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+namespace korva {
+
+class Campo {
+public:
+  Campo() = default;
+  Campo(double numero) : valor_(numero) {} // NOLINT: a number is the common case
+
+  static Campo DeTexto(QString texto) {
+    Campo campo;
+    campo.valor_ = std::move(texto);
+    return campo;
+  }
+
+  bool vazio() const { return std::holds_alternative<std::monostate>(valor_); }
+  bool ehTexto() const { return std::holds_alternative<QString>(valor_); }
+  const QString& texto() const { return std::get<QString>(valor_); }
+
+  // The value in arithmetic: 0 when empty, the text read leniently (an
+  // overflowing text gives ±infinity, which the calculation refuses).
+  double numero() const;
+
+private:
+  std::variant<std::monostate, double, QString> valor_;
+};
+
+} // namespace korva

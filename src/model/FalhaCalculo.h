@@ -1,0 +1,35 @@
+// The one exception a calculation throws: every input, index and arithmetic
+// failure ends the calculation through it, and the driver tells the user.
+#pragma once
+
+#include <cmath>
+#include <stdexcept>
+
+namespace korva {
+
+class FalhaCalculo : public std::runtime_error {
+public:
+  enum class Tipo {
+    DadosInvalidos,    // a number, index or operation the calculation cannot use
+    PressoesSemLigacao // pressures cannot reach every pipe from the fixed node
+  };
+
+  explicit FalhaCalculo(const char* motivo, Tipo tipo = Tipo::DadosInvalidos)
+      : std::runtime_error(motivo), tipo_(tipo) {}
+
+  Tipo tipo() const { return tipo_; }
+
+private:
+  Tipo tipo_;
+};
+
+// A result that is not finite is a failure: C++ arithmetic does not trap, so
+// every step that can overflow, divide by zero or leave a power's domain goes
+// through here.
+inline double Finito(double valor, const char* motivo) {
+  if (!std::isfinite(valor))
+    throw FalhaCalculo(motivo);
+  return valor;
+}
+
+} // namespace korva

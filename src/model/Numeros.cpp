@@ -1,0 +1,364 @@
+// Number reading and writing with <charconv> only, so that neither the C locale
+// nor QLocale can turn a point into a comma on the way in or out.
+#include "model/Numeros.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace korva {
+
+namespace {
+
+// Saturation bound for a written exponent: far beyond any double, small enough
+// that adding a digit count cannot overflow.
+constexpr long long kExpoenteTeto = 1'000'000'000;
+
+bool EhAlgarismo(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// What the scan of a field text recognised: the ASCII characters of the
+// unsigned number, ready for from_chars, and where its first significant
+// digit stands, which is what tells an overflow from an underflow.
+struct Leitura {
+  std::string texto;
+  bool negativo = false;
+  bool temAlgarismo = false;
+  bool temSignificativo = false;
+  long long casaPrimeiro = 0; // decimal exponent of the first non-zero digit
+};
+
+Leitura Escaneia(QStringView entrada) {
+  Leitura l;
+  const qsizetype n = entrada.size();
+  qsizetype i = 0;
+  auto em = [&](qsizetype k) -> char16_t { return k < n ? entrada[k].unicode() : u'\0'; };
+
+  while (em(i) == u' ' || em(i) == u'\t')
+    ++i;
+  if (em(i) == u'+' || em(i) == u'-') {
+    l.negativo = em(i) == u'-';
+    ++i;
+  }
+
+  // Places are counted relative to the units digit; the integer digits shift
+  // the first significant one up as more of them follow it.
+  long long inteiros = 0;
+  long long fracionarios = 0;
+  long long indicePrimeiro = -1; // among integer and fraction digits together
+  auto algarismo = [&](char16_t c) {
+    if (c != u'0' && indicePrimeiro < 0)
+      indicePrimeiro = inteiros + fracionarios;
+    l.texto.push_back(static_cast<char>(c));
+    l.temAlgarismo = true;
+  };
+  for (; EhAlgarismo(em(i)); ++i) {
+    algarismo(em(i));
+    ++inteiros;
+  }
+  if (em(i) == u'.') {
+    l.texto.push_back('.');
+    for (++i; EhAlgarismo(em(i)); ++i) {
+      algarismo(em(i));
+      ++fracionarios;
+    }
+  }
+  if (!l.temAlgarismo)
+    return l;
+
+  // The exponent belongs to the number only when a digit follows "e" or its sign.
+  long long expoente = 0;
+  if (em(i) == u'e' || em(i) == u'E') {
+    qsizetype j = i + 1;
+    const bool expNegativo = em(j) == u'-';
+    if (em(j) == u'+' || em(j) == u'-')
+      ++j;
+    if (EhAlgarismo(em(j))) {
+      l.texto.push_back('e');
+      if (expNegativo)
+        l.texto.push_back('-');
+      for (; EhAlgarismo(em(j)); ++j) {
+        l.texto.push_back(static_cast<char>(em(j)));
+        expoente = std::min(expoente * 10 + (em(j) - u'0'), kExpoenteTeto);
+      }
+      if (expNegativo)
+        expoente = -expoente;
+    }
+  }
+
+  if (indicePrimeiro >= 0) {
+    l.temSignificativo = true;
+    l.casaPrimeiro = inteiros - 1 - indicePrimeiro + expoente;
+  }
+  return l;
+}
+
+// A double's decimal digits, value = d.ddd × 10^expoente, no sign.
+struct Digitos {
+  std::string algarismos;
+  int expoente = 0;
+};
+
+// Splits to_chars' scientific output ("d.ddde+XX") of a positive finite value.
+Digitos DeCientifico(std::string_view t) {
+  Digitos d;
+  const std::size_t e = t.find('e');
+  for (char c : t.substr(0, e))
+    if (c != '.')
+      d.algarismos.push_back(c);
+  std::string_view exp = t.substr(e + 1);
+  if (!exp.empty() && exp.front() == '+')
+    exp.remove_prefix(1);
+  std::from_chars(exp.data(), exp.data() + exp.size(), d.expoente);
+  return d;
+}
+
+// Rounded to 15 significant digits, trailing zeros dropped; the exponent is
+// that of the rounded value, so 999999999999999.9 comes back as 1 × 10^15.
+Digitos Digitos15(double magnitude) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+  Digitos d = DeCientifico(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+  while (d.algarismos.size() > 1 && d.algarismos.back() == '0')
+    d.algarismos.pop_back();
+  return d;
+}
+
+// The shortest digits that read back as the same double: the decimal form a
+// user typed, which is what picture rounding must see (2.675, not 2.67499…).
+Digitos DigitosMinimos(double magnitude) {
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+  return DeCientifico(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+}
+
+void Acrescenta(QString& destino, std::string_view ascii) {
+  for (char c : ascii)
+    destino.append(QChar(static_cast<char16_t>(c)));
+}
+
+// The unsigned digit string of the unpatterned forms.
+QString Corpo(double valor, QChar separador) {
+  if (std::isnan(valor))
+    return QStringLiteral("nan");
+  if (std::isinf(valor))
+    return QStringLiteral("inf");
+  if (valor == 0)
+    return QStringLiteral("0");
+
+  const Digitos d = Digitos15(std::fabs(valor));
+  const std::string_view alg = d.algarismos;
+  const auto n = static_cast<int>(alg.size());
+  QString r;
+  if (d.expoente >= -5 && d.expoente < 15) {
+    if (d.expoente < 0) {
+      r.append(separador);
+      r.append(QString(-d.expoente - 1, u'0'));
+      Acrescenta(r, alg);
+    } else {
+      const int inteiros = d.expoente + 1;
+      Acrescenta(r, alg.substr(0, static_cast<std::size_t>(std::min(inteiros, n))));
+      if (inteiros >= n) {
+        r.append(QString(inteiros - n, u'0'));
+      } else {
+        r.append(separador);
+        Acrescenta(r, alg.substr(static_cast<std::size_t>(inteiros)));
+      }
+    }
+    return r;
+  }
+
+  Acrescenta(r, alg.substr(0, 1));
+  if (n > 1) {
+    r.append(separador);
+    Acrescenta(r, alg.substr(1));
+  }
+  r.append(d.expoente < 0 ? QStringLiteral("E-") : QStringLiteral("E+"));
+  const int absExp = std::abs(d.expoente);
+  if (absExp < 10)
+    r.append(u'0');
+  char exp[8];
+  const auto fim = std::to_chars(exp, exp + sizeof exp, absExp).ptr;
+  Acrescenta(r, std::string_view(exp, static_cast<std::size_t>(fim - exp)));
+  return r;
+}
+
+// Whether the written number carries a "-"; -0 and nan do not.
+bool Negativo(double valor) { return valor < 0; }
+
+// A magnitude rounded to a number of decimals: the integer digits without
+// leading zeros (empty below 1) and exactly `casas` fraction digits.
+struct Arredondado {
+  std::string inteiros;
+  std::string fracao;
+
+  bool Nulo() const {
+    auto zero = [](char c) { return c == '0'; };
+    return std::all_of(inteiros.begin(), inteiros.end(), zero) &&
+           std::all_of(fracao.begin(), fracao.end(), zero);
+  }
+};
+
+// Rounds half away from zero on the shortest decimal digits. Builds the
+// digits from the units place (or the leading digit, if higher) down to
+// 10^-casas, then lets the next digit decide the carry.
+Arredondado ArredondaDecimal(double magnitude, long long casas) {
+  const auto total = static_cast<std::size_t>(casas + 1);
+  if (magnitude == 0)
+    return {std::string(), std::string(total - 1, '0')};
+
+  const Digitos d = DigitosMinimos(magnitude);
+  const auto n = static_cast<long long>(d.algarismos.size());
+  auto algarismoNa = [&](long long casa) {
+    const long long k = d.expoente - casa;
+    return k >= 0 && k < n ? d.algarismos[static_cast<std::size_t>(k)] : '0';
+  };
+
+  const long long topo = std::max(d.expoente, 0);
+  std::string s;
+  s.reserve(static_cast<std::size_t>(topo + casas + 2));
+  for (long long casa = topo; casa >= -casas; --casa)
+    s.push_back(algarismoNa(casa));
+
+  if (algarismoNa(-casas - 1) >= '5') {
+    auto it = s.rbegin();
+    for (; it != s.rend() && *it == '9'; ++it)
+      *it = '0';
+    if (it == s.rend())
+      s.insert(s.begin(), '1');
+    else
+      ++*it;
+  }
+
+  const std::size_t corte = s.size() - static_cast<std::size_t>(casas);
+  Arredondado a{s.substr(0, corte), s.substr(corte)};
+  a.inteiros.erase(0, a.inteiros.find_first_not_of('0'));
+  return a;
+}
+
+bool EhLugar(QChar c) { return c == u'#' || c == u'0'; }
+
+// Integer part of a picture: digits fill the places from the right, a place
+// left over shows '0' when it lies within the leftmost '0' place's reach, and
+// digits beyond the places all go at the leftmost one so nothing is lost.
+QString MontaInteira(QStringView padrao, std::string_view algarismos) {
+  qsizetype lugares = 0;
+  qsizetype minimo = 0;
+  for (QChar c : padrao) {
+    if (!EhLugar(c))
+      continue;
+    ++lugares;
+    if (c == u'0' && minimo == 0)
+      minimo = 1;
+    else if (minimo > 0)
+      ++minimo;
+  }
+
+  const auto len = static_cast<qsizetype>(algarismos.size());
+  QString r;
+  if (lugares == 0) {
+    // No place to put them: the digits follow the picture's literals.
+    r.append(padrao);
+    Acrescenta(r, algarismos);
+    return r;
+  }
+
+  qsizetype daDireita = lugares; // places from the right, counting this one
+  for (QChar c : padrao) {
+    if (!EhLugar(c)) {
+      r.append(c);
+      continue;
+    }
+    --daDireita;
+    if (daDireita == lugares - 1 && len > lugares)
+      Acrescenta(r, algarismos.substr(0, static_cast<std::size_t>(len - lugares + 1)));
+    else if (daDireita < len)
+      r.append(QChar(static_cast<char16_t>(algarismos[static_cast<std::size_t>(len - 1 - daDireita)])));
+    else if (daDireita < minimo)
+      r.append(u'0');
+  }
+  return r;
+}
+
+// Fraction part of a picture: digits run up to the last '0' place or the last
+// non-zero digit, whichever comes later; '#' places after that stay empty.
+QString MontaFracao(QStringView padrao, std::string_view fracao) {
+  long long ultimo = -1;
+  long long lugar = 0;
+  for (QChar c : padrao) {
+    if (!EhLugar(c))
+      continue;
+    if (c == u'0' || fracao[static_cast<std::size_t>(lugar)] != '0')
+      ultimo = lugar;
+    ++lugar;
+  }
+
+  QString r;
+  lugar = 0;
+  for (QChar c : padrao) {
+    if (!EhLugar(c)) {
+      r.append(c);
+      continue;
+    }
+    if (lugar <= ultimo)
+      r.append(QChar(static_cast<char16_t>(fracao[static_cast<std::size_t>(lugar)])));
+    ++lugar;
+  }
+  return r;
+}
+
+} // namespace
+
+double LeNumero(QStringView texto) {
+  const Leitura l = Escaneia(texto);
+  if (!l.temAlgarismo)
+    return 0;
+
+  double valor = 0;
+  const char* fim = l.texto.data() + l.texto.size();
+  const auto r = std::from_chars(l.texto.data(), fim, valor, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // libstdc++ reports overflow and underflow alike and leaves `valor` alone.
+    valor = l.temSignificativo && l.casaPrimeiro >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  } else if (r.ec != std::errc()) {
+    valor = 0;
+  }
+  return l.negativo ? -valor : valor;
+}
+
+QString FormaImpressao(double valor) { return TextoNumero(valor) + u' '; }
+
+QString TextoNumero(double valor) {
+  return (Negativo(valor) ? QStringLiteral("-") : QStringLiteral(" ")) + Corpo(valor, u'.');
+}
+
+QString TextoNumeroSimples(double valor, QChar separador) {
+  return (Negativo(valor) ? QStringLiteral("-") : QString()) + Corpo(valor, separador);
+}
+
+QString FormataPadrao(double valor, QStringView padrao, QChar separador) {
+  if (!std::isfinite(valor))
+    return TextoNumeroSimples(valor, separador);
+
+  const qsizetype ponto = padrao.indexOf(u'.');
+  const QStringView parteInteira = ponto < 0 ? padrao : padrao.left(ponto);
+  const QStringView parteFracao = ponto < 0 ? QStringView() : padrao.mid(ponto + 1);
+  const auto casas = static_cast<long long>(std::count_if(parteFracao.begin(), parteFracao.end(), EhLugar));
+
+  const Arredondado a = ArredondaDecimal(std::fabs(valor), casas);
+  QString r;
+  if (Negativo(valor) && !a.Nulo())
+    r.append(u'-');
+  r.append(MontaInteira(parteInteira, a.inteiros));
+  if (ponto >= 0) {
+    r.append(separador);
+    r.append(MontaFracao(parteFracao, a.fracao));
+  }
+  return r;
+}
+
+} // namespace korva

@@ -1,0 +1,52 @@
+// Numbers as the program reads and writes them: the lenient reading of field
+// text, the three unpatterned number texts and the numeric pictures ("##0.00").
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+namespace korva {
+
+// Reads the number at the start of `texto`: leading blanks (space, tab), an
+// optional sign, digits, an optional point with further digits, an optional
+// exponent ("e" or "E", optional sign, digits). Reading stops at the first
+// character that cannot continue the number, so "3,7" reads 3, "1 5" reads 1
+// and "12abc" reads 12; a text with no leading number reads 0. The point is the
+// only decimal separator. A magnitude too large for a double reads as ±infinity
+// (the caller decides what an overflow means); one too small reads as ±0.
+// Independent of the process locale.
+double LeNumero(QStringView texto);
+
+// The three unpatterned forms share one digit string: the value rounded to 15
+// significant digits, trailing zeros dropped, no point for a whole number and
+// no "0" before the point below 1 (0.15 -> ".15", -0.5 -> "-.5"). Magnitudes
+// from 1e-5 up to but excluding 1e15 are written out; others use an exponent,
+// "1E+15", "-2.5E-06" (mantissa as above, at least two exponent digits).
+
+// One blank before a value that is not negative, "-" before a negative one,
+// one blank after: " 5 ", "-2.5 ". File and printed lines.
+QString FormaImpressao(double valor);
+
+// As FormaImpressao without the trailing blank: " 5", "-2.5". Texts put into
+// fields and grid cells.
+QString TextoNumero(double valor);
+
+// No blank at all: "5", "-2.5". Numbers joined into captions; `separador`
+// replaces the point.
+QString TextoNumeroSimples(double valor, QChar separador = u'.');
+
+// Formats `valor` with a numeric picture: "#" and "0" digit places, at most
+// one "." and literal characters copied as they stand. The value is rounded,
+// half away from zero, on its shortest decimal form to the number of digit
+// places after the point (so 2.675 in "0.00" is "2.68"). A "0" place always
+// shows a digit; a "#" place shows nothing for a leading zero of the integer
+// part or a trailing zero of the fraction. The integer part shows all its
+// digits even where the picture has fewer places. The separator appears
+// whenever the picture has a point. A value that is negative after rounding
+// gets "-" at the very front. `separador` is shown for the point.
+// Examples: 12 in "###.##" -> "12.", 0.5 in "##0.00" -> "0.50",
+// 7 in "  ##" -> "  7", 0 in "##" -> "".
+QString FormataPadrao(double valor, QStringView padrao, QChar separador = u'.');
+
+} // namespace korva

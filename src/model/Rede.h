@@ -1,0 +1,71 @@
+// The network model: the one copy of a problem's input and of its latest
+// results. Tables are indexed by pipe, node or loop number; entry 0 is never input.
+#pragma once
+
+#include "model/Campo.h"
+#include "model/Tabela.h"
+
+namespace korva {
+
+inline constexpr int MaxTrechos = 100;
+inline constexpr int MaxNos = 100;
+inline constexpr int MaxAneis = 20;
+inline constexpr int MaxEntradasAnel = 30;
+
+// Marks a node whose pressure head is not known yet; so does anything above.
+inline constexpr double PressaoIndeterminada = 999.0;
+
+struct DadosProblema {
+  Campo NRS;   // number of pipes
+  Campo NSS;   // number of nodes
+  Campo LLOPS; // number of loops
+  Campo IH;    // maximum number of balancing iterations
+  Campo T;     // flow tolerance of a loop correction, m³/s
+  Campo TPC;   // head-loss tolerance of a loop's head-loss sum, m
+  Campo NN;    // node whose pressure head is given
+  Campo PC;    // pressure head at NN, m of water column
+};
+
+struct Trecho {
+  Campo JUNM;       // upstream node; the positive direction runs JUNM -> JUNJ
+  Campo JUNJ;       // downstream node
+  double L = 0;     // length, m; after a calculation the running total of pipes 1..i
+  Campo D;          // internal diameter, m
+  double Q = 0;     // flow, L/s (m³/s while the solver runs); positive JUNM -> JUNJ
+  Campo C;          // Hazen-Williams coefficient
+  Campo E;          // absolute wall roughness, mm
+  double R = 0;     // head-loss coefficient: loss = R·|Q|^n with Q in m³/s
+  double HF = 0;    // head loss JUNM -> JUNJ with the sign of Q, m
+  double VEL = 0;   // mean velocity, m/s, never negative
+  double VMAX = 0;  // limit velocity for the diameter, m/s
+};
+
+struct Juncao {
+  Campo COTA;           // ground elevation, m
+  double PRESSAO = 0;   // pressure head, m of water column
+  double COTAPIEZ = 0;  // piezometric head = PRESSAO + COTA, m
+};
+
+struct Anel {
+  double NRT = 0;                              // number of pipe entries
+  Tabela<Campo, MaxEntradasAnel> entradas;     // signed pipe numbers, 1..NRT
+};
+
+struct Resultados {
+  int IT = 0;             // balancing iterations performed
+  bool Convergiu = false; // the balance stopped at a tolerance, not by running out at IH
+  int Formulacao = 0;     // head-loss law of the latest calculation: 1 or 2
+  bool CALCULADO = false; // a calculation has completed in this run; never cleared
+  Tabela<double, MaxTrechos> CUSTO;     // pipe cost, R$
+  Tabela<double, MaxTrechos> CUSTOACUM; // running total of CUSTO, entry 0 = 0, R$
+};
+
+struct Rede {
+  DadosProblema dados;
+  Tabela<Trecho, MaxTrechos> trechos;
+  Tabela<Juncao, MaxNos> juncoes;
+  Tabela<Anel, MaxAneis> aneis;
+  Resultados resultados;
+};
+
+} // namespace korva

@@ -1,0 +1,55 @@
+// Numbers read and written under pt_BR, where the C library's own conversions
+// use a comma: the results must be the same as in the C locale.
+#include "model/Numeros.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+namespace korva {
+namespace {
+
+// Every test first proves that the comma locale is really in force; without
+// it these tests would pass for the wrong reason.
+class NumerosSobLocale : public ::testing::Test {
+protected:
+  void SetUp() override {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", 1.5);
+    ASSERT_STREQ(buf, "1,5") << "the pt_BR.UTF-8 locale is not active: run with LC_ALL=pt_BR.UTF-8 "
+                                "and make sure the locale is generated (locale -a)";
+    ASSERT_EQ(std::strtod("3,7", nullptr), 3.7);
+  }
+};
+
+TEST_F(NumerosSobLocale, LeituraSoAceitaOPonto) {
+  EXPECT_EQ(LeNumero(u"3,7"), 3);
+  EXPECT_EQ(LeNumero(u"1.5"), 1.5);
+  EXPECT_EQ(LeNumero(u" -2.5e-1"), -0.25);
+}
+
+TEST_F(NumerosSobLocale, TextosUsamOSeparadorPedido) {
+  EXPECT_EQ(TextoNumero(1.5), " 1.5");
+  EXPECT_EQ(FormaImpressao(-2.5e-6), "-2.5E-06 ");
+  EXPECT_EQ(TextoNumeroSimples(1.5), "1.5");
+  EXPECT_EQ(TextoNumeroSimples(1.5, u','), "1,5");
+  EXPECT_EQ(FormataPadrao(2.5, u"###.##"), "2.5");
+  EXPECT_EQ(FormataPadrao(2.5, u"###.##", u','), "2,5");
+  EXPECT_EQ(FormataPadrao(2.675, u"0.00"), "2.68");
+}
+
+} // namespace
+} // namespace korva
+
+int main(int argc, char** argv) {
+  // QCoreApplication applies the environment's locale to the C library.
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
