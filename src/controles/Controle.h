@@ -1,0 +1,143 @@
+// The controls of a window as plain state: the properties the program reads
+// and sets, change notifications for the platform, and the user's events.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace korva {
+
+// Position and size in twips (1/1440 inch), relative to the client area of
+// the control's container: the window, or the frame that holds it.
+struct Geometria {
+  int esquerda = 0;
+  int topo = 0;
+  int largura = 0;
+  int altura = 0;
+
+  friend bool operator==(const Geometria&, const Geometria&) = default;
+};
+
+class Controle : public QObject {
+  Q_OBJECT
+
+public:
+  enum class Tipo { Rotulo, Caixa, Botao, Moldura, Grade };
+
+  // `indice` is the element number within a control array, −1 outside one.
+  Controle(Tipo tipo, QString nome, Geometria geometria, int tabIndex, Controle* container,
+           int indice = -1);
+
+  Tipo tipo() const { return tipo_; }
+  const QString& nome() const { return nome_; }
+  int indice() const { return indice_; }
+  const Geometria& geometria() const { return geometria_; }
+  int tabIndex() const { return tabIndex_; }
+  Controle* container() const { return container_; }
+
+  bool habilitado() const { return habilitado_; }
+  void defineHabilitado(bool habilitado);
+  bool visivel() const { return visivel_; }
+  void defineVisivel(bool visivel);
+
+  // Enabled and visible, and so is every container around it: a disabled
+  // frame blocks input to the controls inside it.
+  bool aceitaEntrada() const;
+  // Whether the control can hold the keyboard focus now; labels and frames never do.
+  bool aceitaFoco() const;
+
+signals:
+  // Enabled, visible or the caption changed.
+  void mudou();
+
+protected:
+  // For a new element of a control array: the template's place and settings.
+  Controle(const Controle& modelo, int indice);
+
+private:
+  Tipo tipo_;
+  QString nome_;
+  Geometria geometria_;
+  int tabIndex_;
+  Controle* container_;
+  int indice_;
+  bool habilitado_ = true;
+  bool visivel_ = true;
+};
+
+// A caption of its own: label, frame, button.
+class ControleComLegenda : public Controle {
+  Q_OBJECT
+
+public:
+  ControleComLegenda(Tipo tipo, QString nome, QString legenda, Geometria geometria,
+                     int tabIndex, Controle* container);
+
+  const QString& legenda() const { return legenda_; }
+  void defineLegenda(QString legenda);
+
+private:
+  QString legenda_;
+};
+
+class Rotulo : public ControleComLegenda {
+  Q_OBJECT
+
+public:
+  enum class Alinhamento { Esquerda, Direita, Centro };
+
+  Rotulo(QString nome, QString legenda, Geometria geometria, int tabIndex,
+         Controle* container = nullptr, Alinhamento alinhamento = Alinhamento::Esquerda,
+         bool quebraLinhas = false);
+
+  Alinhamento alinhamento() const { return alinhamento_; }
+  // Whether a caption longer than the width wraps at word boundaries.
+  bool quebraLinhas() const { return quebraLinhas_; }
+
+private:
+  Alinhamento alinhamento_;
+  bool quebraLinhas_;
+};
+
+// A frame: its caption names what it holds; disabling it disables its contents.
+class Moldura : public ControleComLegenda {
+  Q_OBJECT
+
+public:
+  Moldura(QString nome, QString legenda, Geometria geometria, int tabIndex);
+};
+
+class Botao : public ControleComLegenda {
+  Q_OBJECT
+
+public:
+  Botao(QString nome, QString legenda, Geometria geometria, int tabIndex,
+        Controle* container = nullptr);
+
+  // The user pressed the button.
+  void clicar() { emit clique(); }
+
+signals:
+  void clique();
+};
+
+// A text box. Its change event fires on every change of the text, whether
+// the user typed it or the program set it, and never when the text stays.
+class Caixa : public Controle {
+  Q_OBJECT
+
+public:
+  Caixa(QString nome, Geometria geometria, int tabIndex, Controle* container = nullptr);
+  Caixa(const Caixa& modelo, int indice);
+
+  const QString& texto() const { return texto_; }
+  void defineTexto(QString texto);
+
+signals:
+  void textoMudou();
+
+private:
+  QString texto_;
+};
+
+} // namespace korva

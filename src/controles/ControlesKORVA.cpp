@@ -1,0 +1,82 @@
+// The main window's layout table.
+#include "controles/ControlesKORVA.h"
+
+#include "controles/Textos.h"
+
+namespace korva {
+namespace {
+
+constexpr int ColunasTrechos = 8;
+
+} // namespace
+
+ControlesKORVA::ControlesKORVA()
+    : ConjuntoControles(QStringLiteral("KORVAForm"), texto::LegendaInicial, {984, 1860, 9612, 6720}),
+      ntretexto(QStringLiteral("ntretexto"), {8760, 120, 732, 288}, 5),
+      trechoplan(QStringLiteral("trechoplan"), {3720, 2400, 5652, 3012}, 24, nullptr, 2,
+                 ColunasTrechos),
+      anelframe(QStringLiteral("anelframe"), texto::Anel + u'1', {480, 1920, 2772, 3492}, 16),
+      antebotao(QStringLiteral("antebotao"), texto::Anterior, {1920, 1920, 732, 252}, 22,
+                &anelframe),
+      proxbotao(QStringLiteral("proxbotao"), texto::Proximo, {1920, 1200, 732, 252}, 21,
+                &anelframe),
+      nrtTexto(std::make_unique<Caixa>(QStringLiteral("nrtTexto"), Geometria{1920, 360, 732, 288},
+                                       20, &anelframe)),
+      anelplan(std::make_unique<Grade>(QStringLiteral("anelplan"),
+                                       Geometria{120, 720, 1692, 2532}, 17, &anelframe, 2, 2)),
+      nrtLabel(QStringLiteral("nrtLabel"), texto::NumeroTrechosAnel, {120, 360, 1692, 252}, 19,
+               &anelframe, Rotulo::Alinhamento::Direita),
+      cotaplan(QStringLiteral("cotaplan"), {2280, 5640, 7092, 732}, 14, nullptr, 2, 2),
+      pctexto(QStringLiteral("pctexto"), {8760, 1560, 732, 288}, 8),
+      nntexto(QStringLiteral("nntexto"), {3960, 1560, 732, 288}, 4),
+      tpctexto(QStringLiteral("tpctexto"), {8760, 1080, 732, 288}, 7),
+      totexto(QStringLiteral("totexto"), {8760, 600, 732, 288}, 6),
+      ihtexto(QStringLiteral("ihtexto"), {3960, 1080, 732, 288}, 3),
+      llopstexto(QStringLiteral("llopstexto"), {3960, 120, 732, 288}, 1),
+      nsstexto(QStringLiteral("nsstexto"), {3960, 600, 732, 288}, 2),
+      Totlabel(QStringLiteral("Totlabel"), texto::TotalTrechos, {4920, 120, 3252, 372}, 25),
+      Caratrelabel(QStringLiteral("Caratrelabel"), texto::CaracteristicasTrecho,
+                   {3720, 2040, 2412, 252}, 23),
+      cotalabel(QStringLiteral("cotalabel"), texto::CotasNos, {720, 5760, 1212, 372}, 18, nullptr,
+                Rotulo::Alinhamento::Centro),
+      pclabel(QStringLiteral("pclabel"), texto::CargaPressao, {4920, 1560, 3612, 252}, 15),
+      nnlabel(QStringLiteral("nnlabel"), texto::NoPressao, {360, 1560, 3492, 252}, 13),
+      tpclabel(QStringLiteral("tpclabel"), texto::ToleranciaPerda, {4920, 1080, 3252, 372}, 12),
+      tolabel(QStringLiteral("tolabel"), texto::ToleranciaVazao, {4920, 600, 3132, 372}, 11),
+      ihlabel(QStringLiteral("ihlabel"), texto::MaximoIteracoes, {360, 1080, 2772, 252}, 10),
+      llopslabel(QStringLiteral("llopslabel"), texto::NumeroAneis, {360, 120, 1812, 252}, 9),
+      nsslabel(QStringLiteral("nsslabel"), texto::NumeroNos, {360, 600, 1692, 252}, 0),
+      ARQUIVO(QStringLiteral("ARQUIVO"), texto::MenuArquivo),
+      NOVO(QStringLiteral("NOVO"), texto::Novo),
+      ABRIR(QStringLiteral("ABRIR"), texto::Abrir),
+      SALVAR(QStringLiteral("SALVAR"), texto::Salvar),
+      salvacomo(QStringLiteral("salvacomo"), texto::SalvarComo),
+      SEP(QStringLiteral("SEP"), ItemMenu::Separacao{}),
+      IMPRIMIR(QStringLiteral("IMPRIMIR"), texto::Imprimir),
+      III(QStringLiteral("III"), ItemMenu::Separacao{}),
+      SAIR(QStringLiteral("SAIR"), texto::Sair),
+      calcmenu(QStringLiteral("calcmenu"), texto::MenuCalcular),
+      formulacaoHazen(QStringLiteral("FORMULACAO"), texto::HazenWilliams, 1),
+      formulacaoUniversal(QStringLiteral("FORMULACAO"), texto::FormulaUniversal, 2) {
+  for (Controle* controle :
+       std::initializer_list<Controle*>{&ntretexto, &trechoplan, &anelframe, &antebotao,
+                                        &proxbotao, &nrtTexto[0], &anelplan[0], &nrtLabel,
+                                        &cotaplan, &pctexto, &nntexto, &tpctexto, &totexto,
+                                        &ihtexto, &llopstexto, &nsstexto, &Totlabel,
+                                        &Caratrelabel, &cotalabel, &pclabel, &nnlabel, &tpclabel,
+                                        &tolabel, &ihlabel, &llopslabel, &nsslabel})
+    registra(*controle);
+
+  for (Controle* desabilitado : std::initializer_list<Controle*>{
+           &trechoplan, &anelframe, &antebotao, &proxbotao, &cotaplan, &Caratrelabel, &cotalabel})
+    desabilitado->defineHabilitado(false);
+
+  for (ItemMenu* item : {&NOVO, &ABRIR, &SALVAR, &salvacomo, &SEP, &IMPRIMIR, &III, &SAIR})
+    ARQUIVO.acrescenta(*item);
+  calcmenu.acrescenta(formulacaoHazen);
+  calcmenu.acrescenta(formulacaoUniversal);
+  registraMenu(ARQUIVO);
+  registraMenu(calcmenu);
+}
+
+} // namespace korva

@@ -1,0 +1,65 @@
+// The main window's controls as laid out: names, kinds, captions, places in
+// twips, tab indices and initial states, the loop panel arrays and the menus.
+#pragma once
+
+#include "controles/Grade.h"
+#include "controles/Janela.h"
+
+namespace korva {
+
+class ControlesKORVA : public ConjuntoControles {
+  Q_OBJECT
+
+public:
+  ControlesKORVA();
+
+  // Loop panel k: count field and loop grid, element k of each array.
+  Caixa& criaNrtTexto() { return criaElemento(nrtTexto); }
+  Grade& criaAnelplan() { return criaElemento(anelplan); }
+
+  ItemMenu& FORMULACAO(int indice) { return indice == 1 ? formulacaoHazen : formulacaoUniversal; }
+
+  Caixa ntretexto;
+  Grade trechoplan;
+  Moldura anelframe;
+  Botao antebotao;
+  Botao proxbotao;
+  Arranjo<Caixa> nrtTexto;
+  Arranjo<Grade> anelplan;
+  Rotulo nrtLabel;
+  Grade cotaplan;
+  Caixa pctexto;
+  Caixa nntexto;
+  Caixa tpctexto;
+  Caixa totexto;
+  Caixa ihtexto;
+  Caixa llopstexto;
+  Caixa nsstexto;
+  Rotulo Totlabel;
+  Rotulo Caratrelabel;
+  Rotulo cotalabel;
+  Rotulo pclabel;
+  Rotulo nnlabel;
+  Rotulo tpclabel;
+  Rotulo tolabel;
+  Rotulo ihlabel;
+  Rotulo llopslabel;
+  Rotulo nsslabel;
+
+  ItemMenu ARQUIVO;
+  ItemMenu NOVO;
+  ItemMenu ABRIR;
+  ItemMenu SALVAR;
+  ItemMenu salvacomo;
+  ItemMenu SEP;
+  ItemMenu IMPRIMIR;
+  ItemMenu III;
+  ItemMenu SAIR;
+  ItemMenu calcmenu;
+
+private:
+  ItemMenu formulacaoHazen;
+  ItemMenu formulacaoUniversal;
+};
+
+} // namespace korva

@@ -1,0 +1,36 @@
+// Windows, menus and the focus order of a window's controls.
+#include "controles/Janela.h"
+
+namespace korva {
+
+ItemMenu::ItemMenu(QString nome, QString legenda, int indice)
+    : nome_(std::move(nome)), legenda_(std::move(legenda)), indice_(indice) {}
+
+ItemMenu::ItemMenu(QString nome, Separacao) : nome_(std::move(nome)), indice_(-1), separador_(true) {}
+
+Janela::Janela(QString nome, QString legenda, Geometria externa)
+    : nome_(std::move(nome)), legenda_(std::move(legenda)), geometria_(externa) {}
+
+void Janela::defineLegenda(QString legenda) {
+  if (legenda_ == legenda)
+    return;
+  legenda_ = std::move(legenda);
+  emit mudou();
+}
+
+void Janela::mostra() {
+  if (visivel_)
+    return;
+  visivel_ = true;
+  emit mudou();
+}
+
+Controle* ConjuntoControles::primeiroFoco() const {
+  Controle* primeiro = nullptr;
+  for (Controle* controle : controles_)
+    if (controle->aceitaFoco() && (primeiro == nullptr || controle->tabIndex() < primeiro->tabIndex()))
+      primeiro = controle;
+  return primeiro;
+}
+
+} // namespace korva

@@ -1,0 +1,133 @@
+// A window and its menus as plain state, and the set of controls a window
+// owns, in creation order, with its control arrays.
+#pragma once
+
+#include "controles/Controle.h"
+
+#include <memory>
+#include <vector>
+
+namespace korva {
+
+class ItemMenu : public QObject {
+  Q_OBJECT
+
+public:
+  struct Separacao {};
+
+  // `indice` is the element number within a menu item array, −1 outside one.
+  ItemMenu(QString nome, QString legenda, int indice = -1);
+  // A separator line between items.
+  ItemMenu(QString nome, Separacao);
+
+  const QString& nome() const { return nome_; }
+  const QString& legenda() const { return legenda_; }
+  int indice() const { return indice_; }
+  bool separador() const { return separador_; }
+
+  // A menu's items, in order; empty for an item.
+  const std::vector<ItemMenu*>& itens() const { return itens_; }
+  void acrescenta(ItemMenu& item) { itens_.push_back(&item); }
+
+  // The user chose the item.
+  void clicar() { emit clique(indice_); }
+
+signals:
+  void clique(int indice);
+
+private:
+  QString nome_;
+  QString legenda_;
+  int indice_;
+  bool separador_ = false;
+  std::vector<ItemMenu*> itens_;
+};
+
+class Janela : public QObject {
+  Q_OBJECT
+
+public:
+  // `externa`: the outer frame in screen twips, caption and menu bar included.
+  Janela(QString nome, QString legenda, Geometria externa);
+
+  const QString& nome() const { return nome_; }
+  const Geometria& geometria() const { return geometria_; }
+  const QString& legenda() const { return legenda_; }
+  void defineLegenda(QString legenda);
+  bool visivel() const { return visivel_; }
+  void mostra(); // shows it non-modally
+
+  // The user asked to close the window (close box, system menu); whoever
+  // owns the form decides what closing means.
+  void pedeFechamento() { emit fechamentoPedido(); }
+
+signals:
+  void mudou();
+  void fechamentoPedido();
+
+private:
+  QString nome_;
+  QString legenda_;
+  Geometria geometria_;
+  bool visivel_ = false;
+};
+
+// Elements of a control array, element 0 being the template laid out with
+// the window; the others are created at run time as copies of it.
+template <class T>
+class Arranjo {
+public:
+  explicit Arranjo(std::unique_ptr<T> modelo) { elementos_.push_back(std::move(modelo)); }
+
+  T& operator[](int indice) const { return *elementos_.at(static_cast<std::size_t>(indice)); }
+  // Number of elements, template included.
+  int tamanho() const { return static_cast<int>(elementos_.size()); }
+
+  T& acrescenta() {
+    elementos_.push_back(std::make_unique<T>(*elementos_.front(), tamanho()));
+    return *elementos_.back();
+  }
+
+private:
+  std::vector<std::unique_ptr<T>> elementos_;
+};
+
+class ConjuntoControles : public QObject {
+  Q_OBJECT
+
+public:
+  ConjuntoControles(QString nome, QString legenda, Geometria externa)
+      : janela_(std::move(nome), std::move(legenda), externa) {}
+
+  Janela& janela() { return janela_; }
+  const Janela& janela() const { return janela_; }
+  const std::vector<Controle*>& controles() const { return controles_; }
+  const std::vector<ItemMenu*>& menus() const { return menus_; }
+
+  // Where the focus goes first: the control with the lowest tab index that
+  // can take it now, or null.
+  Controle* primeiroFoco() const;
+
+signals:
+  // An element of a control array came into existence.
+  void controleCriado(Controle* controle);
+
+protected:
+  void registra(Controle& controle) { controles_.push_back(&controle); }
+  void registraMenu(ItemMenu& menu) { menus_.push_back(&menu); }
+
+  template <class T>
+  T& criaElemento(Arranjo<T>& arranjo) {
+    T& elemento = arranjo.acrescenta();
+    registra(elemento);
+    emit controleCriado(&elemento);
+    return elemento;
+  }
+
+private:
+  Janela janela_;
+  std::vector<Controle*> controles_;
+  std::vector<ItemMenu*> menus_;
+};
+
+} // namespace korva

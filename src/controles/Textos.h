@@ -1,0 +1,84 @@
+// Every text the user sees, typed once: captions, headings, menu items and
+// messages of both windows, and the pieces of the results heading.
+#pragma once
+
+#include <QString>
+
+namespace korva::texto {
+
+inline const QString Programa = QStringLiteral("KORVA");
+inline const QString SemTela = QStringLiteral(
+    "KORVA: não há tela para abrir a janela (defina DISPLAY ou WAYLAND_DISPLAY).");
+
+// Main window.
+inline const QString TotalTrechos = QStringLiteral("Total de trechos:");
+inline const QString CaracteristicasTrecho = QStringLiteral("Características do trecho:");
+inline const QString CotasNos = QStringLiteral("Cotas dos nós (m)");
+inline const QString CargaPressao = QStringLiteral("Carga de pressão no nó escolhido(m.c.a.):");
+inline const QString NoPressao = QStringLiteral("Nó escolhido para fixar a pressão incial:");
+inline const QString ToleranciaPerda = QStringLiteral("Tolerância na perda de carga: (m)");
+inline const QString ToleranciaVazao = QStringLiteral("Tolerância na vazão: (m3/s)");
+inline const QString MaximoIteracoes = QStringLiteral("Número máximo de iterações:");
+inline const QString NumeroAneis = QStringLiteral("Número de anéis:");
+inline const QString NumeroNos = QStringLiteral("Número de nós:");
+inline const QString NumeroTrechosAnel = QStringLiteral("Número de trechos:");
+inline const QString Anel = QStringLiteral("Anel "); // followed by the loop number
+inline const QString Anterior = QStringLiteral("anterior");
+inline const QString Proximo = QStringLiteral("próximo");
+
+inline const QString MenuArquivo = QStringLiteral("Arquivo");
+inline const QString Novo = QStringLiteral("Novo");
+inline const QString Abrir = QStringLiteral("Abrir...");
+inline const QString Salvar = QStringLiteral("Salvar");
+inline const QString SalvarComo = QStringLiteral("Salvar como...");
+inline const QString Imprimir = QStringLiteral("Imprimir");
+inline const QString Sair = QStringLiteral("Sair");
+inline const QString MenuCalcular = QStringLiteral("Calcular");
+inline const QString HazenWilliams = QStringLiteral("Hazen Williams");
+inline const QString FormulaUniversal = QStringLiteral("Fórmula Universal");
+
+inline const QString Trecho = QStringLiteral("Trecho");
+inline const QString NoMontante = QStringLiteral("NóMon");
+inline const QString NoJusante = QStringLiteral("NóJus");
+inline const QString Comprimento = QStringLiteral("L(m)");
+inline const QString Diametro = QStringLiteral("D(m)");
+inline const QString Vazao = QStringLiteral("Q(l/s)");
+inline const QString CoeficienteC = QStringLiteral("Coef C");
+inline const QString Rugosidade = QStringLiteral("E(mm)");
+inline const QString No = QStringLiteral("Nó");
+inline const QString Cota = QStringLiteral("Cota");
+inline const QString ComSinal = QStringLiteral("c/sinal");
+
+// The main window's caption when it is loaded, before any file is opened or saved.
+inline const QString LegendaInicial = QStringLiteral("KORVA (ARQUIVO1)");
+
+// Calculation.
+inline const QString EntradaDados = QStringLiteral("Entrada de dados");
+inline const QString VerifiqueDados = QStringLiteral(
+    "Verifique se os dados são todos valores numéricos ou se formatação numérica dos "
+    "decimais está correta (, ou .)");
+inline const QString PressoesSemLigacao = QStringLiteral(
+    "Não foi possível calcular as pressões: há trechos sem ligação com o nó escolhido para "
+    "fixar a pressão inicial.");
+// The law's sentence is padded with blanks to a fixed width.
+inline const QString CabecalhoHazenWilliams =
+    QStringLiteral("PELA FÓRMULA DE HAZEN WILLIAMS PARA A PERDA DE CARGA").leftJustified(68);
+inline const QString CabecalhoUniversal =
+    QStringLiteral("PELA FÓRMULA UNIVERSAL PARA A PERDA DE CARGA").leftJustified(80);
+inline const QString CabecalhoVazoesApos = QStringLiteral(" AS VAZÕES E VELOCIDADES APÓS ");
+inline const QString CabecalhoIteracoes = QStringLiteral(" ITERAÇÕES SÃO: ");
+
+// Results window.
+inline const QString Resultados = QStringLiteral("RESULTADOS(ARQUIVO1)");
+inline const QString SalvarResposta = QStringLiteral("Salvar resp.");
+inline const QString Fechar = QStringLiteral("Fechar");
+inline const QString VelocidadeTitulo = QStringLiteral("Vel(m/s)");
+inline const QString VelocidadeMaxima = QStringLiteral("Vmax(m/s)");
+inline const QString Juncao = QStringLiteral("Junção");
+inline const QString CotaPiezometrica = QStringLiteral("Cota Piez");
+inline const QString Pressao = QStringLiteral("Pressão");
+inline const QString ComprimentoTotal = QStringLiteral("COMPRIMENTO TOTAL DA REDE = ");
+inline const QString Metros = QStringLiteral("m");
+inline const QString CustoTubulacoes = QStringLiteral("CUSTO DAS TUBULAÇÕES = R$");
+
+} // namespace korva::texto
