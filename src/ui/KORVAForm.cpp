@@ -1,0 +1,226 @@
+// Main window reactions: headings at load, typing and block fill, the count
+// rules and the loop panels. Retyping a count never loses what the grids
+// hold: rows, columns and panels beyond a smaller count are only hidden.
+#include "ui/KORVAForm.h"
+
+#include "calc/Calculo.h"
+#include "controles/Textos.h"
+#include "model/Numeros.h"
+#include "ui/EdicaoGrade.h"
+
+#include <algorithm>
+
+namespace korva {
+namespace {
+
+constexpr int LarguraColunaTrecho = 660; // twips
+constexpr int LarguraColunaNo = 660;
+constexpr int LarguraColunaAnel = 750;
+
+// Counts beyond a table's capacity can never be calculated; the grids and
+// panels stop growing there instead of building thousands of rows.
+int Limitada(int contagem, int capacidade) { return std::min(contagem, capacidade); }
+
+void NumeraLinhas(Grade& grade, int n) {
+  for (int i = 1; i <= n; ++i)
+    grade.defineCelula(i, 0, TextoNumero(i));
+}
+
+} // namespace
+
+KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos)
+    : estado_(estado), servicos_(servicos) {
+  estado_.ArquivoAtual = ArquivoPadrao;
+  ControlesKORVA& c = controles;
+
+  const QString titulosTrechos[] = {texto::Trecho,   texto::NoMontante, texto::NoJusante,
+                                    texto::Comprimento, texto::Diametro, texto::Vazao,
+                                    texto::CoeficienteC, texto::Rugosidade};
+  for (int coluna = 0; coluna < 8; ++coluna) {
+    c.trechoplan.defineCelula(0, coluna, titulosTrechos[coluna]);
+    c.trechoplan.defineLarguraColuna(coluna, LarguraColunaTrecho);
+  }
+  c.cotaplan.defineCelula(0, 0, texto::No);
+  c.cotaplan.defineCelula(1, 0, texto::Cota);
+
+  CriaPainel();
+  Grade& anel1 = c.anelplan[1];
+  anel1.defineLarguraColuna(0, LarguraColunaAnel);
+  anel1.defineLarguraColuna(1, LarguraColunaAnel);
+  anel1.defineCelula(0, 0, texto::Trecho);
+  anel1.defineCelula(0, 1, texto::ComSinal);
+  c.nrtTexto[0].defineVisivel(false);
+  c.anelplan[0].defineVisivel(false);
+  c.nrtTexto[1].defineVisivel(true);
+  anel1.defineVisivel(true);
+
+  QObject::connect(&c.ntretexto, &Caixa::textoMudou, [this] { ntretexto_Change(); });
+  QObject::connect(&c.nsstexto, &Caixa::textoMudou, [this] { nsstexto_Change(); });
+  QObject::connect(&c.llopstexto, &Caixa::textoMudou, [this] { llopstexto_Change(); });
+  QObject::connect(&c.proxbotao, &Botao::clique, [this] { proxbotao_Click(); });
+  QObject::connect(&c.antebotao, &Botao::clique, [this] { antebotao_Click(); });
+  QObject::connect(&c.trechoplan, &Grade::clique, [this] { trechoplan_Click(); });
+  QObject::connect(&c.trechoplan, &Grade::teclaDigitada,
+                   [this](int codigo) { trechoplan_KeyPress(codigo); });
+  QObject::connect(&c.trechoplan, &Grade::selecaoMudou, [this] { trechoplan_SelChange(); });
+  QObject::connect(&c.cotaplan, &Grade::clique, [this] { cotaplan_Click(); });
+  QObject::connect(&c.cotaplan, &Grade::teclaDigitada,
+                   [this](int codigo) { cotaplan_KeyPress(codigo); });
+  QObject::connect(&c.cotaplan, &Grade::selecaoMudou, [this] { cotaplan_SelChange(); });
+  for (int indice : {1, 2})
+    QObject::connect(&c.FORMULACAO(indice), &ItemMenu::clique,
+                     [this](int elemento) { FORMULACAO_Click(elemento); });
+
+  servicos_.CriaJanela(c);
+}
+
+
+void KORVAForm::CriaPainel() {
+  Caixa& nrt = controles.criaNrtTexto();
+  Grade& anel = controles.criaAnelplan();
+  const int k = nrt.indice();
+  QObject::connect(&nrt, &Caixa::textoMudou, [this, k] { nrtTexto_Change(k); });
+  QObject::connect(&anel, &Grade::teclaDigitada, [this](int codigo) { anelplan_KeyPress(codigo); });
+}
+
+void KORVAForm::MostraPainel(int k) {
+  ControlesKORVA& c = controles;
+  c.nrtTexto[k].defineVisivel(true);
+  c.anelframe.defineLegenda(texto::Anel + TextoNumeroSimples(k));
+  Grade& anel = c.anelplan[k];
+  anel.defineLarguraColuna(0, LarguraColunaAnel);
+  anel.defineLarguraColuna(1, LarguraColunaAnel);
+  anel.defineCelula(0, 0, texto::Trecho);
+  anel.defineCelula(0, 1, texto::ComSinal);
+  anel.defineVisivel(true);
+  if (ValorContagem(c.nrtTexto[k].texto()) <= 0)
+    anel.defineHabilitado(false);
+}
+
+void KORVAForm::EscondePainel(int k) {
+  controles.nrtTexto[k].defineVisivel(false);
+  controles.anelplan[k].defineVisivel(false);
+}
+
+void KORVAForm::ntretexto_Change() {
+  ControlesKORVA& c = controles;
+  const int n = Limitada(ValorContagem(c.ntretexto.texto()), MaxTrechos);
+  const bool positivo = n > 0;
+  c.Caratrelabel.defineHabilitado(positivo);
+  c.trechoplan.defineHabilitado(positivo);
+  c.trechoplan.defineLinhas(positivo ? n + 1 : 2);
+  NumeraLinhas(c.trechoplan, n);
+}
+
+void KORVAForm::nsstexto_Change() {
+  ControlesKORVA& c = controles;
+  const int n = Limitada(ValorContagem(c.nsstexto.texto()), MaxNos);
+  const bool positivo = n > 0;
+  c.cotalabel.defineHabilitado(positivo);
+  c.cotaplan.defineHabilitado(positivo);
+  c.cotaplan.defineColunas(positivo ? n + 1 : 2);
+  for (int j = 1; j <= n; ++j) {
+    c.cotaplan.defineLarguraColuna(j, LarguraColunaNo);
+    c.cotaplan.defineCelula(0, j, TextoNumero(j));
+  }
+}
+
+void KORVAForm::nrtTexto_Change(int indice) {
+  const int n = Limitada(ValorContagem(controles.nrtTexto[indice].texto()), MaxEntradasAnel);
+  if (n <= 0)
+    return;
+  Grade& anel = controles.anelplan[indice];
+  anel.defineHabilitado(true);
+  anel.defineLinhas(n + 1);
+  NumeraLinhas(anel, n);
+}
+
+void KORVAForm::llopstexto_Change() {
+  ControlesKORVA& c = controles;
+  const int n = Limitada(ValorContagem(c.llopstexto.texto()), MaxAneis);
+  AnelAtual = 1;
+  if (n <= 0) {
+    c.anelframe.defineHabilitado(false);
+    c.proxbotao.defineHabilitado(false);
+    c.antebotao.defineHabilitado(false);
+    return;
+  }
+  c.anelframe.defineHabilitado(true);
+  c.proxbotao.defineHabilitado(n > 1);
+  for (; PaineisCriados < n; ++PaineisCriados)
+    CriaPainel();
+  for (int k = 2; k <= PaineisCriados; ++k)
+    EscondePainel(k);
+  c.antebotao.defineHabilitado(false);
+  MostraPainel(1);
+}
+
+void KORVAForm::proxbotao_Click() {
+  EscondePainel(AnelAtual);
+  MostraPainel(++AnelAtual);
+  controles.antebotao.defineHabilitado(true);
+  if (AnelAtual == Limitada(ValorContagem(controles.llopstexto.texto()), MaxAneis))
+    controles.proxbotao.defineHabilitado(false);
+}
+
+void KORVAForm::antebotao_Click() {
+  ControlesKORVA& c = controles;
+  c.proxbotao.defineHabilitado(true);
+  EscondePainel(AnelAtual);
+  --AnelAtual;
+  c.anelframe.defineLegenda(texto::Anel + TextoNumeroSimples(AnelAtual));
+  c.nrtTexto[AnelAtual].defineVisivel(true);
+  c.anelplan[AnelAtual].defineVisivel(true);
+  if (AnelAtual == 1)
+    c.antebotao.defineHabilitado(false);
+}
+
+void KORVAForm::trechoplan_Click() { TrechoClicado = true; }
+
+void KORVAForm::trechoplan_KeyPress(int codigo) { Digita(controles.trechoplan, codigo); }
+
+void KORVAForm::trechoplan_SelChange() {
+  if (TrechoClicado)
+    PreencheBloco(controles.trechoplan);
+}
+
+void KORVAForm::cotaplan_Click() { CotaClicada = true; }
+
+void KORVAForm::cotaplan_KeyPress(int codigo) { Digita(controles.cotaplan, codigo); }
+
+void KORVAForm::cotaplan_SelChange() {
+  if (CotaClicada)
+    PreencheBloco(controles.cotaplan);
+}
+
+void KORVAForm::anelplan_KeyPress(int codigo) { Digita(controles.anelplan[AnelAtual], codigo); }
+
+void KORVAForm::FORMULACAO_Click(int indice) {
+  const Lei lei = indice == 1 ? Lei::HazenWilliams : Lei::Universal;
+  Rede& rede = estado_.rede;
+  QString cabecalho;
+  try {
+    cabecalho = Calcula(controles, rede, lei);
+  } catch (const FalhaCalculo& falha) {
+    servicos_.Avisa(texto::EntradaDados, falha.tipo() == FalhaCalculo::Tipo::PressoesSemLigacao
+                                             ? texto::PressoesSemLigacao
+                                             : texto::VerifiqueDados);
+    return;
+  }
+
+  if (resultados_)
+    resultados_->PreencheResultados();
+  else
+    resultados_ = std::make_unique<RESULTForm>(rede, servicos_, [this] { resultados_.reset(); });
+  resultados_->controles.tipoformuLabel.defineLegenda(cabecalho);
+  rede.resultados.Formulacao = indice;
+  rede.resultados.CALCULADO = true;
+
+  servicos_.PonteiroOcupado(true);
+  resultados_->controles.janela().mostra();
+  servicos_.PonteiroOcupado(false);
+}
+
+void KORVAForm::Form_Unload() { resultados_.reset(); }
+
+} // namespace korva

@@ -1,0 +1,61 @@
+// The main window: data entry into the grids, the count rules that size them
+// and create the loop panels, and loop navigation. One reaction per event.
+#pragma once
+
+#include "controles/ControlesKORVA.h"
+#include "controles/Servicos.h"
+#include "model/EstadoPrograma.h"
+#include "ui/RESULTForm.h"
+
+#include <memory>
+
+namespace korva {
+
+class KORVAForm {
+public:
+  // Loads the window: headings, loop panel 1, every field empty, and a
+  // window on screen for the controls (shown by Mostra).
+  KORVAForm(EstadoPrograma& estado, Servicos& servicos);
+
+  void Mostra() { controles.janela().mostra(); }
+
+  ControlesKORVA controles;
+
+  int AnelAtual = 1;       // the loop whose panel is shown
+  int PaineisCriados = 1;  // the highest loop number with a panel
+  bool TrechoClicado = false;
+  bool CotaClicada = false;
+
+  void ntretexto_Change();
+  void nsstexto_Change();
+  void llopstexto_Change();
+  void nrtTexto_Change(int indice);
+  void proxbotao_Click();
+  void antebotao_Click();
+  void trechoplan_Click();
+  void trechoplan_KeyPress(int codigo);
+  void trechoplan_SelChange();
+  void cotaplan_Click();
+  void cotaplan_KeyPress(int codigo);
+  void cotaplan_SelChange();
+  void anelplan_KeyPress(int codigo);
+  // Calculates under the law of menu element `indice` (1 or 2) and shows the
+  // results, or tells the user why it could not.
+  void FORMULACAO_Click(int indice);
+  // The window is closing: the results window closes with it.
+  void Form_Unload();
+
+  // The results window while it is open, or null.
+  RESULTForm* resultados() const { return resultados_.get(); }
+
+private:
+  void CriaPainel();
+  void MostraPainel(int k);
+  void EscondePainel(int k);
+
+  EstadoPrograma& estado_;
+  Servicos& servicos_;
+  std::unique_ptr<RESULTForm> resultados_;
+};
+
+} // namespace korva

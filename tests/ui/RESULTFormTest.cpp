@@ -1,0 +1,148 @@
+// The results window without a screen: its cells and totals from the model,
+// the row counts that follow each calculation, and closing it.
+#include "tests/ui/RedeNaJanela.h"
+#include "tests/ui/ServicosFalsos.h"
+#include "ui/KORVAForm.h"
+#include "ui/RESULTForm.h"
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+// Results of three pipes and four nodes as a calculation leaves them.
+Rede TresTrechos() {
+  Rede rede;
+  rede.dados.NRS = 3;
+  rede.dados.NSS = 4;
+  const double Q[] = {12, -3.25, 0.5};
+  const double VEL[] = {0.85, 1.2, 0};
+  for (int i = 1; i <= 3; ++i) {
+    rede.trechos[i].Q = Q[i - 1];
+    rede.trechos[i].VEL = VEL[i - 1];
+    rede.trechos[i].VMAX = 0.75;
+    rede.trechos[i].L = 100.0 * i + 0.5 * (i == 3);
+  }
+  const double pressoes[] = {30, 27.126, 999, 0.5};
+  for (int j = 1; j <= 4; ++j) {
+    rede.juncoes[j].PRESSAO = pressoes[j - 1];
+    rede.juncoes[j].COTAPIEZ = pressoes[j - 1] + 100;
+  }
+  rede.resultados.CUSTOACUM[3] = 5.5;
+  return rede;
+}
+
+class RESULTFormTest : public ::testing::Test {
+protected:
+  Rede rede = TresTrechos();
+  teste::ServicosFalsos servicos;
+  int fechamentos = 0;
+
+  std::unique_ptr<RESULTForm> Abre(QChar separador) {
+    servicos.separador = separador;
+    return std::make_unique<RESULTForm>(rede, servicos, [this] { ++fechamentos; });
+  }
+};
+
+TEST_F(RESULTFormTest, CelulasETotaisNosPadroes) {
+  for (QChar sep : {QChar(u'.'), QChar(u',')}) {
+    const auto form = Abre(sep);
+    const ControlesRESULT& c = form->controles;
+    auto s = [sep](const char* texto) { return QString::fromUtf8(texto).replace(u'.', sep); };
+
+    EXPECT_EQ(QStringLiteral("RESULTADOS(ARQUIVO1)"), c.janela().legenda());
+    EXPECT_EQ(4, c.vavelplan.linhas());
+    EXPECT_EQ(5, c.pressaoplan.linhas());
+    const char* titulos[] = {"Trecho", "Q(l/s)", "Vel(m/s)", "Vmax(m/s)"};
+    const int larguras[] = {900, 900, 900, 930};
+    for (int coluna = 0; coluna < 4; ++coluna) {
+      EXPECT_EQ(QString::fromUtf8(titulos[coluna]), c.vavelplan.celula(0, coluna));
+      EXPECT_EQ(larguras[coluna], c.vavelplan.larguraColuna(coluna));
+    }
+    EXPECT_EQ(QStringLiteral("Junção"), c.pressaoplan.celula(0, 0));
+    EXPECT_EQ(QStringLiteral("Pressão"), c.pressaoplan.celula(0, 2));
+
+    struct Celula {
+      const Grade& grade;
+      int linha, coluna;
+      const char* texto;
+    };
+    for (const Celula& celula : {Celula{c.vavelplan, 1, 0, "1"}, Celula{c.vavelplan, 1, 1, "12."},
+                                 Celula{c.vavelplan, 1, 2, ".85"}, Celula{c.vavelplan, 1, 3, ".75"},
+                                 Celula{c.vavelplan, 2, 1, "-3.25"}, Celula{c.vavelplan, 2, 2, "1.2"},
+                                 Celula{c.vavelplan, 3, 1, ".5"}, Celula{c.vavelplan, 3, 2, "."},
+                                 Celula{c.pressaoplan, 2, 0, "2"},
+                                 Celula{c.pressaoplan, 2, 1, "127.13"},
+                                 Celula{c.pressaoplan, 2, 2, "27.13"},
+                                 Celula{c.pressaoplan, 3, 2, "999."},
+                                 Celula{c.pressaoplan, 4, 1, "100.5"}})
+      EXPECT_EQ(s(celula.texto), celula.grade.celula(celula.linha, celula.coluna))
+          << celula.linha << "," << celula.coluna << " sep " << sep.toLatin1();
+
+    EXPECT_EQ(s("COMPRIMENTO TOTAL DA REDE = 300.5m"), c.compritotLabel.legenda());
+    EXPECT_EQ(s("CUSTO DAS TUBULAÇÕES = R$5.5"), c.custoLabel.legenda());
+  }
+}
+
+TEST_F(RESULTFormTest, CustoZeroMostraSoOSeparador) {
+  rede.resultados.CUSTOACUM[3] = 0;
+  EXPECT_EQ(QStringLiteral("CUSTO DAS TUBULAÇÕES = R$,"), Abre(u',')->controles.custoLabel.legenda());
+}
+
+TEST_F(RESULTFormTest, NovoPreenchimentoSegueAsContagens) {
+  const auto form = Abre(u'.');
+  rede.dados.NRS = 1;
+  rede.dados.NSS = 6;
+  rede.trechos[1].Q = 7;
+  form->PreencheResultados();
+  const ControlesRESULT& c = form->controles;
+  EXPECT_EQ(2, c.vavelplan.linhas());
+  EXPECT_EQ(7, c.pressaoplan.linhas());
+  EXPECT_EQ(QStringLiteral("7."), c.vavelplan.celula(1, 1));
+  EXPECT_EQ(QStringLiteral("COMPRIMENTO TOTAL DA REDE = 100m"), c.compritotLabel.legenda());
+}
+
+TEST_F(RESULTFormTest, SomenteLeituraFocoEFechar) {
+  auto form = Abre(u'.');
+  ControlesRESULT& c = form->controles;
+  EXPECT_EQ(&c.vavelplan, c.primeiroFoco());
+  c.vavelplan.defineCelulaAtual(1, 1);
+  c.vavelplan.digitar('5');
+  c.vavelplan.digitar(8);
+  EXPECT_EQ(QStringLiteral("12."), c.vavelplan.celula(1, 1)) << "typing changes nothing";
+
+  c.fecharbotao.clicar();
+  EXPECT_EQ(1, fechamentos);
+  c.janela().pedeFechamento();
+  EXPECT_EQ(2, fechamentos) << "the close box closes like Fechar";
+}
+
+TEST(RESULTFormNaJanelaPrincipal, FecharEFecharAPrincipalDestroemAJanela) {
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  KORVAForm form(estado, servicos);
+  teste::DigitaDuasMalhas(form.controles);
+  form.FORMULACAO_Click(1);
+  ASSERT_NE(nullptr, form.resultados());
+  form.resultados()->controles.fecharbotao.clicar();
+  EXPECT_EQ(nullptr, form.resultados());
+  EXPECT_TRUE(estado.rede.resultados.CALCULADO) << "the results stay in the model";
+
+  form.FORMULACAO_Click(2);
+  ASSERT_NE(nullptr, form.resultados());
+  EXPECT_EQ(3u, servicos.janelas.size()) << "a new results window";
+  form.Form_Unload();
+  EXPECT_EQ(nullptr, form.resultados());
+
+  // A second calculation while the window is open refills the same window.
+  form.FORMULACAO_Click(1);
+  RESULTForm* aberta = form.resultados();
+  form.controles.ntretexto.defineTexto(QStringLiteral("3"));
+  form.controles.llopstexto.defineTexto(QStringLiteral("0"));
+  form.FORMULACAO_Click(1);
+  ASSERT_EQ(aberta, form.resultados());
+  EXPECT_EQ(4, aberta->controles.vavelplan.linhas());
+}
+
+} // namespace
+} // namespace korva
