@@ -53,10 +53,10 @@ void ControleComLegenda::defineLegenda(QString legenda) {
 }
 
 Rotulo::Rotulo(QString nome, QString legenda, Geometria geometria, int tabIndex,
-               Controle* container, Alinhamento alinhamento, bool quebraLinhas)
+               Controle* container, Alinhamento alinhamento)
     : ControleComLegenda(Tipo::Rotulo, std::move(nome), std::move(legenda), geometria, tabIndex,
                          container),
-      alinhamento_(alinhamento), quebraLinhas_(quebraLinhas) {}
+      alinhamento_(alinhamento) {}
 
 Moldura::Moldura(QString nome, QString legenda, Geometria geometria, int tabIndex)
     : ControleComLegenda(Tipo::Moldura, std::move(nome), std::move(legenda), geometria, tabIndex,

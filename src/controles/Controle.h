@@ -86,17 +86,14 @@ class Rotulo : public ControleComLegenda {
 public:
   enum class Alinhamento { Esquerda, Direita, Centro };
 
+  // A caption longer than the label's width wraps at word boundaries.
   Rotulo(QString nome, QString legenda, Geometria geometria, int tabIndex,
-         Controle* container = nullptr, Alinhamento alinhamento = Alinhamento::Esquerda,
-         bool quebraLinhas = false);
+         Controle* container = nullptr, Alinhamento alinhamento = Alinhamento::Esquerda);
 
   Alinhamento alinhamento() const { return alinhamento_; }
-  // Whether a caption longer than the width wraps at word boundaries.
-  bool quebraLinhas() const { return quebraLinhas_; }
 
 private:
   Alinhamento alinhamento_;
-  bool quebraLinhas_;
 };
 
 // A frame: its caption names what it holds; disabling it disables its contents.

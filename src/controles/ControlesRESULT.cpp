@@ -14,8 +14,7 @@ ControlesRESULT::ControlesRESULT()
       vavelplan(QStringLiteral("vavelplan"), {480, 1800, 3972, 2892}, 1, nullptr, 2, 4),
       custoLabel(QStringLiteral("custoLabel"), QString(), {600, 5640, 3972, 492}, 4),
       compritotLabel(QStringLiteral("compritotLabel"), QString(), {600, 5040, 3852, 372}, 3),
-      tipoformuLabel(QStringLiteral("tipoformuLabel"), QString(), {600, 360, 6612, 852}, 0,
-                     nullptr, Rotulo::Alinhamento::Esquerda, true) {
+      tipoformuLabel(QStringLiteral("tipoformuLabel"), QString(), {600, 360, 6612, 852}, 0) {
   for (Controle* controle : std::initializer_list<Controle*>{
            &salvresp, &imprimibotao, &fecharbotao, &pressaoplan, &vavelplan, &custoLabel,
            &compritotLabel, &tipoformuLabel})

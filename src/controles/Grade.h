@@ -56,6 +56,9 @@ public:
   void defineCelulaAtual(int linha, int coluna);
 
   Bloco selecao() const;
+  // The block's corner opposite the current cell, where extending moves it.
+  int linhaFim() const { return linhaFim_; }
+  int colunaFim() const { return colunaFim_; }
 
   // Events raised by the user.
   void clicar() { emit clique(); }

@@ -8,7 +8,7 @@ namespace korva::texto {
 
 inline const QString Programa = QStringLiteral("KORVA");
 inline const QString SemTela = QStringLiteral(
-    "KORVA: não há tela para abrir a janela (defina DISPLAY ou WAYLAND_DISPLAY).");
+    "KORVA: nenhuma tela disponível para abrir a janela (verifique DISPLAY ou WAYLAND_DISPLAY).");
 
 // Main window.
 inline const QString TotalTrechos = QStringLiteral("Total de trechos:");

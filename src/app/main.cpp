@@ -1,0 +1,72 @@
+// Program start: the shared program state, the main window loaded and shown,
+// the event loop. Closing the main window ends the program.
+#include "controles/Textos.h"
+#include "model/EstadoPrograma.h"
+#include "ui/KORVAForm.h"
+#include "ui/qt/ServicosQt.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// While the platform starts, its messages are held back: if it cannot reach
+// a display, one plain line says so instead of Qt's abort.
+QtMessageHandler manipuladorPadrao = nullptr;
+bool iniciando = true;
+QStringList retidas;
+
+void Mensagem(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+  if (!iniciando) {
+    manipuladorPadrao(tipo, contexto, texto);
+  } else if (tipo == QtFatalMsg) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(korva::texto::SemTela));
+    std::_Exit(EXIT_FAILURE);
+  } else {
+    retidas.append(texto);
+  }
+}
+
+bool HaTela() {
+  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
+         qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+  if (!HaTela()) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(korva::texto::SemTela));
+    return EXIT_FAILURE;
+  }
+  manipuladorPadrao = qInstallMessageHandler(Mensagem);
+  QApplication app(argc, argv);
+  iniciando = false;
+  for (const QString& texto : std::as_const(retidas))
+    qWarning("%s", qUtf8Printable(texto));
+  QApplication::setApplicationName(korva::texto::Programa);
+  // The layout's captions fit its twips at this size; desktop themes with
+  // larger fonts would clip them.
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+
+  int codigo = EXIT_SUCCESS;
+  {
+    korva::EstadoPrograma estado;
+    korva::ServicosQt servicos;
+    korva::KORVAForm form(estado, servicos);
+    QObject::connect(&form.controles.janela(), &korva::Janela::fechamentoPedido, &app, [&form] {
+      form.Form_Unload();
+      // exit(), not quit(): quit() would ask the windows to close again.
+      QCoreApplication::exit(EXIT_SUCCESS);
+    });
+    form.Mostra();
+    codigo = QApplication::exec();
+  }
+  // The windows of the forms just destroyed delete themselves later: now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return codigo;
+}

@@ -1,0 +1,370 @@
+// The table mirrors the grid after every change the grid reports. Qt's own
+// mouse and key handling is replaced so that nothing but the grid moves the
+// current cell or the selection: the table only draws what the grid holds.
+#include "ui/qt/GradeQt.h"
+
+#include "controles/Grade.h"
+#include "ui/qt/Medidas.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QSignalBlocker>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+
+namespace korva {
+namespace {
+
+// The character codes a key press types into a grid, as the grid's key event
+// reports them: control codes for Backspace, Enter, Escape and Ctrl+letter.
+QList<int> Codigos(const QKeyEvent& evento) {
+  switch (evento.key()) {
+  case Qt::Key_Backspace:
+    return {8};
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    return {13};
+  case Qt::Key_Escape:
+    return {27};
+  case Qt::Key_Delete: // X11 reports DEL as its text; it types nothing
+  case Qt::Key_Tab:
+  case Qt::Key_Backtab:
+    return {};
+  default:
+    break;
+  }
+  // Ctrl+letter types its control code, Ctrl with any other key only a
+  // control character, Alt nothing. Ctrl+Alt is AltGr on some keyboards and
+  // types what its text says.
+  const Qt::KeyboardModifiers mods = evento.modifiers();
+  const bool ctrl = mods.testFlag(Qt::ControlModifier);
+  const bool alt = mods.testFlag(Qt::AltModifier);
+  if (ctrl && !alt && evento.key() >= Qt::Key_A && evento.key() <= Qt::Key_Z)
+    return {evento.key() - Qt::Key_A + 1};
+  if (alt && !ctrl)
+    return {};
+  QList<int> codigos;
+  for (QChar unidade : evento.text())
+    if (!ctrl || alt || unidade.unicode() < 0x20)
+      codigos.append(unidade.unicode());
+  return codigos;
+}
+
+// Headings as narrow as the laid-out columns allow: the platform's margin
+// around a heading's text clips "Vmax(m/s)" in its 930 twips.
+class EstiloCabecalho : public QProxyStyle {
+public:
+  int pixelMetric(PixelMetric metrica, const QStyleOption* opcao,
+                  const QWidget* widget) const override {
+    if (metrica == PM_HeaderMargin)
+      return 1;
+    return QProxyStyle::pixelMetric(metrica, opcao, widget);
+  }
+};
+
+void DefineTexto(QTableWidgetItem& item, const QString& texto) {
+  if (item.text() != texto)
+    item.setText(texto);
+}
+
+} // namespace
+
+GradeQt::GradeQt(Grade& grade, QWidget* parent) : QTableWidget(parent), grade_(&grade) {
+  setEditTriggers(NoEditTriggers);
+  setTabKeyNavigation(false);
+  setSelectionMode(ExtendedSelection);
+  setSelectionBehavior(SelectItems);
+  setVerticalScrollMode(ScrollPerItem);
+  setHorizontalScrollMode(ScrollPerItem);
+  setDragEnabled(false);
+  setWordWrap(false);
+  // Long text is clipped: an ellipsis would take the place of digits that still fit.
+  setTextElideMode(Qt::ElideNone);
+  setCornerButtonEnabled(false);
+  // A disabled grid keeps its cursor; the style's dark disabled highlight
+  // made it look like a filled cell in an empty grid.
+  QPalette cores = palette();
+  cores.setColor(QPalette::Disabled, QPalette::Highlight, cores.color(QPalette::Disabled, QPalette::Window));
+  cores.setColor(QPalette::Disabled, QPalette::HighlightedText,
+                 cores.color(QPalette::Disabled, QPalette::Text));
+  setPalette(cores);
+
+  auto* estilo = new EstiloCabecalho;
+  estilo->setParent(this);
+  for (QHeaderView* cabecalho : {horizontalHeader(), verticalHeader()}) {
+    cabecalho->setStyle(estilo);
+    cabecalho->setSectionsClickable(false);
+    cabecalho->setSectionsMovable(false);
+    cabecalho->setHighlightSections(false);
+    cabecalho->setSectionResizeMode(QHeaderView::Fixed);
+    cabecalho->setMinimumSectionSize(0);
+    cabecalho->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  horizontalHeader()->setFixedHeight(AlturaLinha);
+  verticalHeader()->setDefaultSectionSize(AlturaLinha);
+
+  canto_ = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (canto_ != nullptr)
+    canto_->installEventFilter(this);
+
+  connect(&grade, &Grade::formaMudou, this, &GradeQt::EspelhaForma);
+  connect(&grade, &Grade::celulaMudou, this, &GradeQt::EspelhaCelula);
+  connect(&grade, &Grade::cursorMudou, this, &GradeQt::EspelhaCursor);
+  EspelhaForma();
+}
+
+QTableWidgetItem* GradeQt::Item(int linha, int coluna) {
+  QTableWidgetItem* celula = item(linha - 1, coluna - 1);
+  if (celula == nullptr) {
+    celula = new QTableWidgetItem;
+    celula->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    setItem(linha - 1, coluna - 1, celula);
+  }
+  return celula;
+}
+
+void GradeQt::EspelhaForma() {
+  if (grade_ == nullptr)
+    return;
+  const Grade& g = *grade_;
+  const QSignalBlocker bloqueio(this);
+  setRowCount(g.linhas() - 1);
+  setColumnCount(g.colunas() - 1);
+  verticalHeader()->setFixedWidth(Pixels(g.larguraColuna(0)));
+  // Without an item of its own a header section shows its number.
+  for (int c = 1; c < g.colunas(); ++c) {
+    setColumnWidth(c - 1, Pixels(g.larguraColuna(c)));
+    if (horizontalHeaderItem(c - 1) == nullptr)
+      setHorizontalHeaderItem(c - 1, new QTableWidgetItem);
+    DefineTexto(*horizontalHeaderItem(c - 1), g.celula(0, c));
+  }
+  for (int l = 1; l < g.linhas(); ++l) {
+    if (verticalHeaderItem(l - 1) == nullptr)
+      setVerticalHeaderItem(l - 1, new QTableWidgetItem);
+    DefineTexto(*verticalHeaderItem(l - 1), g.celula(l, 0));
+    for (int c = 1; c < g.colunas(); ++c)
+      DefineTexto(*Item(l, c), g.celula(l, c));
+  }
+  if (canto_ != nullptr)
+    canto_->update();
+  EspelhaCursor();
+}
+
+void GradeQt::EspelhaCelula(int linha, int coluna) {
+  if (grade_ == nullptr || linha >= grade_->linhas() || coluna >= grade_->colunas())
+    return; // hidden cells are shown again by the next change of shape
+  const QSignalBlocker bloqueio(this);
+  const QString texto = grade_->celula(linha, coluna);
+  if (linha == 0 && coluna == 0) {
+    if (canto_ != nullptr)
+      canto_->update();
+  } else if (linha == 0) {
+    DefineTexto(*horizontalHeaderItem(coluna - 1), texto);
+  } else if (coluna == 0) {
+    DefineTexto(*verticalHeaderItem(linha - 1), texto);
+  } else {
+    DefineTexto(*Item(linha, coluna), texto);
+  }
+}
+
+void GradeQt::EspelhaCursor() {
+  if (grade_ == nullptr)
+    return;
+  const QSignalBlocker bloqueio(this);
+  const Grade::Bloco bloco = grade_->selecao();
+  const QModelIndex atual = model()->index(grade_->linha() - 1, grade_->coluna() - 1);
+  const QModelIndex inicio = model()->index(bloco.linhaInicial - 1, bloco.colunaInicial - 1);
+  const QModelIndex fim = model()->index(bloco.linhaFinal - 1, bloco.colunaFinal - 1);
+  // A cursor reported while the grid changes shape waits for the shape.
+  if (!grade_->temCelulaAtual() || !atual.isValid() || !inicio.isValid() || !fim.isValid()) {
+    selectionModel()->clear();
+    return;
+  }
+  selectionModel()->setCurrentIndex(atual, QItemSelectionModel::NoUpdate);
+  selectionModel()->select(QItemSelection(inicio, fim), QItemSelectionModel::ClearAndSelect);
+}
+
+void GradeQt::PintaCanto() {
+  QPainter pintor(canto_);
+  QStyleOptionHeader opcao;
+  // The corner button is disabled so that it cannot select everything; it
+  // is drawn as the header beside it, enabled with the grid.
+  opcao.initFrom(horizontalHeader());
+  opcao.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+  opcao.rect = canto_->rect();
+  opcao.position = QStyleOptionHeader::OnlyOneSection;
+  opcao.orientation = Qt::Horizontal;
+  opcao.text = grade_ != nullptr ? grade_->celula(0, 0) : QString();
+  opcao.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+  style()->drawControl(QStyle::CE_Header, &opcao, &pintor, canto_);
+}
+
+bool GradeQt::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == canto_ && evento->type() == QEvent::Paint) {
+    PintaCanto();
+    return true;
+  }
+  return QTableWidget::eventFilter(objeto, evento);
+}
+
+int GradeQt::LinhaSob(int y) const {
+  const int altura = viewport()->height();
+  int linha = rowAt(std::clamp(y, 0, std::max(altura - 1, 0)));
+  if (linha < 0)
+    linha = rowCount() - 1;
+  else if (y < 0)
+    linha = std::max(linha - 1, 0);
+  else if (y >= altura)
+    linha = std::min(linha + 1, rowCount() - 1);
+  return linha + 1;
+}
+
+int GradeQt::ColunaSob(int x) const {
+  const int largura = viewport()->width();
+  int coluna = columnAt(std::clamp(x, 0, std::max(largura - 1, 0)));
+  if (coluna < 0)
+    coluna = columnCount() - 1;
+  else if (x < 0)
+    coluna = std::max(coluna - 1, 0);
+  else if (x >= largura)
+    coluna = std::min(coluna + 1, columnCount() - 1);
+  return coluna + 1;
+}
+
+void GradeQt::mousePressEvent(QMouseEvent* evento) {
+  evento->accept();
+  if (grade_ == nullptr || evento->button() != Qt::LeftButton)
+    return;
+  pressionado_ = true;
+  const QModelIndex celula = indexAt(evento->position().toPoint());
+  arrastando_ = celula.isValid();
+  if (arrastando_)
+    grade_->seleciona(celula.row() + 1, celula.column() + 1, celula.row() + 1,
+                      celula.column() + 1);
+}
+
+void GradeQt::mouseDoubleClickEvent(QMouseEvent* evento) {
+  // The second press of a double click is a press like the first.
+  mousePressEvent(evento);
+}
+
+void GradeQt::mouseMoveEvent(QMouseEvent* evento) {
+  evento->accept();
+  if (grade_ == nullptr || !arrastando_ || !evento->buttons().testFlag(Qt::LeftButton) ||
+      rowCount() == 0 || columnCount() == 0)
+    return;
+  const QPoint ponto = evento->position().toPoint();
+  const int linha = LinhaSob(ponto.y());
+  const int coluna = ColunaSob(ponto.x());
+  const QPointer<GradeQt> vivo(this);
+  grade_->seleciona(grade_->linha(), grade_->coluna(), linha, coluna);
+  if (vivo != nullptr)
+    scrollTo(model()->index(linha - 1, coluna - 1));
+}
+
+void GradeQt::mouseReleaseEvent(QMouseEvent* evento) {
+  evento->accept();
+  if (evento->button() != Qt::LeftButton || !pressionado_)
+    return;
+  pressionado_ = arrastando_ = false;
+  if (grade_ != nullptr)
+    grade_->clicar();
+}
+
+bool GradeQt::MoveCursor(const QKeyEvent& evento) {
+  const bool ctrl = evento.modifiers().testFlag(Qt::ControlModifier);
+  const int ultimaLinha = grade_->linhas() - 1;
+  const int ultimaColuna = grade_->colunas() - 1;
+  const int pagina = std::max(viewport()->height() / AlturaLinha, 1);
+  const bool estende = evento.modifiers().testFlag(Qt::ShiftModifier);
+  int linha = estende ? grade_->linhaFim() : grade_->linha();
+  int coluna = estende ? grade_->colunaFim() : grade_->coluna();
+  switch (evento.key()) {
+  case Qt::Key_Up:
+    --linha;
+    break;
+  case Qt::Key_Down:
+    ++linha;
+    break;
+  case Qt::Key_Left:
+    --coluna;
+    break;
+  case Qt::Key_Right:
+    ++coluna;
+    break;
+  case Qt::Key_PageUp:
+    linha -= pagina;
+    break;
+  case Qt::Key_PageDown:
+    linha += pagina;
+    break;
+  case Qt::Key_Home:
+    coluna = 1;
+    if (ctrl)
+      linha = 1;
+    break;
+  case Qt::Key_End:
+    coluna = ultimaColuna;
+    if (ctrl)
+      linha = ultimaLinha;
+    break;
+  default:
+    return false;
+  }
+  if (!grade_->temCelulaAtual())
+    return true;
+  linha = std::clamp(linha, 1, ultimaLinha);
+  coluna = std::clamp(coluna, 1, ultimaColuna);
+  const QPointer<GradeQt> vivo(this);
+  if (estende)
+    grade_->seleciona(grade_->linha(), grade_->coluna(), linha, coluna);
+  else
+    grade_->seleciona(linha, coluna, linha, coluna);
+  if (vivo != nullptr)
+    scrollTo(model()->index(linha - 1, coluna - 1));
+  return true;
+}
+
+void GradeQt::Digita(const QList<int>& codigos) {
+  const QPointer<GradeQt> vivo(this);
+  for (int codigo : codigos) {
+    if (vivo == nullptr || grade_ == nullptr)
+      return;
+    grade_->digitar(codigo);
+  }
+}
+
+void GradeQt::keyPressEvent(QKeyEvent* evento) {
+  if (grade_ == nullptr) {
+    evento->ignore();
+    return;
+  }
+  if (MoveCursor(*evento)) {
+    evento->accept();
+    return;
+  }
+  const QList<int> codigos = Codigos(*evento);
+  if (codigos.isEmpty()) {
+    evento->ignore(); // left to the window
+    return;
+  }
+  evento->accept();
+  Digita(codigos);
+}
+
+void GradeQt::inputMethodEvent(QInputMethodEvent* evento) {
+  // Composed characters (dead keys, input methods) arrive here, not as key presses.
+  evento->accept();
+  QList<int> codigos;
+  for (QChar unidade : evento->commitString())
+    codigos.append(unidade.unicode());
+  Digita(codigos);
+}
+
+} // namespace korva

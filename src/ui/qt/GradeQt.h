@@ -1,0 +1,54 @@
+// A grid on screen: a table whose headers are the grid's fixed row and
+// column. It only mirrors the grid's state; mouse and keys become the grid's
+// events, and the grid decides what changes.
+#pragma once
+
+#include <QPointer>
+#include <QTableWidget>
+
+class QAbstractButton;
+
+namespace korva {
+
+class Grade;
+
+class GradeQt : public QTableWidget {
+  Q_OBJECT
+
+public:
+  // 240 twips: the height of a grid row in the layout.
+  static constexpr int AlturaLinha = 16;
+
+  explicit GradeQt(Grade& grade, QWidget* parent = nullptr);
+
+protected:
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+  void inputMethodEvent(QInputMethodEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  void EspelhaForma();
+  void EspelhaCelula(int linha, int coluna);
+  void EspelhaCursor();
+  QTableWidgetItem* Item(int linha, int coluna);
+  void PintaCanto();
+
+  // Moves the current cell or the block end for a cursor key; false for any other key.
+  bool MoveCursor(const QKeyEvent& evento);
+  void Digita(const QList<int>& codigos);
+  // The data cell under a viewport position, clamped into the data area and
+  // one beyond the visible cells while the mouse is outside, to scroll.
+  int LinhaSob(int y) const;
+  int ColunaSob(int x) const;
+
+  QPointer<Grade> grade_;
+  QAbstractButton* canto_ = nullptr;
+  bool pressionado_ = false; // left button went down in the cells area
+  bool arrastando_ = false;  // ... and on a data cell, so moves extend the block
+};
+
+} // namespace korva

@@ -1,0 +1,202 @@
+// One widget per control, parented to its frame's group box or to the client
+// area, placed by converting twips to pixels. Widgets never change a
+// control's state themselves: programmatic changes do not come back as events.
+#include "ui/qt/JanelaQt.h"
+
+#include "controles/Grade.h"
+#include "controles/Janela.h"
+#include "ui/qt/GradeQt.h"
+#include "ui/qt/Medidas.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace korva {
+namespace {
+
+// Captions carry no mnemonics: a literal '&' stays one.
+QString SemMnemonico(QString legenda) { return legenda.replace(u'&', QStringLiteral("&&")); }
+
+Qt::Alignment Alinhamento(Rotulo::Alinhamento alinhamento) {
+  switch (alinhamento) {
+  case Rotulo::Alinhamento::Direita:
+    return Qt::AlignRight | Qt::AlignTop;
+  case Rotulo::Alinhamento::Centro:
+    return Qt::AlignHCenter | Qt::AlignTop;
+  case Rotulo::Alinhamento::Esquerda:
+    break;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+bool TomaFoco(const Controle& controle) {
+  return controle.tipo() == Controle::Tipo::Caixa || controle.tipo() == Controle::Tipo::Botao ||
+         controle.tipo() == Controle::Tipo::Grade;
+}
+
+} // namespace
+
+JanelaQt::JanelaQt(ConjuntoControles& controles)
+    : controles_(&controles), cliente_(new QWidget(this)) {
+  setCentralWidget(cliente_);
+  CriaMenus();
+  for (Controle* controle : controles.controles())
+    CriaWidget(*controle);
+  RefazOrdemTab();
+
+  cliente_->setFixedSize(TamanhoCliente(controles));
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  const Geometria& externa = controles.janela().geometria();
+  move(Pixels(externa.esquerda), Pixels(externa.topo));
+
+  connect(&controles.janela(), &Janela::mudou, this, &JanelaQt::EspelhaJanela);
+  connect(&controles, &ConjuntoControles::controleCriado, this, [this](Controle* controle) {
+    CriaWidget(*controle);
+    RefazOrdemTab();
+  });
+  // The owner destroys the controls from inside their own events; the
+  // widgets that raised them must outlive the call.
+  connect(&controles, &QObject::destroyed, this, [this] {
+    hide();
+    deleteLater();
+  });
+  EspelhaJanela();
+}
+
+void JanelaQt::CriaMenus() {
+  if (controles_->menus().empty())
+    return; // no menu bar at all, not an empty one
+  QMenuBar* barra = menuBar();
+  // A global menu bar elsewhere on the desktop would change the laid-out height.
+  barra->setNativeMenuBar(false);
+  for (ItemMenu* menu : controles_->menus()) {
+    if (menu->itens().empty()) {
+      QAction* acao = barra->addAction(SemMnemonico(menu->legenda()));
+      connect(acao, &QAction::triggered, menu, [menu] { menu->clicar(); });
+      continue;
+    }
+    QMenu* submenu = barra->addMenu(SemMnemonico(menu->legenda()));
+    for (ItemMenu* item : menu->itens()) {
+      if (item->separador()) {
+        submenu->addSeparator();
+        continue;
+      }
+      QAction* acao = submenu->addAction(SemMnemonico(item->legenda()));
+      connect(acao, &QAction::triggered, item, [item] { item->clicar(); });
+    }
+  }
+}
+
+void JanelaQt::CriaWidget(Controle& controle) {
+  QWidget* pai = cliente_;
+  if (controle.container() != nullptr) {
+    pai = widgetDe(*controle.container());
+    Q_ASSERT(pai != nullptr); // frames come before their contents
+  }
+
+  QWidget* widget = nullptr;
+  switch (controle.tipo()) {
+  case Controle::Tipo::Rotulo: {
+    const auto& rotulo = static_cast<const Rotulo&>(controle);
+    auto* label = new QLabel(pai);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Alinhamento(rotulo.alinhamento()));
+    label->setWordWrap(true);
+    widget = label;
+    break;
+  }
+  case Controle::Tipo::Caixa: {
+    auto& caixa = static_cast<Caixa&>(controle);
+    auto* edicao = new QLineEdit(caixa.texto(), pai);
+    // textEdited is the user's alone; setText does not raise it.
+    connect(edicao, &QLineEdit::textEdited, &caixa,
+            [&caixa](const QString& texto) { caixa.defineTexto(texto); });
+    connect(&caixa, &Caixa::textoMudou, edicao, [&caixa, edicao] {
+      if (edicao->text() != caixa.texto())
+        edicao->setText(caixa.texto());
+    });
+    widget = edicao;
+    break;
+  }
+  case Controle::Tipo::Botao: {
+    auto& botao = static_cast<Botao&>(controle);
+    auto* botaoQt = new QPushButton(pai);
+    connect(botaoQt, &QPushButton::clicked, &botao, [&botao] { botao.clicar(); });
+    widget = botaoQt;
+    break;
+  }
+  case Controle::Tipo::Moldura:
+    widget = new QGroupBox(pai);
+    break;
+  case Controle::Tipo::Grade:
+    widget = new GradeQt(static_cast<Grade&>(controle), pai);
+    break;
+  }
+  if (!TomaFoco(controle))
+    widget->setFocusPolicy(Qt::NoFocus);
+  widget->setObjectName(controle.nome());
+  widget->setGeometry(Pixels(controle.geometria()));
+  widgets_.insert(&controle, widget);
+  connect(&controle, &Controle::mudou, widget,
+          [this, &controle, widget] { Espelha(controle, *widget); });
+  Espelha(controle, *widget);
+}
+
+void JanelaQt::Espelha(const Controle& controle, QWidget& widget) {
+  widget.setEnabled(controle.habilitado());
+  widget.setHidden(!controle.visivel());
+  const auto* comLegenda = qobject_cast<const ControleComLegenda*>(&controle);
+  if (comLegenda == nullptr)
+    return;
+  if (auto* label = qobject_cast<QLabel*>(&widget))
+    label->setText(comLegenda->legenda());
+  else if (auto* botao = qobject_cast<QPushButton*>(&widget))
+    botao->setText(SemMnemonico(comLegenda->legenda()));
+  else if (auto* moldura = qobject_cast<QGroupBox*>(&widget))
+    moldura->setTitle(SemMnemonico(comLegenda->legenda()));
+}
+
+void JanelaQt::RefazOrdemTab() {
+  // Array elements share their template's tab index and follow it in creation order.
+  std::vector<const Controle*> ordem;
+  for (const Controle* controle : controles_->controles())
+    if (TomaFoco(*controle))
+      ordem.push_back(controle);
+  std::stable_sort(ordem.begin(), ordem.end(), [](const Controle* a, const Controle* b) {
+    return a->tabIndex() < b->tabIndex();
+  });
+  for (std::size_t i = 1; i < ordem.size(); ++i)
+    QWidget::setTabOrder(widgetDe(*ordem[i - 1]), widgetDe(*ordem[i]));
+}
+
+void JanelaQt::EspelhaJanela() {
+  const Janela& janela = controles_->janela();
+  setWindowTitle(janela.legenda());
+  if (!janela.visivel() || isVisible())
+    return;
+  show();
+  activateWindow();
+  if (Controle* primeiro = controles_->primeiroFoco())
+    if (QWidget* widget = widgetDe(*primeiro))
+      widget->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void JanelaQt::closeEvent(QCloseEvent* evento) {
+  if (controles_ == nullptr) {
+    QMainWindow::closeEvent(evento);
+    return;
+  }
+  // Closing is the owner's decision: it destroys the controls or quits.
+  evento->ignore();
+  controles_->janela().pedeFechamento();
+}
+
+} // namespace korva

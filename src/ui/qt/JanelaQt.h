@@ -1,0 +1,41 @@
+// The window on screen for one set of controls: a widget per control at its
+// laid-out place, the menus, the focus order. It mirrors the controls' state
+// and turns what the user does into the controls' events.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+namespace korva {
+
+class ConjuntoControles;
+class Controle;
+
+class JanelaQt : public QMainWindow {
+  Q_OBJECT
+
+public:
+  // Shows itself when the window is shown, and deletes itself (later) when
+  // the controls are destroyed.
+  explicit JanelaQt(ConjuntoControles& controles);
+
+  // The widget of a control of this window, or null.
+  QWidget* widgetDe(const Controle& controle) const { return widgets_.value(&controle); }
+
+protected:
+  void closeEvent(QCloseEvent* evento) override;
+
+private:
+  void CriaMenus();
+  void CriaWidget(Controle& controle);
+  void Espelha(const Controle& controle, QWidget& widget);
+  void RefazOrdemTab();
+  void EspelhaJanela();
+
+  QPointer<ConjuntoControles> controles_;
+  QWidget* cliente_;
+  QHash<const Controle*, QWidget*> widgets_;
+};
+
+} // namespace korva

@@ -1,0 +1,38 @@
+// Twips to pixels by edges, and the client area of a laid-out window.
+#include "ui/qt/Medidas.h"
+
+#include "controles/Janela.h"
+
+#include <QtMath>
+
+#include <algorithm>
+
+namespace korva {
+namespace {
+
+constexpr int MargemLayout = 120; // twips, left and top of the first controls
+
+} // namespace
+
+int Pixels(int twips) { return qRound(twips / TwipsPorPixel); }
+
+QRect Pixels(const Geometria& g) {
+  const int x = Pixels(g.esquerda);
+  const int y = Pixels(g.topo);
+  return {x, y, Pixels(g.esquerda + g.largura) - x, Pixels(g.topo + g.altura) - y};
+}
+
+QSize TamanhoCliente(const ConjuntoControles& controles) {
+  int direita = 0;
+  int baixo = 0;
+  for (const Controle* controle : controles.controles()) {
+    if (controle->container() != nullptr)
+      continue;
+    const Geometria& g = controle->geometria();
+    direita = std::max(direita, g.esquerda + g.largura);
+    baixo = std::max(baixo, g.topo + g.altura);
+  }
+  return {Pixels(direita + MargemLayout), Pixels(baixo + MargemLayout)};
+}
+
+} // namespace korva

@@ -1,0 +1,268 @@
+// The windows on screen: size and places from the twips layout, menus,
+// mirroring of the controls' state, text boxes, focus order, closing and
+// lifetime.
+#include "controles/ControlesKORVA.h"
+#include "controles/ControlesRESULT.h"
+#include "tests/ui/qt/JanelaDeTeste.h"
+#include "ui/qt/Medidas.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+using teste::JanelaDeTeste;
+
+TEST(MedidasTest, TwipsParaPixelsPelasBordas) {
+  EXPECT_EQ(QRect(584, 8, 49, 19), Pixels(Geometria{8760, 120, 732, 288}));
+  // Rounding each width alone would leave a pixel's gap between these two.
+  const QRect a = Pixels(Geometria{7, 7, 7, 7});
+  const QRect b = Pixels(Geometria{14, 7, 7, 7});
+  EXPECT_EQ(QRect(0, 0, 1, 1), a);
+  EXPECT_EQ(a.right() + 1, b.left());
+}
+
+TEST(MedidasTest, ClienteCobreOsControlesDaJanelaComMargem) {
+  // Main window: ntretexto ends at 9492 and cotaplan at 6372; the frame's
+  // contents do not count. Results window: pressaoplan (7452) and fecharbotao (6132).
+  EXPECT_EQ(QSize(641, 433), TamanhoCliente(ControlesKORVA()));
+  EXPECT_EQ(QSize(505, 417), TamanhoCliente(ControlesRESULT()));
+}
+
+TEST(JanelaQtTest, JanelaPrincipalTemTituloETamanhoFixo) {
+  JanelaDeTeste<ControlesKORVA> t;
+  ASSERT_TRUE(t.Mostra());
+  JanelaQt& janela = *t.janela;
+  EXPECT_EQ(QStringLiteral("KORVA (ARQUIVO1)"), janela.windowTitle());
+  t.controles->janela().defineLegenda(QStringLiteral("KORVA (REDE.DAT)"));
+  EXPECT_EQ(QStringLiteral("KORVA (REDE.DAT)"), janela.windowTitle());
+
+  const QSize cliente = TamanhoCliente(*t.controles);
+  EXPECT_EQ(cliente, janela.centralWidget()->size());
+  EXPECT_EQ(QSize(cliente.width(), cliente.height() + janela.menuBar()->height()), janela.size());
+  EXPECT_EQ(janela.minimumSize(), janela.maximumSize());
+  const QSize antes = janela.size();
+  janela.resize(antes + QSize(100, 80));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(antes, janela.size());
+}
+
+TEST(JanelaQtTest, JanelaSemMenusNaoTemBarra) {
+  JanelaDeTeste<ControlesRESULT> t;
+  ASSERT_TRUE(t.Mostra());
+  EXPECT_EQ(nullptr, t.janela->findChild<QMenuBar*>());
+  EXPECT_EQ(TamanhoCliente(*t.controles), t.janela->size());
+}
+
+TEST(JanelaQtTest, CadaControleTemSeuWidgetNoLugar) {
+  JanelaDeTeste<ControlesKORVA> t;
+  ControlesKORVA& c = *t.controles;
+  QWidget* cliente = t.janela->centralWidget();
+  QWidget* moldura = t.widget<QGroupBox>(c.anelframe);
+  ASSERT_NE(nullptr, moldura);
+  struct Caso {
+    const Controle& controle;
+    const char* classe;
+    QWidget* pai;
+    QRect pixels;
+  } casos[] = {
+      {c.ntretexto, "QLineEdit", cliente, {584, 8, 49, 19}},
+      {c.nsslabel, "QLabel", cliente, {24, 40, 113, 17}},
+      {c.cotaplan, "korva::GradeQt", cliente, {152, 376, 473, 49}},
+      {c.anelframe, "QGroupBox", cliente, {32, 128, 185, 233}},
+      // Inside the frame, relative to it.
+      {c.antebotao, "QPushButton", moldura, {128, 128, 49, 17}},
+      {c.nrtTexto[0], "QLineEdit", moldura, {128, 24, 49, 19}},
+      {c.anelplan[0], "korva::GradeQt", moldura, {8, 48, 113, 169}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(qPrintable(caso.controle.nome()));
+    QWidget* w = t.widget(caso.controle);
+    ASSERT_NE(nullptr, w);
+    EXPECT_STREQ(caso.classe, w->metaObject()->className());
+    EXPECT_EQ(caso.pai, w->parentWidget());
+    EXPECT_EQ(caso.pixels, w->geometry());
+  }
+
+  auto* nrtLabel = t.widget<QLabel>(c.nrtLabel);
+  EXPECT_EQ(Qt::AlignRight | Qt::AlignTop, nrtLabel->alignment());
+  EXPECT_EQ(Qt::AlignHCenter | Qt::AlignTop, t.widget<QLabel>(c.cotalabel)->alignment());
+  // Labels wrap at word boundaries, as the two-line ones need.
+  EXPECT_TRUE(t.widget<QLabel>(c.cotalabel)->wordWrap());
+  JanelaDeTeste<ControlesRESULT> r;
+  EXPECT_TRUE(r.widget<QLabel>(r.controles->tipoformuLabel)->wordWrap());
+}
+
+TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
+  JanelaDeTeste<ControlesKORVA> t;
+  const QList<QAction*> menus = t.janela->menuBar()->actions();
+  ASSERT_EQ(2, menus.size());
+  EXPECT_EQ(QStringLiteral("Arquivo"), menus[0]->text());
+  EXPECT_EQ(QStringLiteral("Calcular"), menus[1]->text());
+
+  auto legendas = [](const QMenu& menu) {
+    QStringList texto;
+    for (const QAction* acao : menu.actions())
+      texto << (acao->isSeparator() ? QStringLiteral("-") : acao->text());
+    return texto;
+  };
+  EXPECT_EQ(QStringList({"Novo", "Abrir...", "Salvar", "Salvar como...", "-", "Imprimir", "-",
+                         "Sair"}),
+            legendas(*menus[0]->menu()));
+  EXPECT_EQ(QStringList({"Hazen Williams", QStringLiteral("Fórmula Universal")}),
+            legendas(*menus[1]->menu()));
+  for (const QAction* acao : menus[0]->menu()->actions())
+    EXPECT_TRUE(acao->shortcut().isEmpty()) << qPrintable(acao->text());
+
+  ControlesKORVA& c = *t.controles;
+  QSignalSpy hazen(&c.FORMULACAO(1), &ItemMenu::clique);
+  QSignalSpy universal(&c.FORMULACAO(2), &ItemMenu::clique);
+  QSignalSpy novo(&c.NOVO, &ItemMenu::clique);
+  menus[1]->menu()->actions()[1]->trigger();
+  menus[1]->menu()->actions()[0]->trigger();
+  menus[0]->menu()->actions()[0]->trigger();
+  ASSERT_EQ(1, hazen.size());
+  EXPECT_EQ(1, hazen[0][0].toInt());
+  ASSERT_EQ(1, universal.size());
+  EXPECT_EQ(2, universal[0][0].toInt());
+  ASSERT_EQ(1, novo.size());
+  EXPECT_EQ(-1, novo[0][0].toInt());
+}
+
+TEST(JanelaQtTest, WidgetsMostramOEstadoDosControlesSemEco) {
+  JanelaDeTeste<ControlesKORVA> t;
+  ASSERT_TRUE(t.Mostra());
+  ControlesKORVA& c = *t.controles;
+  QSignalSpy proximo(&c.proxbotao, &Botao::clique);
+  QSignalSpy textoNrt(&c.nrtTexto[0], &Caixa::textoMudou);
+
+  auto* moldura = t.widget<QGroupBox>(c.anelframe);
+  auto* botao = t.widget<QPushButton>(c.proxbotao);
+  auto* nrt = t.widget<QLineEdit>(c.nrtTexto[0]);
+  EXPECT_FALSE(moldura->isEnabled());
+  EXPECT_FALSE(nrt->isEnabled()); // enabled itself, inside a disabled frame
+  c.anelframe.defineHabilitado(true);
+  EXPECT_TRUE(nrt->isEnabled());
+  EXPECT_FALSE(botao->isEnabled());
+  c.proxbotao.defineHabilitado(true);
+  EXPECT_TRUE(botao->isEnabled());
+
+  c.anelframe.defineLegenda(QStringLiteral("Anel 2"));
+  EXPECT_EQ(QStringLiteral("Anel 2"), moldura->title());
+  c.proxbotao.defineLegenda(QStringLiteral("P&D"));
+  EXPECT_EQ(QStringLiteral("P&&D"), botao->text()); // a literal '&', no mnemonic
+  c.nsslabel.defineLegenda(QStringLiteral("Nós & junções:"));
+  EXPECT_EQ(QStringLiteral("Nós & junções:"), t.widget<QLabel>(c.nsslabel)->text());
+
+  c.nrtTexto[0].defineTexto(QStringLiteral("12"));
+  EXPECT_EQ(QStringLiteral("12"), nrt->text());
+  EXPECT_EQ(1, textoNrt.size()); // its own change, no second one from the widget
+
+  c.nrtTexto[0].defineVisivel(false);
+  EXPECT_TRUE(nrt->isHidden());
+  c.nrtTexto[0].defineVisivel(true);
+  EXPECT_TRUE(nrt->isVisible());
+
+  QTest::mouseClick(botao, Qt::LeftButton);
+  EXPECT_EQ(1, proximo.size());
+  c.proxbotao.defineHabilitado(false);
+  QTest::mouseClick(botao, Qt::LeftButton);
+  EXPECT_EQ(1, proximo.size());
+}
+
+TEST(JanelaQtTest, DigitarNaCaixaMudaOTextoATeclaATecla) {
+  JanelaDeTeste<ControlesKORVA> t;
+  ASSERT_TRUE(t.Mostra());
+  Caixa& caixa = t.controles->llopstexto;
+  QSignalSpy mudou(&caixa, &Caixa::textoMudou);
+  auto* edicao = t.widget<QLineEdit>(caixa);
+
+  QTest::keyClicks(edicao, QStringLiteral("12,5"));
+  EXPECT_EQ(QStringLiteral("12,5"), caixa.texto());
+  EXPECT_EQ(4, mudou.size());
+  QTest::keyClick(edicao, Qt::Key_Backspace);
+  EXPECT_EQ(QStringLiteral("12,"), caixa.texto());
+  EXPECT_EQ(5, mudou.size());
+  // A key that changes nothing raises nothing.
+  QTest::keyClick(edicao, Qt::Key_Left);
+  EXPECT_EQ(5, mudou.size());
+}
+
+TEST(JanelaQtTest, FocoComecaNoPrimeiroESegueOsIndicesDeTab) {
+  JanelaDeTeste<ControlesKORVA> t;
+  ControlesKORVA& c = *t.controles;
+  ASSERT_TRUE(t.Mostra());
+
+  auto percorre = [&](int passos) {
+    std::vector<const QWidget*> visitados{QApplication::focusWidget()};
+    for (int i = 0; i < passos; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visitados.push_back(QApplication::focusWidget());
+    }
+    return visitados;
+  };
+
+  // A fresh window: the grids and the frame are disabled and skipped.
+  EXPECT_EQ(t.widget(c.llopstexto), QApplication::focusWidget());
+  EXPECT_EQ((std::vector<const QWidget*>{t.widget(c.llopstexto), t.widget(c.nsstexto),
+                                         t.widget(c.ihtexto), t.widget(c.nntexto),
+                                         t.widget(c.ntretexto), t.widget(c.totexto),
+                                         t.widget(c.tpctexto), t.widget(c.pctexto),
+                                         t.widget(c.llopstexto)}),
+            percorre(8));
+
+  // The grids, the frame's contents and an element created now, after its template.
+  c.cotaplan.defineHabilitado(true);
+  c.trechoplan.defineHabilitado(true);
+  c.anelframe.defineHabilitado(true);
+  Caixa& nrt1 = c.criaNrtTexto();
+  nrt1.defineVisivel(true);
+  ASSERT_NE(nullptr, t.widget(nrt1));
+  EXPECT_EQ(t.widget(c.anelframe), t.widget(nrt1)->parentWidget());
+  EXPECT_EQ(t.widget(c.nrtTexto[0])->geometry(), t.widget(nrt1)->geometry());
+  t.widget(c.pctexto)->setFocus();
+  EXPECT_EQ((std::vector<const QWidget*>{t.widget(c.pctexto), t.widget(c.cotaplan),
+                                         t.widget(c.anelplan[0]), t.widget(c.nrtTexto[0]),
+                                         t.widget(nrt1), t.widget(c.trechoplan),
+                                         t.widget(c.llopstexto)}),
+            percorre(6));
+  // Tab leaves a grid instead of moving between its cells; Shift+Tab goes back.
+  t.widget(c.cotaplan)->setFocus();
+  QTest::keyClick(t.widget(c.cotaplan), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(t.widget(c.pctexto), QApplication::focusWidget());
+}
+
+TEST(JanelaQtTest, FecharPedeAoDonoEElaSeApagaComOsControles) {
+  JanelaDeTeste<ControlesRESULT> t;
+  ASSERT_TRUE(t.Mostra());
+  QSignalSpy pedido(&t.controles->janela(), &Janela::fechamentoPedido);
+  EXPECT_FALSE(t.janela->close());
+  EXPECT_EQ(1, pedido.size());
+  EXPECT_TRUE(t.janela->isVisible());
+
+  t.controles.reset();
+  ASSERT_FALSE(t.janela.isNull()); // not from inside the controls' destruction
+  EXPECT_FALSE(t.janela->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(t.janela.isNull());
+}
+
+TEST(JanelaQtTest, SoAbreQuandoAJanelaEMostrada) {
+  JanelaDeTeste<ControlesKORVA> t;
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(t.janela->isVisible());
+  t.controles->janela().mostra();
+  EXPECT_TRUE(t.janela->isVisible());
+  EXPECT_EQ(QPoint(66, 124), t.janela->pos()); // (984, 1860) twips
+}
+
+} // namespace
+} // namespace korva

@@ -1,0 +1,103 @@
+// The platform services: the real message box, the busy pointer as a state,
+// the system decimal separator and windows that live as long as their controls.
+#include "controles/ControlesRESULT.h"
+#include "ui/qt/JanelaQt.h"
+#include "ui/qt/ServicosQt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <functional>
+
+namespace korva {
+namespace {
+
+// Runs `acao` on the modal box as soon as it is open.
+void QuandoAbrir(std::function<void(QMessageBox&)> acao) {
+  QTimer::singleShot(0, [acao] {
+    if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      acao(*caixa);
+    else
+      QuandoAbrir(acao);
+  });
+}
+
+TEST(ServicosQtTest, AvisaAbreACaixaDeExclamacaoComSoOk) {
+  QWidget dono;
+  dono.show();
+  dono.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dono));
+
+  QString titulo, texto;
+  QMessageBox::Icon icone = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons padrao;
+  qsizetype botoes = 0;
+  QWidget* pai = nullptr;
+  QuandoAbrir([&](QMessageBox& caixa) {
+    titulo = caixa.windowTitle();
+    texto = caixa.text();
+    icone = caixa.icon();
+    pai = caixa.parentWidget();
+    padrao = caixa.standardButtons();
+    botoes = caixa.buttons().size();
+    caixa.button(QMessageBox::Ok)->click();
+  });
+  ServicosQt().Avisa(QStringLiteral("Entrada de dados"), QStringLiteral("Verifique <b>1</b> & 2"));
+
+  EXPECT_EQ(QStringLiteral("Entrada de dados"), titulo);
+  EXPECT_EQ(QStringLiteral("Verifique <b>1</b> & 2"), texto);
+  EXPECT_EQ(QMessageBox::Warning, icone);
+  EXPECT_EQ(QMessageBox::StandardButtons(QMessageBox::Ok), padrao);
+  EXPECT_EQ(1, botoes);
+  EXPECT_EQ(&dono, pai);
+}
+
+TEST(ServicosQtTest, PonteiroOcupadoLigaEDesligaSemEmpilhar) {
+  ServicosQt servicos;
+  servicos.PonteiroOcupado(true);
+  ASSERT_NE(nullptr, QGuiApplication::overrideCursor());
+  EXPECT_EQ(Qt::WaitCursor, QGuiApplication::overrideCursor()->shape());
+  servicos.PonteiroOcupado(true);
+  servicos.PonteiroOcupado(false);
+  EXPECT_EQ(nullptr, QGuiApplication::overrideCursor());
+  servicos.PonteiroOcupado(false);
+  EXPECT_EQ(nullptr, QGuiApplication::overrideCursor());
+}
+
+TEST(ServicosQtTest, SeparadorDecimalDoSistema) {
+  // The application set the C library's locale from the same regional
+  // settings: an independent reading of them.
+  const char esperado = *std::localeconv()->decimal_point;
+  if (qEnvironmentVariable("LC_ALL").startsWith(QStringLiteral("pt_BR"))) {
+    ASSERT_EQ(',', esperado) << "the pt_BR.UTF-8 locale is not installed";
+  }
+  EXPECT_EQ(QChar::fromLatin1(esperado), ServicosQt().SeparadorDecimal());
+}
+
+TEST(ServicosQtTest, CriaJanelaQueVivePorContaPropria) {
+  QPointer<JanelaQt> janela;
+  {
+    ControlesRESULT controles;
+    ServicosQt().CriaJanela(controles);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* j = qobject_cast<JanelaQt*>(w); j != nullptr && j->widgetDe(controles.fecharbotao))
+        janela = j;
+    ASSERT_FALSE(janela.isNull());
+    EXPECT_FALSE(janela->isVisible());
+    controles.janela().mostra();
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(QStringLiteral("RESULTADOS(ARQUIVO1)"), janela->windowTitle());
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(janela.isNull());
+}
+
+} // namespace
+} // namespace korva
