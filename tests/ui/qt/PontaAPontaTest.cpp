@@ -1,0 +1,173 @@
+// The program as a user drives it: a network typed into the real main window,
+// the calculation chosen from the real menu, the results read off the real
+// results window, and bad input answered by the real message box.
+#include "model/Numeros.h"
+#include "tests/ui/qt/JanelaDeTeste.h"
+#include "ui/KORVAForm.h"
+#include "ui/qt/ServicosQt.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+JanelaQt* JanelaIntitulada(const QString& titulo) {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* janela = qobject_cast<JanelaQt*>(widget); janela && janela->windowTitle() == titulo)
+      return janela;
+  return nullptr;
+}
+
+class PontaAPontaTest : public ::testing::Test {
+protected:
+  PontaAPontaTest() {
+    form.Mostra();
+    principal = JanelaIntitulada(QStringLiteral("KORVA (ARQUIVO1)"));
+  }
+  ~PontaAPontaTest() override {
+    form.Form_Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QWidget* Widget(const Controle& controle) const { return principal->widgetDe(controle); }
+
+  void Digita(const Caixa& caixa, const QString& texto) {
+    QTest::keyClicks(Widget(caixa), texto);
+  }
+
+  // Clicks the cell and types into it, as the grid has no editor of its own.
+  void DigitaCelula(const Grade& grade, int linha, int coluna, const QString& texto) {
+    auto* tabela = qobject_cast<QTableWidget*>(Widget(grade));
+    ASSERT_NE(nullptr, tabela);
+    QTableWidgetItem* item = tabela->item(linha - 1, coluna - 1);
+    ASSERT_NE(nullptr, item) << linha << "," << coluna;
+    tabela->scrollToItem(item);
+    const QPoint centro = tabela->visualItemRect(item).center();
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, centro);
+    QTest::keyClicks(tabela, texto);
+  }
+
+  void Escolhe(const QString& menu, const QString& item) {
+    for (QAction* acao : principal->menuBar()->actions())
+      if (acao->text() == menu)
+        for (QAction* subitem : acao->menu()->actions())
+          if (subitem->text() == item) {
+            subitem->trigger();
+            return;
+          }
+    ADD_FAILURE() << "sem o item " << item.toStdString();
+  }
+
+  void DigitaRede() {
+    ControlesKORVA& c = form.controles;
+    Digita(c.llopstexto, QStringLiteral("2"));
+    Digita(c.nsstexto, QStringLiteral("4"));
+    Digita(c.ihtexto, QStringLiteral("50"));
+    Digita(c.nntexto, QStringLiteral("1"));
+    Digita(c.ntretexto, QStringLiteral("5"));
+    Digita(c.totexto, QStringLiteral("0"));
+    Digita(c.tpctexto, QStringLiteral("0,0001"));
+    Digita(c.pctexto, QStringLiteral("25"));
+    // 1 -1- 2, 1 -2- 3, 2 -3- 3, 2 -4- 4, 3 -5- 4: loops 1-2-3 and 2-4-3.
+    const QStringList trechos[] = {{"1", "2", "100", "0,15", "30", "120", "0.1"},
+                                   {"1", "3", "120", "0.15", "20", "120", "0.1"},
+                                   {"2", "3", "80", "0.1", "10", "120", "0.1"},
+                                   {"2", "4", "150", "0.1", "12", "120", "0.1"},
+                                   {"3", "4", "90", "0.1", "8", "120", "0.1"}};
+    for (int i = 1; i <= 5; ++i)
+      for (int coluna = 1; coluna <= 7; ++coluna)
+        DigitaCelula(c.trechoplan, i, coluna, trechos[i - 1][coluna - 1]);
+    const QStringList cotas{"100", "98", "97", "95"};
+    for (int j = 1; j <= 4; ++j)
+      DigitaCelula(c.cotaplan, 1, j, cotas[j - 1]);
+    const QStringList aneis[] = {{"1", "3", "-2"}, {"4", "-5", "-3"}};
+    for (int k = 1; k <= 2; ++k) {
+      if (k == 2)
+        QTest::mouseClick(Widget(c.proxbotao), Qt::LeftButton);
+      Digita(c.nrtTexto[k], QStringLiteral("3"));
+      for (int j = 1; j <= 3; ++j)
+        DigitaCelula(c.anelplan[k], j, 1, aneis[k - 1][j - 1]);
+    }
+  }
+
+  EstadoPrograma estado;
+  ServicosQt servicos;
+  KORVAForm form{estado, servicos};
+  JanelaQt* principal = nullptr;
+};
+
+TEST_F(PontaAPontaTest, RedeDigitadaCalculaEMostraOsResultados) {
+  ASSERT_NE(nullptr, principal);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+  DigitaRede();
+  EXPECT_EQ(QStringLiteral("0,15"), form.controles.trechoplan.celula(1, 4));
+
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
+  JanelaQt* resultados = JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)"));
+  ASSERT_NE(nullptr, resultados);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(resultados));
+  EXPECT_EQ(QStringLiteral("0.15"), form.controles.trechoplan.celula(1, 4));
+  EXPECT_TRUE(estado.rede.resultados.Convergiu);
+
+  const ControlesRESULT& r = form.resultados()->controles;
+  auto* vazoes = qobject_cast<QTableWidget*>(resultados->widgetDe(r.vavelplan));
+  auto* pressoes = qobject_cast<QTableWidget*>(resultados->widgetDe(r.pressaoplan));
+  ASSERT_NE(nullptr, vazoes);
+  ASSERT_NE(nullptr, pressoes);
+  EXPECT_EQ(5, vazoes->rowCount());
+  EXPECT_EQ(4, pressoes->rowCount());
+  const QChar sep = servicos.SeparadorDecimal();
+  for (int i = 1; i <= 5; ++i) {
+    const Trecho& trecho = estado.rede.trechos[i];
+    EXPECT_EQ(FormataPadrao(trecho.Q, u"###.##", sep), vazoes->item(i - 1, 0)->text());
+    EXPECT_EQ(FormataPadrao(trecho.VEL, u"#.##", sep), vazoes->item(i - 1, 1)->text());
+  }
+  EXPECT_EQ(FormataPadrao(25, u"###.##", sep), pressoes->item(0, 1)->text());
+  EXPECT_EQ(resultados->widgetDe(r.vavelplan), QApplication::focusWidget());
+
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Fórmula Universal"));
+  EXPECT_EQ(resultados, JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)")))
+      << "the open window shows the new results";
+  EXPECT_TRUE(r.tipoformuLabel.legenda().startsWith(QStringLiteral("PELA FÓRMULA UNIVERSAL")));
+}
+
+TEST_F(PontaAPontaTest, DadoInvalidoMostraAMensagemDeEntradaDeDados) {
+  ASSERT_NE(nullptr, principal);
+  DigitaRede();
+  DigitaCelula(form.controles.trechoplan, 3, 4, QStringLiteral("\b\b\b0"));
+  ASSERT_EQ(QStringLiteral("0"), form.controles.trechoplan.celula(3, 4));
+
+  QString titulo;
+  QString texto;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      titulo = caixa->windowTitle();
+      texto = caixa->text();
+      caixa->button(QMessageBox::Ok)->click();
+    }
+  });
+  vigia.start(10);
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
+  vigia.stop();
+
+  EXPECT_EQ(QStringLiteral("Entrada de dados"), titulo);
+  EXPECT_EQ(QStringLiteral("Verifique se os dados são todos valores numéricos ou se formatação "
+                           "numérica dos decimais está correta (, ou .)"),
+            texto);
+  EXPECT_EQ(nullptr, form.resultados());
+  EXPECT_EQ(nullptr, JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)")));
+}
+
+} // namespace
+} // namespace korva
