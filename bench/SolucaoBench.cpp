@@ -32,37 +32,34 @@ void PorIteracao(benchmark::State& state, int iteracoesPorCalculo) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Coefficients, iterations and results pass, from a fresh copy of the input.
-void Calculo(benchmark::State& state, Lei lei) {
-  const Rede entrada = Rede_(static_cast<int>(state.range(0)));
+// Runs `passo` on a fresh copy of `entrada` per benchmark iteration; the
+// copy is not timed.
+template <class Passo>
+void Mede(benchmark::State& state, const Rede& entrada, Passo passo) {
   state.SetLabel(Nome(static_cast<int>(state.range(0))));
   int it = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Rede rede = entrada;
     state.ResumeTiming();
-    ResolveRede(rede, lei);
+    passo(rede);
     it = rede.resultados.IT;
     benchmark::DoNotOptimize(rede.trechos[1].Q);
   }
   PorIteracao(state, it);
 }
 
+// Coefficients, iterations and results pass.
+void Calculo(benchmark::State& state, Lei lei) {
+  Mede(state, Rede_(static_cast<int>(state.range(0))),
+       [lei](Rede& rede) { ResolveRede(rede, lei); });
+}
+
 // The Hardy Cross iterations alone, on coefficients computed beforehand.
 void Iteracoes(benchmark::State& state, Lei lei) {
   Rede preparada = Rede_(static_cast<int>(state.range(0)));
-  state.SetLabel(Nome(static_cast<int>(state.range(0))));
   CalculaCoeficientes(preparada, lei);
-  int it = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Rede rede = preparada;
-    state.ResumeTiming();
-    EquilibraAneis(rede, lei);
-    it = rede.resultados.IT;
-    benchmark::DoNotOptimize(rede.trechos[1].Q);
-  }
-  PorIteracao(state, it);
+  Mede(state, preparada, [lei](Rede& rede) { EquilibraAneis(rede, lei); });
 }
 
 // One Hazen-Williams iteration evaluates |q|^0.85 once per loop entry and
