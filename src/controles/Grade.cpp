@@ -21,7 +21,7 @@ void Grade::defineLinhas(int linhas) {
   if (linhas_ == linhas)
     return;
   linhas_ = linhas;
-  Limita();
+  MoveCursor(linha_, coluna_, linhaFim_, colunaFim_);
   emit formaMudou();
 }
 
@@ -30,7 +30,7 @@ void Grade::defineColunas(int colunas) {
   if (colunas_ == colunas)
     return;
   colunas_ = colunas;
-  Limita();
+  MoveCursor(linha_, coluna_, linhaFim_, colunaFim_);
   emit formaMudou();
 }
 
@@ -71,15 +71,7 @@ void Grade::defineCelula(int linha, int coluna, const QString& texto) {
   emit celulaMudou(linha, coluna);
 }
 
-void Grade::defineCelulaAtual(int linha, int coluna) {
-  linha = LimitaLinha(linha);
-  coluna = LimitaColuna(coluna);
-  if (linha_ == linha && coluna_ == coluna && linhaFim_ == linha && colunaFim_ == coluna)
-    return;
-  linha_ = linhaFim_ = linha;
-  coluna_ = colunaFim_ = coluna;
-  emit cursorMudou();
-}
+void Grade::defineCelulaAtual(int linha, int coluna) { MoveCursor(linha, coluna, linha, coluna); }
 
 Grade::Bloco Grade::selecao() const {
   return {std::min(linha_, linhaFim_), std::max(linha_, linhaFim_), std::min(coluna_, colunaFim_),
@@ -88,37 +80,31 @@ Grade::Bloco Grade::selecao() const {
 
 void Grade::seleciona(int linha, int coluna, int linhaFim, int colunaFim) {
   const Bloco antes = selecao();
-  const bool mesmoCursor = linha_ == LimitaLinha(linha) && coluna_ == LimitaColuna(coluna) &&
-                           linhaFim_ == LimitaLinha(linhaFim) &&
-                           colunaFim_ == LimitaColuna(colunaFim);
-  linha_ = LimitaLinha(linha);
-  coluna_ = LimitaColuna(coluna);
-  linhaFim_ = LimitaLinha(linhaFim);
-  colunaFim_ = LimitaColuna(colunaFim);
-  if (!mesmoCursor)
-    emit cursorMudou();
-  if (selecao() != antes)
+  if (MoveCursor(linha, coluna, linhaFim, colunaFim) && selecao() != antes)
     emit selecaoMudou();
 }
 
-int Grade::LimitaLinha(int linha) const { return std::clamp(linha, std::min(1, linhas_ - 1), linhas_ - 1); }
+int Grade::LimitaLinha(int linha) const {
+  return std::clamp(linha, std::min(1, linhas_ - 1), linhas_ - 1);
+}
 
 int Grade::LimitaColuna(int coluna) const {
   return std::clamp(coluna, std::min(1, colunas_ - 1), colunas_ - 1);
 }
 
-void Grade::Limita() {
-  const int linha = LimitaLinha(linha_);
-  const int coluna = LimitaColuna(coluna_);
-  const int linhaFim = LimitaLinha(linhaFim_);
-  const int colunaFim = LimitaColuna(colunaFim_);
+bool Grade::MoveCursor(int linha, int coluna, int linhaFim, int colunaFim) {
+  linha = LimitaLinha(linha);
+  coluna = LimitaColuna(coluna);
+  linhaFim = LimitaLinha(linhaFim);
+  colunaFim = LimitaColuna(colunaFim);
   if (linha == linha_ && coluna == coluna_ && linhaFim == linhaFim_ && colunaFim == colunaFim_)
-    return;
+    return false;
   linha_ = linha;
   coluna_ = coluna;
   linhaFim_ = linhaFim;
   colunaFim_ = colunaFim;
   emit cursorMudou();
+  return true;
 }
 
 } // namespace korva

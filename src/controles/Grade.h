@@ -80,7 +80,8 @@ private:
   // A position clamped into the non-fixed cells shown.
   int LimitaLinha(int linha) const;
   int LimitaColuna(int coluna) const;
-  void Limita();
+  // Puts the current cell and the block end, clamped; false if nothing moved.
+  bool MoveCursor(int linha, int coluna, int linhaFim, int colunaFim);
 
   int linhas_;
   int colunas_;

@@ -26,6 +26,17 @@ void NumeraLinhas(Grade& grade, int n) {
     grade.defineCelula(i, 0, TextoNumero(i));
 }
 
+void CabecalhosAnel(Grade& anel) {
+  anel.defineLarguraColuna(0, LarguraColunaAnel);
+  anel.defineLarguraColuna(1, LarguraColunaAnel);
+  anel.defineCelula(0, 0, texto::Trecho);
+  anel.defineCelula(0, 1, texto::ComSinal);
+}
+
+int ContagemAneis(const ControlesKORVA& c) {
+  return Limitada(ValorContagem(c.llopstexto.texto()), MaxAneis);
+}
+
 } // namespace
 
 KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos)
@@ -44,15 +55,11 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos)
   c.cotaplan.defineCelula(1, 0, texto::Cota);
 
   CriaPainel();
-  Grade& anel1 = c.anelplan[1];
-  anel1.defineLarguraColuna(0, LarguraColunaAnel);
-  anel1.defineLarguraColuna(1, LarguraColunaAnel);
-  anel1.defineCelula(0, 0, texto::Trecho);
-  anel1.defineCelula(0, 1, texto::ComSinal);
+  CabecalhosAnel(c.anelplan[1]);
   c.nrtTexto[0].defineVisivel(false);
   c.anelplan[0].defineVisivel(false);
   c.nrtTexto[1].defineVisivel(true);
-  anel1.defineVisivel(true);
+  c.anelplan[1].defineVisivel(true);
 
   QObject::connect(&c.ntretexto, &Caixa::textoMudou, [this] { ntretexto_Change(); });
   QObject::connect(&c.nsstexto, &Caixa::textoMudou, [this] { nsstexto_Change(); });
@@ -74,7 +81,6 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos)
   servicos_.CriaJanela(c);
 }
 
-
 void KORVAForm::CriaPainel() {
   Caixa& nrt = controles.criaNrtTexto();
   Grade& anel = controles.criaAnelplan();
@@ -88,10 +94,7 @@ void KORVAForm::MostraPainel(int k) {
   c.nrtTexto[k].defineVisivel(true);
   c.anelframe.defineLegenda(texto::Anel + TextoNumeroSimples(k));
   Grade& anel = c.anelplan[k];
-  anel.defineLarguraColuna(0, LarguraColunaAnel);
-  anel.defineLarguraColuna(1, LarguraColunaAnel);
-  anel.defineCelula(0, 0, texto::Trecho);
-  anel.defineCelula(0, 1, texto::ComSinal);
+  CabecalhosAnel(anel);
   anel.defineVisivel(true);
   if (ValorContagem(c.nrtTexto[k].texto()) <= 0)
     anel.defineHabilitado(false);
@@ -137,7 +140,7 @@ void KORVAForm::nrtTexto_Change(int indice) {
 
 void KORVAForm::llopstexto_Change() {
   ControlesKORVA& c = controles;
-  const int n = Limitada(ValorContagem(c.llopstexto.texto()), MaxAneis);
+  const int n = ContagemAneis(c);
   AnelAtual = 1;
   if (n <= 0) {
     c.anelframe.defineHabilitado(false);
@@ -159,7 +162,7 @@ void KORVAForm::proxbotao_Click() {
   EscondePainel(AnelAtual);
   MostraPainel(++AnelAtual);
   controles.antebotao.defineHabilitado(true);
-  if (AnelAtual == Limitada(ValorContagem(controles.llopstexto.texto()), MaxAneis))
+  if (AnelAtual == ContagemAneis(controles))
     controles.proxbotao.defineHabilitado(false);
 }
 
