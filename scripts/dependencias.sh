@@ -5,9 +5,10 @@ set -euo pipefail
 
 pacotes=(
   g++ cmake ninja-build
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
+  libgraphviz-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales
+  locales poppler-utils desktop-file-utils
 )
 
 sudo_() {

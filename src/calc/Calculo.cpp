@@ -4,106 +4,130 @@
 
 #include "calc/Leitura.h"
 #include "calc/Solucao.h"
+#include "controles/Campos.h"
 #include "controles/Textos.h"
 #include "model/Numeros.h"
+
+#include <type_traits>
 
 namespace korva {
 namespace {
 
-// A decimal comma typed by the user becomes a point; only the first one, so
-// "1,5,3" reads 1.5. Returns whether the text changed.
-bool TrocaPrimeiraVirgula(QString& texto) {
-  const qsizetype virgula = texto.indexOf(u',');
-  if (virgula < 0)
-    return false;
-  texto[virgula] = u'.';
-  return true;
-}
-
-double Le(QString texto) { return Finito(LeNumero(texto), "número grande demais"); }
-
-double LeCampo(Caixa& caixa) {
-  QString texto = caixa.texto();
-  if (TrocaPrimeiraVirgula(texto))
-    caixa.defineTexto(texto);
-  return Le(texto);
-}
-
-double LeCelula(Grade& grade, int linha, int coluna) {
-  QString texto = grade.celula(linha, coluna);
-  if (TrocaPrimeiraVirgula(texto))
-    grade.defineCelula(linha, coluna, texto);
-  return Le(texto);
-}
+double Le(const QString& texto) { return Finito(LeNumero(texto), "número grande demais"); }
 
 void ExigePresente(bool presente) {
   if (!presente)
     throw FalhaCalculo("contagem maior que os painéis, linhas ou colunas da janela");
 }
 
-void LeAneis(ControlesKORVA& c, Rede& rede) {
-  const int llops = NumeroInteiro(rede.dados.LLOPS);
-  for (int k = 1; k <= llops; ++k) {
-    ExigePresente(k < c.nrtTexto.tamanho());
-    Anel& anel = rede.aneis[k];
-    anel.NRT = LeCampo(c.nrtTexto[k]);
-    Grade& grade = c.anelplan[k];
-    const int nrt = Inteiro(anel.NRT);
-    for (int j = 1; j <= nrt; ++j) {
-      ExigePresente(j < grade.linhas());
-      const double entrada = LeCelula(grade, j, 1);
-      anel.entradas[j] = entrada;
+void ExigeNaoNegativa(const Campo& contagem) {
+  if (NumeroInteiro(contagem) < 0)
+    throw FalhaCalculo("contagem negativa");
+}
+
+// Reads fields the way the calculation does; with `Reescreve` a corrected
+// decimal comma is written back into the field or cell.
+template <bool Reescreve>
+class Leitor {
+public:
+  using Controles = std::conditional_t<Reescreve, ControlesKORVA, const ControlesKORVA>;
+  using CaixaLida = std::conditional_t<Reescreve, Caixa, const Caixa>;
+  using GradeLida = std::conditional_t<Reescreve, Grade, const Grade>;
+
+  Leitor(Controles& controles, Rede& rede) : c_(controles), rede_(rede) {}
+
+  void LeTudo() {
+    DadosProblema& dados = rede_.dados;
+    dados.IH = Campo_(c_.ihtexto);
+    dados.T = Campo_(c_.totexto);
+    dados.TPC = Campo_(c_.tpctexto);
+    dados.NN = Campo_(c_.nntexto);
+    dados.PC = Campo_(c_.pctexto);
+    dados.LLOPS = Campo_(c_.llopstexto);
+    LeAneis();
+    dados.NRS = Campo_(c_.ntretexto);
+    ExigeNaoNegativa(dados.NRS);
+    LeTrechos();
+    dados.NSS = Campo_(c_.nsstexto);
+    ExigeNaoNegativa(dados.NSS);
+    LeNos();
+  }
+
+private:
+  double Campo_(CaixaLida& caixa) {
+    QString texto = caixa.texto();
+    if (TrocaPrimeiraVirgula(texto)) {
+      if constexpr (Reescreve)
+        caixa.defineTexto(texto);
+    }
+    return Le(texto);
+  }
+
+  double Celula(GradeLida& grade, int linha, int coluna) {
+    QString texto = grade.celula(linha, coluna);
+    if (TrocaPrimeiraVirgula(texto)) {
+      if constexpr (Reescreve)
+        grade.defineCelula(linha, coluna, texto);
+    }
+    return Le(texto);
+  }
+
+  void LeAneis() {
+    const int llops = NumeroInteiro(rede_.dados.LLOPS);
+    for (int k = 1; k <= llops; ++k) {
+      ExigePresente(k < c_.nrtTexto.tamanho());
+      Anel& anel = rede_.aneis[k];
+      anel.NRT = Campo_(c_.nrtTexto[k]);
+      GradeLida& grade = c_.anelplan[k];
+      const int nrt = Inteiro(anel.NRT);
+      for (int j = 1; j <= nrt; ++j) {
+        ExigePresente(j < grade.linhas());
+        anel.entradas[j] = Celula(grade, j, 1);
+      }
     }
   }
-}
 
-void LeTrechos(ControlesKORVA& c, Rede& rede) {
-  const int nrs = NumeroInteiro(rede.dados.NRS);
-  for (int i = 1; i <= nrs; ++i) {
-    ExigePresente(i < c.trechoplan.linhas());
-    const double JUNM = LeCelula(c.trechoplan, i, 1);
-    const double JUNJ = LeCelula(c.trechoplan, i, 2);
-    const double L = LeCelula(c.trechoplan, i, 3);
-    const double D = LeCelula(c.trechoplan, i, 4);
-    const double Q = LeCelula(c.trechoplan, i, 5);
-    const double C = LeCelula(c.trechoplan, i, 6);
-    const double E = LeCelula(c.trechoplan, i, 7);
-    Trecho& trecho = rede.trechos[i];
-    trecho.JUNM = JUNM;
-    trecho.JUNJ = JUNJ;
-    trecho.L = L;
-    trecho.D = D;
-    trecho.Q = Q;
-    trecho.C = C;
-    trecho.E = E;
+  void LeTrechos() {
+    const int nrs = NumeroInteiro(rede_.dados.NRS);
+    GradeLida& grade = c_.trechoplan;
+    for (int i = 1; i <= nrs; ++i) {
+      ExigePresente(i < grade.linhas());
+      Trecho& trecho = rede_.trechos[i];
+      trecho.JUNM = Celula(grade, i, 1);
+      trecho.JUNJ = Celula(grade, i, 2);
+      trecho.L = Celula(grade, i, 3);
+      trecho.D = Celula(grade, i, 4);
+      trecho.Q = Celula(grade, i, 5);
+      trecho.C = Celula(grade, i, 6);
+      trecho.E = Celula(grade, i, 7);
+    }
   }
-}
 
-void LeNos(ControlesKORVA& c, Rede& rede) {
-  const int nss = NumeroInteiro(rede.dados.NSS);
-  for (int j = 1; j <= nss; ++j) {
-    ExigePresente(j < c.cotaplan.colunas());
-    const double cota = LeCelula(c.cotaplan, 1, j);
-    rede.juncoes[j].COTA = cota;
+  void LeNos() {
+    const int nss = NumeroInteiro(rede_.dados.NSS);
+    GradeLida& grade = c_.cotaplan;
+    for (int j = 1; j <= nss; ++j) {
+      ExigePresente(j < grade.colunas());
+      rede_.juncoes[j].COTA = Celula(grade, 1, j);
+    }
   }
-}
+
+  Controles& c_;
+  Rede& rede_;
+};
 
 } // namespace
 
-QString Calcula(ControlesKORVA& c, Rede& rede, Lei lei) {
-  DadosProblema& dados = rede.dados;
-  dados.IH = LeCampo(c.ihtexto);
-  dados.T = LeCampo(c.totexto);
-  dados.TPC = LeCampo(c.tpctexto);
-  dados.NN = LeCampo(c.nntexto);
-  dados.PC = LeCampo(c.pctexto);
-  dados.LLOPS = LeCampo(c.llopstexto);
-  LeAneis(c, rede);
-  dados.NRS = LeCampo(c.ntretexto);
-  LeTrechos(c, rede);
-  dados.NSS = LeCampo(c.nsstexto);
-  LeNos(c, rede);
+void LeJanela(ControlesKORVA& controles, Rede& rede) { Leitor<true>(controles, rede).LeTudo(); }
 
+Rede LeJanelaSemAlterar(const ControlesKORVA& controles) {
+  Rede rede;
+  Leitor<false>(controles, rede).LeTudo();
+  return rede;
+}
+
+QString Calcula(ControlesKORVA& controles, Rede& rede, Lei lei) {
+  LeJanela(controles, rede);
   ResolveRede(rede, lei);
 
   const QString& frase =

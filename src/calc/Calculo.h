@@ -10,9 +10,20 @@
 
 namespace korva {
 
-// Every field and cell it reads gets its first comma replaced by a point,
-// shown back in the window. Throws FalhaCalculo on any failure; what was
-// read and normalised up to then stays so.
+// Reads every input field and cell into the model in the calculation's
+// order, storing each value as it is read. A field or cell whose text holds
+// a comma gets its first comma replaced by a point, shown back in the
+// window. Throws FalhaCalculo for a number too large, a negative count of
+// pipes or nodes, a count beyond the panels, rows or columns of the window,
+// or an index beyond a table; what was read up to then stays stored.
+void LeJanela(ControlesKORVA& controles, Rede& rede);
+
+// The same reading into a model of its own, writing nothing back: what a
+// calculation would read from the window now.
+Rede LeJanelaSemAlterar(const ControlesKORVA& controles);
+
+// Reads the window, solves the network and returns the results heading.
+// Throws FalhaCalculo on any failure; the model keeps the state reached.
 QString Calcula(ControlesKORVA& controles, Rede& rede, Lei lei);
 
 } // namespace korva

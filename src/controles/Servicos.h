@@ -1,13 +1,47 @@
 // What the forms need from the platform beyond their own controls: message
-// boxes, the busy pointer, the regional decimal separator, and real windows.
+// boxes and questions, file dialogs and the file system, the busy pointer,
+// the regional decimal separator, real windows and the printer.
 #pragma once
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
 
 namespace korva {
 
 class ConjuntoControles;
+
+// A file dialog's one filter entry: its description and the name patterns
+// it matches, "ARQUIVOS KORVA" with "*.KRV" and "*.krv".
+struct FiltroArquivos {
+  QString descricao;
+  QStringList padroes;
+};
+
+// One print job: lines of text whose fields stand at character columns.
+class Impressao {
+public:
+  virtual ~Impressao() = default;
+
+  // The printer preparation before the first line: page orientation (0 is
+  // portrait), lines per inch, and the page margins in millimetres.
+  virtual void Prepara(int orientacao, int linhasPorPolegada, int margemMm) = 0;
+
+  // Places `texto` on the current line so that it starts `coluna` − 1
+  // average character widths from the line's left edge.
+  virtual void Escreve(int coluna, const QString& texto) = 0;
+
+  // Advances to the next line, and to a new page when this one is full.
+  virtual void NovaLinha() = 0;
+
+  // Ends the document and releases it to the printer. False when the
+  // printer reported an error; `Erro` says which.
+  virtual bool Termina() = 0;
+  virtual QString Erro() const = 0;
+};
 
 class Servicos {
 public:
@@ -15,6 +49,20 @@ public:
 
   // A message box with the exclamation icon and a single OK button.
   virtual void Avisa(const QString& titulo, const QString& texto) = 0;
+
+  // A question with Yes and No, No the default button, no icon; true for Yes.
+  virtual bool Pergunta(const QString& titulo, const QString& texto) = 0;
+
+  // The common file dialog, in open or save mode. The chosen full path, or
+  // nothing when the user cancelled. No default extension is added, and the
+  // save dialog does not ask about overwriting: the caller does.
+  virtual std::optional<QString> EscolheArquivoParaAbrir(const QString& titulo,
+                                                         const FiltroArquivos& filtro) = 0;
+  virtual std::optional<QString> EscolheArquivoParaSalvar(const QString& titulo,
+                                                          const FiltroArquivos& filtro,
+                                                          const QString& nomeInicial) = 0;
+
+  virtual bool ArquivoExiste(const QString& caminho) const = 0;
 
   // The busy (hourglass) mouse pointer on or off.
   virtual void PonteiroOcupado(bool ocupado) = 0;
@@ -25,6 +73,14 @@ public:
   // Gives a form's controls a window on screen. The window follows the
   // controls' state and goes away when they are destroyed.
   virtual void CriaJanela(ConjuntoControles& controles) = 0;
+
+  // Whether the system has a printer to print on. Asked only when printing:
+  // a slow print server must never delay the windows.
+  virtual bool HaImpressora() = 0;
+  // A print job on the system's default printer, or one that writes a PDF
+  // file at `pdf` instead.
+  virtual std::unique_ptr<Impressao> AbreImpressao() = 0;
+  virtual std::unique_ptr<Impressao> AbreImpressaoPdf(const QString& pdf) = 0;
 };
 
 } // namespace korva

@@ -68,6 +68,34 @@ inline const QString CabecalhoUniversal =
 inline const QString CabecalhoVazoesApos = QStringLiteral(" AS VAZÕES E VELOCIDADES APÓS ");
 inline const QString CabecalhoIteracoes = QStringLiteral(" ITERAÇÕES SÃO: ");
 
+// File commands and dialogs.
+inline const QString AbrirArquivo = QStringLiteral("ABRIR ARQUIVO");
+inline const QString SalvarComoTitulo = QStringLiteral("Salvar como ...");
+inline const QString ArquivosKorva = QStringLiteral("ARQUIVOS KORVA");
+inline const QString ArquivosDados = QStringLiteral("ARQUIVOS DE DADOS");
+inline const QString GravarSobre = QStringLiteral("Gravar sobre arquivo já existente?");
+inline const QString QuerSalvar = QStringLiteral("Você quer salvar o arquivo?"); // + name + "?"
+inline const QString LegendaArquivo = QStringLiteral("KORVA("); // + path + ")"
+inline const QString NaoGravou = QStringLiteral("Não foi possível gravar o arquivo "); // + path + "."
+inline const QString NaoAbriu = QStringLiteral("O arquivo %1 não pôde ser aberto: %2");
+inline const QString ArquivoInexistente = QStringLiteral("o arquivo não existe.");
+inline const QString ArquivoSemPermissao = QStringLiteral("não há permissão para lê-lo.");
+inline const QString ArquivoIlegivel = QStringLiteral("não foi possível lê-lo.");
+inline const QString ArquivoNaoTexto = QStringLiteral("não é um arquivo de texto.");
+inline const QString ArquivoIncompleto =
+    QStringLiteral("termina antes de todos os dados que o cabeçalho anuncia.");
+
+// Printing.
+inline const QString SemImpressora = QStringLiteral(
+    "Nenhuma impressora está disponível. Deseja salvar a impressão como um arquivo PDF?");
+inline const QString ArquivosPdf = QStringLiteral("ARQUIVOS PDF");
+inline const QString ImpressoraNaoIniciou = QStringLiteral("A impressão não pôde ser iniciada.");
+inline const QString ImpressoraFalhou = QStringLiteral("A impressora informou um erro.");
+
+// A fault that escaped a reaction; the program goes on.
+inline const QString FalhaInesperada = QStringLiteral(
+    "Ocorreu um erro inesperado (%1). O programa continua e os dados digitados foram mantidos.");
+
 // Results window.
 inline const QString Resultados = QStringLiteral("RESULTADOS(ARQUIVO1)");
 inline const QString SalvarResposta = QStringLiteral("Salvar resp.");

@@ -1,8 +1,6 @@
-// Grid typing, block fill and count values.
+// Grid typing and block fill.
 #include "ui/EdicaoGrade.h"
 
-#include "model/Numeros.h"
-#include "model/Tabela.h"
 
 namespace korva {
 
@@ -31,7 +29,5 @@ void PreencheBloco(Grade& grade) {
       grade.defineTexto(texto);
     }
 }
-
-int ValorContagem(const QString& texto) { return Inteiro(LeNumero(texto)); }
 
 } // namespace korva

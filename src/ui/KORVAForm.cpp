@@ -4,11 +4,10 @@
 #include "ui/KORVAForm.h"
 
 #include "calc/Calculo.h"
+#include "controles/Campos.h"
 #include "controles/Textos.h"
 #include "model/Numeros.h"
 #include "ui/EdicaoGrade.h"
-
-#include <algorithm>
 
 namespace korva {
 namespace {
@@ -16,10 +15,6 @@ namespace {
 constexpr int LarguraColunaTrecho = 660; // twips
 constexpr int LarguraColunaNo = 660;
 constexpr int LarguraColunaAnel = 750;
-
-// Counts beyond a table's capacity can never be calculated; the grids and
-// panels stop growing there instead of building thousands of rows.
-int Limitada(int contagem, int capacidade) { return std::min(contagem, capacidade); }
 
 void NumeraLinhas(Grade& grade, int n) {
   for (int i = 1; i <= n; ++i)
@@ -34,7 +29,7 @@ void CabecalhosAnel(Grade& anel) {
 }
 
 int ContagemAneis(const ControlesKORVA& c) {
-  return Limitada(ValorContagem(c.llopstexto.texto()), MaxAneis);
+  return ContagemLimitada(c.llopstexto.texto(), MaxAneis);
 }
 
 } // namespace
@@ -107,7 +102,7 @@ void KORVAForm::EscondePainel(int k) {
 
 void KORVAForm::ntretexto_Change() {
   ControlesKORVA& c = controles;
-  const int n = Limitada(ValorContagem(c.ntretexto.texto()), MaxTrechos);
+  const int n = ContagemLimitada(c.ntretexto.texto(), MaxTrechos);
   const bool positivo = n > 0;
   c.Caratrelabel.defineHabilitado(positivo);
   c.trechoplan.defineHabilitado(positivo);
@@ -117,7 +112,7 @@ void KORVAForm::ntretexto_Change() {
 
 void KORVAForm::nsstexto_Change() {
   ControlesKORVA& c = controles;
-  const int n = Limitada(ValorContagem(c.nsstexto.texto()), MaxNos);
+  const int n = ContagemLimitada(c.nsstexto.texto(), MaxNos);
   const bool positivo = n > 0;
   c.cotalabel.defineHabilitado(positivo);
   c.cotaplan.defineHabilitado(positivo);
@@ -129,7 +124,7 @@ void KORVAForm::nsstexto_Change() {
 }
 
 void KORVAForm::nrtTexto_Change(int indice) {
-  const int n = Limitada(ValorContagem(controles.nrtTexto[indice].texto()), MaxEntradasAnel);
+  const int n = ContagemLimitada(controles.nrtTexto[indice].texto(), MaxEntradasAnel);
   if (n <= 0)
     return;
   Grade& anel = controles.anelplan[indice];

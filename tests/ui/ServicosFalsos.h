@@ -1,12 +1,57 @@
 // Platform services for form tests: records what the forms asked of the
-// platform and creates no windows.
+// platform, replays queued answers to questions and dialogs, prints into
+// memory and creates no windows.
 #pragma once
 
 #include "controles/Servicos.h"
 
+#include <QFileInfo>
+
+#include <deque>
+#include <utility>
 #include <vector>
 
 namespace korva::teste {
+
+// A printout as the job received it: each line a list of (column, text).
+struct Impresso {
+  using Linha = std::vector<std::pair<int, QString>>;
+  std::vector<int> preparacao; // the three settings, once prepared
+  std::vector<Linha> linhas{1};
+  bool terminado = false;
+  QString pdf; // empty: the system printer
+
+  // A line as characters: each field at its column, blanks before it.
+  QString Texto(std::size_t linha) const {
+    QString texto;
+    for (const auto& [coluna, campo] : linhas.at(linha)) {
+      texto = texto.leftJustified(coluna - 1, u' ');
+      texto.append(campo);
+    }
+    return texto;
+  }
+};
+
+class ImpressaoFalsa : public Impressao {
+public:
+  ImpressaoFalsa(Impresso& destino, bool falha) : destino_(destino), falha_(falha) {}
+  void Prepara(int orientacao, int linhasPorPolegada, int margemMm) override {
+    destino_.preparacao = {orientacao, linhasPorPolegada, margemMm};
+  }
+  void Escreve(int coluna, const QString& texto) override {
+    destino_.linhas.back().emplace_back(coluna, texto);
+  }
+  void NovaLinha() override { destino_.linhas.emplace_back(); }
+  bool Termina() override {
+    destino_.terminado = true;
+    return !falha_;
+  }
+  QString Erro() const override { return falha_ ? QStringLiteral("papel preso") : QString(); }
+
+private:
+  Impresso& destino_;
+  bool falha_;
+};
 
 class ServicosFalsos : public Servicos {
 public:
@@ -14,18 +59,70 @@ public:
     QString titulo;
     QString texto;
   };
+  struct Dialogo {
+    bool salvar;
+    QString titulo;
+    FiltroArquivos filtro;
+    QString nomeInicial;
+  };
 
   void Avisa(const QString& titulo, const QString& texto) override {
     avisos.push_back({titulo, texto});
   }
+  bool Pergunta(const QString& titulo, const QString& texto) override {
+    perguntas.push_back({titulo, texto});
+    if (respostas.empty())
+      return false; // No is the default button
+    const bool sim = respostas.front();
+    respostas.pop_front();
+    return sim;
+  }
+  std::optional<QString> EscolheArquivoParaAbrir(const QString& titulo,
+                                                 const FiltroArquivos& filtro) override {
+    dialogos.push_back({false, titulo, filtro, QString()});
+    return ProximoArquivo();
+  }
+  std::optional<QString> EscolheArquivoParaSalvar(const QString& titulo,
+                                                  const FiltroArquivos& filtro,
+                                                  const QString& nomeInicial) override {
+    dialogos.push_back({true, titulo, filtro, nomeInicial});
+    return ProximoArquivo();
+  }
+  bool ArquivoExiste(const QString& caminho) const override { return QFileInfo::exists(caminho); }
   void PonteiroOcupado(bool ocupado) override { ponteiro.push_back(ocupado); }
   QChar SeparadorDecimal() const override { return separador; }
   void CriaJanela(ConjuntoControles& controles) override { janelas.push_back(&controles); }
+  bool HaImpressora() override { return haImpressora; }
+  std::unique_ptr<Impressao> AbreImpressao() override {
+    impressos.emplace_back();
+    return std::make_unique<ImpressaoFalsa>(impressos.back(), falhaImpressao);
+  }
+  std::unique_ptr<Impressao> AbreImpressaoPdf(const QString& pdf) override {
+    impressos.emplace_back();
+    impressos.back().pdf = pdf;
+    return std::make_unique<ImpressaoFalsa>(impressos.back(), falhaImpressao);
+  }
 
   std::vector<Aviso> avisos;
+  std::vector<Aviso> perguntas;
+  std::deque<bool> respostas; // answers to the next questions; none left: No
+  std::vector<Dialogo> dialogos;
+  std::deque<std::optional<QString>> arquivos; // dialog answers; none left: cancel
   std::vector<bool> ponteiro; // every change of the busy pointer, in order
   std::vector<ConjuntoControles*> janelas;
+  std::deque<Impresso> impressos; // one per print job, in order
   QChar separador = u'.';
+  bool haImpressora = true;
+  bool falhaImpressao = false;
+
+private:
+  std::optional<QString> ProximoArquivo() {
+    if (arquivos.empty())
+      return std::nullopt;
+    std::optional<QString> arquivo = arquivos.front();
+    arquivos.pop_front();
+    return arquivo;
+  }
 };
 
 } // namespace korva::teste

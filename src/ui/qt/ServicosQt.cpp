@@ -1,14 +1,37 @@
-// Message boxes, the wait cursor, the system locale's decimal point and the
-// windows of the forms.
+// Message boxes and questions, file dialogs, the wait cursor, the system
+// locale's decimal point, the windows of the forms and the printer.
 #include "ui/qt/ServicosQt.h"
 
+#include "ui/qt/ImpressaoQt.h"
 #include "ui/qt/JanelaQt.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrinterInfo>
 
 namespace korva {
+namespace {
+
+// "ARQUIVOS KORVA (*.KRV *.krv)": the description and its patterns, as
+// Qt's dialogs write a filter.
+QString Filtro(const FiltroArquivos& filtro) {
+  return filtro.descricao + QStringLiteral(" (") + filtro.padroes.join(u' ') + u')';
+}
+
+std::optional<QString> Escolhe(QFileDialog& dialogo) {
+  // A typed name is taken as typed: no extension added, no question of the
+  // dialog's own about overwriting (the command asks).
+  dialogo.setDefaultSuffix(QString());
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialogo.selectedFiles().front();
+}
+
+} // namespace
 
 void ServicosQt::Avisa(const QString& titulo, const QString& texto) {
   QMessageBox caixa(QMessageBox::Warning, titulo, texto, QMessageBox::Ok,
@@ -16,6 +39,36 @@ void ServicosQt::Avisa(const QString& titulo, const QString& texto) {
   caixa.setTextFormat(Qt::PlainText);
   caixa.exec();
 }
+
+bool ServicosQt::Pergunta(const QString& titulo, const QString& texto) {
+  QMessageBox caixa(QMessageBox::NoIcon, titulo, texto, QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+  caixa.setTextFormat(Qt::PlainText);
+  caixa.setDefaultButton(QMessageBox::No);
+  caixa.setEscapeButton(QMessageBox::No);
+  return caixa.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> ServicosQt::EscolheArquivoParaAbrir(const QString& titulo,
+                                                           const FiltroArquivos& filtro) {
+  QFileDialog dialogo(QApplication::activeWindow(), titulo, QString(), Filtro(filtro));
+  dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+  dialogo.setFileMode(QFileDialog::ExistingFile);
+  return Escolhe(dialogo);
+}
+
+std::optional<QString> ServicosQt::EscolheArquivoParaSalvar(const QString& titulo,
+                                                            const FiltroArquivos& filtro,
+                                                            const QString& nomeInicial) {
+  QFileDialog dialogo(QApplication::activeWindow(), titulo, QString(), Filtro(filtro));
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  if (!nomeInicial.isEmpty())
+    dialogo.selectFile(nomeInicial);
+  return Escolhe(dialogo);
+}
+
+bool ServicosQt::ArquivoExiste(const QString& caminho) const { return QFileInfo::exists(caminho); }
 
 void ServicosQt::PonteiroOcupado(bool ocupado) {
   // The pointer is a state, not a stack: a second "busy" needs one "not busy".
@@ -35,6 +88,16 @@ QChar ServicosQt::SeparadorDecimal() const {
 
 void ServicosQt::CriaJanela(ConjuntoControles& controles) {
   new JanelaQt(controles); // deletes itself with the controls
+}
+
+bool ServicosQt::HaImpressora() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+std::unique_ptr<Impressao> ServicosQt::AbreImpressao() {
+  return std::make_unique<ImpressaoQt>(std::nullopt);
+}
+
+std::unique_ptr<Impressao> ServicosQt::AbreImpressaoPdf(const QString& pdf) {
+  return std::make_unique<ImpressaoQt>(pdf);
 }
 
 } // namespace korva

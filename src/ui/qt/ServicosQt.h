@@ -8,9 +8,19 @@ namespace korva {
 class ServicosQt : public Servicos {
 public:
   void Avisa(const QString& titulo, const QString& texto) override;
+  bool Pergunta(const QString& titulo, const QString& texto) override;
+  std::optional<QString> EscolheArquivoParaAbrir(const QString& titulo,
+                                                 const FiltroArquivos& filtro) override;
+  std::optional<QString> EscolheArquivoParaSalvar(const QString& titulo,
+                                                  const FiltroArquivos& filtro,
+                                                  const QString& nomeInicial) override;
+  bool ArquivoExiste(const QString& caminho) const override;
   void PonteiroOcupado(bool ocupado) override;
   QChar SeparadorDecimal() const override;
   void CriaJanela(ConjuntoControles& controles) override;
+  bool HaImpressora() override;
+  std::unique_ptr<Impressao> AbreImpressao() override;
+  std::unique_ptr<Impressao> AbreImpressaoPdf(const QString& pdf) override;
 
 private:
   bool ocupado_ = false;
