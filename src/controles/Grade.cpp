@@ -1,8 +1,9 @@
 // Grid state: cells that outlive a smaller row or column count, the current
-// cell kept inside the non-fixed area, and the block it anchors.
+// cell and the selected block kept inside the non-fixed area.
 #include "controles/Grade.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace korva {
 
@@ -21,7 +22,7 @@ void Grade::defineLinhas(int linhas) {
   if (linhas_ == linhas)
     return;
   linhas_ = linhas;
-  MoveCursor(linha_, coluna_, linhaFim_, colunaFim_);
+  MoveCursor(linhaAncora_, colunaAncora_, linhaFim_, colunaFim_, linha_, coluna_, false);
   emit formaMudou();
 }
 
@@ -30,7 +31,7 @@ void Grade::defineColunas(int colunas) {
   if (colunas_ == colunas)
     return;
   colunas_ = colunas;
-  MoveCursor(linha_, coluna_, linhaFim_, colunaFim_);
+  MoveCursor(linhaAncora_, colunaAncora_, linhaFim_, colunaFim_, linha_, coluna_, false);
   emit formaMudou();
 }
 
@@ -71,17 +72,27 @@ void Grade::defineCelula(int linha, int coluna, const QString& texto) {
   emit celulaMudou(linha, coluna);
 }
 
-void Grade::defineCelulaAtual(int linha, int coluna) { MoveCursor(linha, coluna, linha, coluna); }
-
-Grade::Bloco Grade::selecao() const {
-  return {std::min(linha_, linhaFim_), std::max(linha_, linhaFim_), std::min(coluna_, colunaFim_),
-          std::max(coluna_, colunaFim_)};
+void Grade::defineCelulaAtual(int linha, int coluna) {
+  MoveCursor(linha, coluna, linha, coluna, linha, coluna, false);
 }
 
-void Grade::seleciona(int linha, int coluna, int linhaFim, int colunaFim) {
-  const Bloco antes = selecao();
-  if (MoveCursor(linha, coluna, linhaFim, colunaFim) && selecao() != antes)
-    emit selecaoMudou();
+void Grade::visitaCelula(int linha, int coluna) {
+  MoveCursor(linhaAncora_, colunaAncora_, linhaFim_, colunaFim_, linha, coluna, false);
+}
+
+Grade::Bloco Grade::selecao() const {
+  return {std::min(linhaAncora_, linhaFim_), std::max(linhaAncora_, linhaFim_),
+          std::min(colunaAncora_, colunaFim_), std::max(colunaAncora_, colunaFim_)};
+}
+
+void Grade::seleciona(int linha, int coluna) {
+  MoveCursor(linha, coluna, linha, coluna, linha, coluna, true);
+}
+
+void Grade::estende(int linhaFim, int colunaFim) {
+  if (LimitaLinha(linhaFim) == linhaFim_ && LimitaColuna(colunaFim) == colunaFim_)
+    return; // the same block: the current cell stays where a fill left it
+  MoveCursor(linhaAncora_, colunaAncora_, linhaFim, colunaFim, linhaAncora_, colunaAncora_, true);
 }
 
 int Grade::LimitaLinha(int linha) const {
@@ -92,19 +103,22 @@ int Grade::LimitaColuna(int coluna) const {
   return std::clamp(coluna, std::min(1, colunas_ - 1), colunas_ - 1);
 }
 
-bool Grade::MoveCursor(int linha, int coluna, int linhaFim, int colunaFim) {
-  linha = LimitaLinha(linha);
-  coluna = LimitaColuna(coluna);
-  linhaFim = LimitaLinha(linhaFim);
-  colunaFim = LimitaColuna(colunaFim);
-  if (linha == linha_ && coluna == coluna_ && linhaFim == linhaFim_ && colunaFim == colunaFim_)
-    return false;
-  linha_ = linha;
-  coluna_ = coluna;
-  linhaFim_ = linhaFim;
-  colunaFim_ = colunaFim;
+void Grade::MoveCursor(int linhaAncora, int colunaAncora, int linhaFim, int colunaFim, int linha,
+                       int coluna, bool doUsuario) {
+  const Bloco antes = selecao();
+  const int novo[] = {LimitaLinha(linhaAncora), LimitaColuna(colunaAncora), LimitaLinha(linhaFim),
+                      LimitaColuna(colunaFim),  LimitaLinha(linha),         LimitaColuna(coluna)};
+  int* const atual[] = {&linhaAncora_, &colunaAncora_, &linhaFim_, &colunaFim_, &linha_, &coluna_};
+  bool moveu = false;
+  for (std::size_t i = 0; i < std::size(atual); ++i) {
+    moveu |= *atual[i] != novo[i];
+    *atual[i] = novo[i];
+  }
+  if (!moveu)
+    return;
   emit cursorMudou();
-  return true;
+  if (doUsuario && selecao() != antes)
+    emit selecaoMudou();
 }
 
 } // namespace korva

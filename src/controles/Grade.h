@@ -1,5 +1,5 @@
 // A grid control: one fixed heading row and one fixed first column, no cell
-// editor, a current cell and a selected block that starts at it.
+// editor, a current cell and a selected block anchored where the user began it.
 #pragma once
 
 #include "controles/Controle.h"
@@ -54,19 +54,26 @@ public:
   // Moves the current cell from code; the selection shrinks to it and no
   // selection event fires.
   void defineCelulaAtual(int linha, int coluna);
+  // Makes a cell of the selected block current from code, leaving the block
+  // selected; no selection event fires.
+  void visitaCelula(int linha, int coluna);
 
+  // The selected block: the rectangle between its anchor, the cell where the
+  // user started the selection, and its end, where the user is now.
   Bloco selecao() const;
-  // The block's corner opposite the current cell, where extending moves it.
+  int linhaAncora() const { return linhaAncora_; }
+  int colunaAncora() const { return colunaAncora_; }
   int linhaFim() const { return linhaFim_; }
   int colunaFim() const { return colunaFim_; }
 
   // Events raised by the user.
   void clicar() { emit clique(); }
   void digitar(int codigo) { emit teclaDigitada(codigo); }
-  // The user made (linha, coluna) current and dragged or extended the
-  // selection to (linhaFim, colunaFim); fires the selection event when the
-  // block changed.
-  void seleciona(int linha, int coluna, int linhaFim, int colunaFim);
+  // The user made (linha, coluna) current, which anchors a new block there.
+  void seleciona(int linha, int coluna);
+  // The user dragged or Shift-extended the block from its anchor to
+  // (linhaFim, colunaFim); the anchor becomes current again.
+  void estende(int linhaFim, int colunaFim);
 
 signals:
   void formaMudou();                          // rows, columns or widths
@@ -80,8 +87,10 @@ private:
   // A position clamped into the non-fixed cells shown.
   int LimitaLinha(int linha) const;
   int LimitaColuna(int coluna) const;
-  // Puts the current cell and the block end, clamped; false if nothing moved.
-  bool MoveCursor(int linha, int coluna, int linhaFim, int colunaFim);
+  // Puts the anchor, the block end and the current cell, clamped. Fires the
+  // selection event when the user moved them and the block changed.
+  void MoveCursor(int linhaAncora, int colunaAncora, int linhaFim, int colunaFim, int linha,
+                  int coluna, bool doUsuario);
 
   int linhas_;
   int colunas_;
@@ -89,6 +98,8 @@ private:
   std::vector<int> larguras_;
   int linha_ = 1;
   int coluna_ = 1;
+  int linhaAncora_ = 1;
+  int colunaAncora_ = 1;
   int linhaFim_ = 1;
   int colunaFim_ = 1;
 };

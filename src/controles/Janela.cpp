@@ -19,10 +19,11 @@ void Janela::defineLegenda(QString legenda) {
 }
 
 void Janela::mostra() {
-  if (visivel_)
-    return;
-  visivel_ = true;
-  emit mudou();
+  if (!visivel_) {
+    visivel_ = true;
+    emit mudou();
+  }
+  emit mostrada();
 }
 
 Controle* ConjuntoControles::primeiroFoco() const {

@@ -55,7 +55,8 @@ public:
   const QString& legenda() const { return legenda_; }
   void defineLegenda(QString legenda);
   bool visivel() const { return visivel_; }
-  void mostra(); // shows it non-modally
+  // Shows it non-modally; a window already shown comes to the front.
+  void mostra();
 
   // The user asked to close the window (close box, system menu); whoever
   // owns the form decides what closing means.
@@ -63,6 +64,7 @@ public:
 
 signals:
   void mudou();
+  void mostrada(); // each time it is shown, whether it was shown before or not
   void fechamentoPedido();
 
 private:

@@ -6,14 +6,15 @@
 namespace korva {
 
 inline constexpr int TeclaRetrocesso = 8;
-inline constexpr int TeclaEnter = 13;
 
-// Backspace drops the last character of the current cell, Enter is ignored,
-// and any other character is appended: nothing is filtered.
+// Backspace drops the last character of the current cell; any other control
+// character (Enter, Escape, Ctrl+letter) is ignored, and every other
+// character is appended.
 void Digita(Grade& grade, int codigo);
 
-// Copies the current cell's text into every cell of the selected block, row
-// by row, leaving the current cell at the block's bottom right corner.
+// Copies the text of the cell where the user started the selection into
+// every cell of the selected block, row by row, leaving the block selected
+// and the current cell at its bottom right corner.
 void PreencheBloco(Grade& grade);
 
 } // namespace korva

@@ -67,9 +67,11 @@ TEST_F(KORVAFormTest, RegraDeDigitacao) {
   EXPECT_EQ(QStringLiteral("12"), grade.texto());
   grade.digitar(13);
   EXPECT_EQ(QStringLiteral("12"), grade.texto());
-  for (int codigo : {int{','}, int{'5'}, int{'x'}, 27})
+  // Letters and the decimal comma go in as typed; control characters other
+  // than Backspace (Escape, Ctrl+V, Ctrl+Z, DEL, C1 controls) never do.
+  for (int codigo : {int{','}, int{'5'}, int{'x'}, 27, 22, 26, 3, 1, 9, 0x7F, 0x85, 0xE9})
     grade.digitar(codigo);
-  EXPECT_EQ(QStringLiteral("12,5x\x1b"), grade.texto()) << "nothing is filtered";
+  EXPECT_EQ(QStringLiteral("12,5x\u00E9"), grade.texto());
 
   grade.defineCelulaAtual(2, 3);
   grade.digitar(8);
@@ -92,37 +94,38 @@ TEST_F(KORVAFormTest, RegraDeDigitacao) {
 TEST_F(KORVAFormTest, PreenchimentoDeBlocoSoDepoisDoPrimeiroClique) {
   c.ntretexto.defineTexto(QStringLiteral("5"));
   Grade& grade = c.trechoplan;
-  grade.seleciona(1, 3, 1, 3);
+  grade.seleciona(1, 3);
   for (int codigo : {'1', '0', '0'})
     grade.digitar(codigo);
 
-  grade.seleciona(1, 3, 4, 3); // drawn before the grid was ever clicked
+  grade.estende(4, 3); // drawn before the grid was ever clicked
   EXPECT_EQ(QString(), grade.celula(2, 3));
 
-  grade.seleciona(1, 3, 1, 3); // a click: press, then release
+  grade.seleciona(1, 3); // a click: press, then release
   grade.clicar();
-  grade.seleciona(2, 3, 2, 3); // one-cell blocks change nothing
-  grade.seleciona(1, 3, 1, 3);
+  grade.seleciona(2, 3); // one-cell blocks change nothing
+  grade.seleciona(1, 3);
   EXPECT_EQ(QStringLiteral("100"), grade.celula(1, 3));
   EXPECT_EQ(QString(), grade.celula(2, 3));
 
-  grade.seleciona(1, 3, 4, 4);
+  grade.estende(4, 4);
   for (int linha = 1; linha <= 4; ++linha)
     for (int coluna = 3; coluna <= 4; ++coluna)
       EXPECT_EQ(QStringLiteral("100"), grade.celula(linha, coluna)) << linha << "," << coluna;
   EXPECT_EQ(QString(), grade.celula(5, 3));
   EXPECT_EQ(4, grade.linha());
   EXPECT_EQ(4, grade.coluna());
+  EXPECT_EQ((Grade::Bloco{1, 4, 3, 4}), grade.selecao()) << "the block stays selected";
 
   // The node grid has its own flag; loop grids never fill.
   c.nsstexto.defineTexto(QStringLiteral("4"));
-  c.cotaplan.seleciona(1, 1, 1, 1);
+  c.cotaplan.seleciona(1, 1);
   c.cotaplan.digitar('7');
-  c.cotaplan.seleciona(1, 1, 1, 3);
+  c.cotaplan.estende(1, 3);
   EXPECT_EQ(QString(), c.cotaplan.celula(1, 2));
-  c.cotaplan.seleciona(1, 1, 1, 1); // a click: press, then release
+  c.cotaplan.seleciona(1, 1); // a click: press, then release
   c.cotaplan.clicar();
-  c.cotaplan.seleciona(1, 1, 1, 3);
+  c.cotaplan.estende(1, 3);
   EXPECT_EQ(QStringLiteral("7"), c.cotaplan.celula(1, 3));
   EXPECT_EQ(3, c.cotaplan.coluna());
 
@@ -130,10 +133,34 @@ TEST_F(KORVAFormTest, PreenchimentoDeBlocoSoDepoisDoPrimeiroClique) {
   c.nrtTexto[1].defineTexto(QStringLiteral("3"));
   Grade& anel = c.anelplan[1];
   anel.clicar();
-  anel.seleciona(1, 1, 1, 1);
+  anel.seleciona(1, 1);
   anel.digitar('2');
-  anel.seleciona(1, 1, 3, 1);
+  anel.estende(3, 1);
   EXPECT_EQ(QString(), anel.celula(2, 1));
+}
+
+TEST_F(KORVAFormTest, BlocoEstendidoAosPoucosEnchePeloCantoDeInicio) {
+  // Each step of a drag or of Shift+arrows extends the same block from where
+  // it started, however the current cell moved with the previous fill.
+  c.ntretexto.defineTexto(QStringLiteral("5"));
+  Grade& grade = c.trechoplan;
+  grade.seleciona(2, 2);
+  grade.clicar();
+  for (int codigo : {'4', '2'})
+    grade.digitar(codigo);
+  grade.estende(3, 3);
+  grade.estende(4, 4);
+  grade.estende(4, 2); // and back: the block shrinks to an L-shaped path's end
+  grade.estende(4, 5);
+  for (int linha = 1; linha <= 5; ++linha)
+    for (int coluna = 1; coluna <= 7; ++coluna) {
+      const bool noBloco = linha >= 2 && linha <= 4 && coluna >= 2 && coluna <= 5;
+      EXPECT_EQ(noBloco ? QStringLiteral("42") : QString(), grade.celula(linha, coluna))
+          << linha << "," << coluna;
+    }
+  EXPECT_EQ((Grade::Bloco{2, 4, 2, 5}), grade.selecao());
+  EXPECT_EQ(2, grade.linhaAncora());
+  EXPECT_EQ(std::make_pair(4, 5), std::make_pair(grade.linha(), grade.coluna()));
 }
 
 TEST_F(KORVAFormTest, NavegacaoEntreAneis) {

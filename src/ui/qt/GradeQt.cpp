@@ -4,6 +4,7 @@
 #include "ui/qt/GradeQt.h"
 
 #include "controles/Grade.h"
+#include "ui/qt/Guarda.h"
 #include "ui/qt/Medidas.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionHeader>
 
@@ -21,37 +23,18 @@
 namespace korva {
 namespace {
 
-// The character codes a key press types into a grid, as the grid's key event
-// reports them: control codes for Backspace, Enter, Escape and Ctrl+letter.
+// The character codes a key press types into a grid: Backspace, and the
+// printable characters of its text. A key with Ctrl or Alt held types
+// nothing; Ctrl+Alt is AltGr on some keyboards and types what its text says.
 QList<int> Codigos(const QKeyEvent& evento) {
-  switch (evento.key()) {
-  case Qt::Key_Backspace:
+  if (evento.key() == Qt::Key_Backspace)
     return {8};
-  case Qt::Key_Return:
-  case Qt::Key_Enter:
-    return {13};
-  case Qt::Key_Escape:
-    return {27};
-  case Qt::Key_Delete: // X11 reports DEL as its text; it types nothing
-  case Qt::Key_Tab:
-  case Qt::Key_Backtab:
-    return {};
-  default:
-    break;
-  }
-  // Ctrl+letter types its control code, Ctrl with any other key only a
-  // control character, Alt nothing. Ctrl+Alt is AltGr on some keyboards and
-  // types what its text says.
   const Qt::KeyboardModifiers mods = evento.modifiers();
-  const bool ctrl = mods.testFlag(Qt::ControlModifier);
-  const bool alt = mods.testFlag(Qt::AltModifier);
-  if (ctrl && !alt && evento.key() >= Qt::Key_A && evento.key() <= Qt::Key_Z)
-    return {evento.key() - Qt::Key_A + 1};
-  if (alt && !ctrl)
+  if (mods.testFlag(Qt::ControlModifier) != mods.testFlag(Qt::AltModifier))
     return {};
   QList<int> codigos;
   for (QChar unidade : evento.text())
-    if (!ctrl || alt || unidade.unicode() < 0x20)
+    if (unidade.isPrint() || unidade.isSurrogate())
       codigos.append(unidade.unicode());
   return codigos;
 }
@@ -73,6 +56,13 @@ void DefineTexto(QTableWidgetItem& item, const QString& texto) {
     item.setText(texto);
 }
 
+// Rows and columns scroll whole: at the end of the range Qt would align the
+// last section with the far edge and cut the first one shown in two.
+void AlinhaNoInicioDaSecao(QHeaderView& cabecalho, const QScrollBar& barra) {
+  if (barra.maximum() > 0 && barra.value() == barra.maximum())
+    cabecalho.setOffsetToSectionPosition(barra.value());
+}
+
 } // namespace
 
 GradeQt::GradeQt(Grade& grade, QWidget* parent) : QTableWidget(parent), grade_(&grade) {
@@ -84,8 +74,9 @@ GradeQt::GradeQt(Grade& grade, QWidget* parent) : QTableWidget(parent), grade_(&
   setHorizontalScrollMode(ScrollPerItem);
   setDragEnabled(false);
   setWordWrap(false);
-  // Long text is clipped: an ellipsis would take the place of digits that still fit.
-  setTextElideMode(Qt::ElideNone);
+  // A text that does not fit ends in an ellipsis, so that a number is never
+  // cut into another number; the whole text is the cell's tooltip.
+  setTextElideMode(Qt::ElideRight);
   setCornerButtonEnabled(false);
   // A disabled grid keeps its cursor; the style's dark disabled highlight
   // made it look like a filled cell in an empty grid.
@@ -149,7 +140,7 @@ void GradeQt::EspelhaForma() {
       setVerticalHeaderItem(l - 1, new QTableWidgetItem);
     DefineTexto(*verticalHeaderItem(l - 1), g.celula(l, 0));
     for (int c = 1; c < g.colunas(); ++c)
-      DefineTexto(*Item(l, c), g.celula(l, c));
+      EspelhaTexto(l, c);
   }
   if (canto_ != nullptr)
     canto_->update();
@@ -160,17 +151,28 @@ void GradeQt::EspelhaCelula(int linha, int coluna) {
   if (grade_ == nullptr || linha >= grade_->linhas() || coluna >= grade_->colunas())
     return; // hidden cells are shown again by the next change of shape
   const QSignalBlocker bloqueio(this);
-  const QString texto = grade_->celula(linha, coluna);
   if (linha == 0 && coluna == 0) {
     if (canto_ != nullptr)
       canto_->update();
   } else if (linha == 0) {
-    DefineTexto(*horizontalHeaderItem(coluna - 1), texto);
+    DefineTexto(*horizontalHeaderItem(coluna - 1), grade_->celula(linha, coluna));
   } else if (coluna == 0) {
-    DefineTexto(*verticalHeaderItem(linha - 1), texto);
+    DefineTexto(*verticalHeaderItem(linha - 1), grade_->celula(linha, coluna));
   } else {
-    DefineTexto(*Item(linha, coluna), texto);
+    EspelhaTexto(linha, coluna);
   }
+}
+
+void GradeQt::EspelhaTexto(int linha, int coluna) {
+  QTableWidgetItem& item = *Item(linha, coluna);
+  const QString texto = grade_->celula(linha, coluna);
+  DefineTexto(item, texto);
+  // The view's text margin on either side, as the style lays out a cell.
+  const int margem = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const bool cabe = fontMetrics().horizontalAdvance(texto) <= columnWidth(coluna - 1) - 2 * margem;
+  const QString dica = cabe ? QString() : texto;
+  if (item.toolTip() != dica)
+    item.setToolTip(dica);
 }
 
 void GradeQt::EspelhaCursor() {
@@ -244,9 +246,15 @@ void GradeQt::mousePressEvent(QMouseEvent* evento) {
   pressionado_ = true;
   const QModelIndex celula = indexAt(evento->position().toPoint());
   arrastando_ = celula.isValid();
-  if (arrastando_)
-    grade_->seleciona(celula.row() + 1, celula.column() + 1, celula.row() + 1,
-                      celula.column() + 1);
+  if (!arrastando_)
+    return;
+  const bool estende = evento->modifiers().testFlag(Qt::ShiftModifier);
+  Protege([&] {
+    if (estende)
+      grade_->estende(celula.row() + 1, celula.column() + 1);
+    else
+      grade_->seleciona(celula.row() + 1, celula.column() + 1);
+  });
 }
 
 void GradeQt::mouseDoubleClickEvent(QMouseEvent* evento) {
@@ -263,7 +271,7 @@ void GradeQt::mouseMoveEvent(QMouseEvent* evento) {
   const int linha = LinhaSob(ponto.y());
   const int coluna = ColunaSob(ponto.x());
   const QPointer<GradeQt> vivo(this);
-  grade_->seleciona(grade_->linha(), grade_->coluna(), linha, coluna);
+  Protege([&] { grade_->estende(linha, coluna); });
   if (vivo != nullptr)
     scrollTo(model()->index(linha - 1, coluna - 1));
 }
@@ -274,7 +282,7 @@ void GradeQt::mouseReleaseEvent(QMouseEvent* evento) {
     return;
   pressionado_ = arrastando_ = false;
   if (grade_ != nullptr)
-    grade_->clicar();
+    Protege([&] { grade_->clicar(); });
 }
 
 bool GradeQt::MoveCursor(const QKeyEvent& evento) {
@@ -322,10 +330,12 @@ bool GradeQt::MoveCursor(const QKeyEvent& evento) {
   linha = std::clamp(linha, 1, ultimaLinha);
   coluna = std::clamp(coluna, 1, ultimaColuna);
   const QPointer<GradeQt> vivo(this);
-  if (estende)
-    grade_->seleciona(grade_->linha(), grade_->coluna(), linha, coluna);
-  else
-    grade_->seleciona(linha, coluna, linha, coluna);
+  Protege([&] {
+    if (estende)
+      grade_->estende(linha, coluna);
+    else
+      grade_->seleciona(linha, coluna);
+  });
   if (vivo != nullptr)
     scrollTo(model()->index(linha - 1, coluna - 1));
   return true;
@@ -336,7 +346,7 @@ void GradeQt::Digita(const QList<int>& codigos) {
   for (int codigo : codigos) {
     if (vivo == nullptr || grade_ == nullptr)
       return;
-    grade_->digitar(codigo);
+    Protege([&] { grade_->digitar(codigo); });
   }
 }
 
@@ -365,6 +375,34 @@ void GradeQt::inputMethodEvent(QInputMethodEvent* evento) {
   for (QChar unidade : evento->commitString())
     codigos.append(unidade.unicode());
   Digita(codigos);
+}
+
+void GradeQt::scrollContentsBy(int dx, int dy) {
+  QTableWidget::scrollContentsBy(dx, dy);
+  AlinhaNoInicioDaSecao(*horizontalHeader(), *horizontalScrollBar());
+  AlinhaNoInicioDaSecao(*verticalHeader(), *verticalScrollBar());
+  viewport()->update();
+}
+
+void GradeQt::paintEvent(QPaintEvent* evento) {
+  QTableWidget::paintEvent(evento);
+  if (!hasFocus())
+    return;
+  // The grid that holds the keyboard focus is framed in the highlight colour.
+  QPainter pintor(viewport());
+  pintor.setPen(QPen(palette().color(QPalette::Highlight), LarguraMolduraFoco));
+  pintor.setBrush(Qt::NoBrush);
+  pintor.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+}
+
+void GradeQt::focusInEvent(QFocusEvent* evento) {
+  QTableWidget::focusInEvent(evento);
+  viewport()->update();
+}
+
+void GradeQt::focusOutEvent(QFocusEvent* evento) {
+  QTableWidget::focusOutEvent(evento);
+  viewport()->update();
 }
 
 } // namespace korva

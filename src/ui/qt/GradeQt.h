@@ -18,6 +18,8 @@ class GradeQt : public QTableWidget {
 public:
   // 240 twips: the height of a grid row in the layout.
   static constexpr int AlturaLinha = 16;
+  // Pixels of the frame that shows which grid holds the keyboard focus.
+  static constexpr int LarguraMolduraFoco = 2;
 
   explicit GradeQt(Grade& grade, QWidget* parent = nullptr);
 
@@ -29,11 +31,17 @@ protected:
   void keyPressEvent(QKeyEvent* evento) override;
   void inputMethodEvent(QInputMethodEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void paintEvent(QPaintEvent* evento) override;
+  void focusInEvent(QFocusEvent* evento) override;
+  void focusOutEvent(QFocusEvent* evento) override;
 
 private:
   void EspelhaForma();
   void EspelhaCelula(int linha, int coluna);
   void EspelhaCursor();
+  // A data cell's text, with the whole text as its tooltip when it does not fit.
+  void EspelhaTexto(int linha, int coluna);
   QTableWidgetItem* Item(int linha, int coluna);
   void PintaCanto();
 

@@ -6,15 +6,19 @@
 #include "controles/Grade.h"
 #include "controles/Janela.h"
 #include "ui/qt/GradeQt.h"
+#include "ui/qt/Guarda.h"
 #include "ui/qt/Medidas.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -37,6 +41,28 @@ Qt::Alignment Alinhamento(Rotulo::Alinhamento alinhamento) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
+// A text box types what a key's text says, but not while Ctrl or Alt alone
+// is held: Alt+C must not replace a count by "c". Ctrl+Alt is AltGr on some
+// keyboards. The editing shortcuts (Ctrl+C, Ctrl+V, …) carry control
+// characters, not printable text, and still reach the box.
+class SemTeclasModificadas : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::KeyPress) {
+      const auto* tecla = static_cast<const QKeyEvent*>(evento);
+      const Qt::KeyboardModifiers mods = tecla->modifiers();
+      const bool soUm = mods.testFlag(Qt::ControlModifier) != mods.testFlag(Qt::AltModifier);
+      const QString texto = tecla->text();
+      if (soUm && std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isPrint(); }))
+        return true;
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+};
+
 bool TomaFoco(const Controle& controle) {
   return controle.tipo() == Controle::Tipo::Caixa || controle.tipo() == Controle::Tipo::Botao ||
          controle.tipo() == Controle::Tipo::Grade;
@@ -45,7 +71,8 @@ bool TomaFoco(const Controle& controle) {
 } // namespace
 
 JanelaQt::JanelaQt(ConjuntoControles& controles)
-    : controles_(&controles), cliente_(new QWidget(this)) {
+    : controles_(&controles), cliente_(new QWidget(this)),
+      filtroTeclas_(new SemTeclasModificadas(this)) {
   setCentralWidget(cliente_);
   CriaMenus();
   for (Controle* controle : controles.controles())
@@ -58,6 +85,7 @@ JanelaQt::JanelaQt(ConjuntoControles& controles)
   move(Pixels(externa.esquerda), Pixels(externa.topo));
 
   connect(&controles.janela(), &Janela::mudou, this, &JanelaQt::EspelhaJanela);
+  connect(&controles.janela(), &Janela::mostrada, this, &JanelaQt::Apresenta);
   connect(&controles, &ConjuntoControles::controleCriado, this, [this](Controle* controle) {
     CriaWidget(*controle);
     RefazOrdemTab();
@@ -69,6 +97,8 @@ JanelaQt::JanelaQt(ConjuntoControles& controles)
     deleteLater();
   });
   EspelhaJanela();
+  if (controles.janela().visivel())
+    Apresenta();
 }
 
 void JanelaQt::CriaMenus() {
@@ -80,7 +110,7 @@ void JanelaQt::CriaMenus() {
   for (ItemMenu* menu : controles_->menus()) {
     if (menu->itens().empty()) {
       QAction* acao = barra->addAction(SemMnemonico(menu->legenda()));
-      connect(acao, &QAction::triggered, menu, [menu] { menu->clicar(); });
+      connect(acao, &QAction::triggered, menu, [menu] { Protege([&] { menu->clicar(); }); });
       continue;
     }
     QMenu* submenu = barra->addMenu(SemMnemonico(menu->legenda()));
@@ -90,7 +120,7 @@ void JanelaQt::CriaMenus() {
         continue;
       }
       QAction* acao = submenu->addAction(SemMnemonico(item->legenda()));
-      connect(acao, &QAction::triggered, item, [item] { item->clicar(); });
+      connect(acao, &QAction::triggered, item, [item] { Protege([&] { item->clicar(); }); });
     }
   }
 }
@@ -116,9 +146,10 @@ void JanelaQt::CriaWidget(Controle& controle) {
   case Controle::Tipo::Caixa: {
     auto& caixa = static_cast<Caixa&>(controle);
     auto* edicao = new QLineEdit(caixa.texto(), pai);
+    edicao->installEventFilter(filtroTeclas_);
     // textEdited is the user's alone; setText does not raise it.
     connect(edicao, &QLineEdit::textEdited, &caixa,
-            [&caixa](const QString& texto) { caixa.defineTexto(texto); });
+            [&caixa](const QString& texto) { Protege([&] { caixa.defineTexto(texto); }); });
     connect(&caixa, &Caixa::textoMudou, edicao, [&caixa, edicao] {
       if (edicao->text() != caixa.texto())
         edicao->setText(caixa.texto());
@@ -129,7 +160,7 @@ void JanelaQt::CriaWidget(Controle& controle) {
   case Controle::Tipo::Botao: {
     auto& botao = static_cast<Botao&>(controle);
     auto* botaoQt = new QPushButton(pai);
-    connect(botaoQt, &QPushButton::clicked, &botao, [&botao] { botao.clicar(); });
+    connect(botaoQt, &QPushButton::clicked, &botao, [&botao] { Protege([&] { botao.clicar(); }); });
     widget = botaoQt;
     break;
   }
@@ -177,12 +208,24 @@ void JanelaQt::RefazOrdemTab() {
     QWidget::setTabOrder(widgetDe(*ordem[i - 1]), widgetDe(*ordem[i]));
 }
 
-void JanelaQt::EspelhaJanela() {
-  const Janela& janela = controles_->janela();
-  setWindowTitle(janela.legenda());
-  if (!janela.visivel() || isVisible())
-    return;
-  show();
+void JanelaQt::EspelhaJanela() { setWindowTitle(controles_->janela().legenda()); }
+
+void JanelaQt::Apresenta() {
+  if (!isVisible()) {
+    const QScreen* tela = screen();
+    if (tela != nullptr) {
+      // The frame's size is only known once shown; the title bar and borders
+      // are estimated from the style until the window manager reports them.
+      const int borda = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+      const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+      const QRect moldura(pos(), size() + QSize(2 * borda, titulo + 2 * borda));
+      move(DentroDaTela(moldura, tela->availableGeometry()));
+    }
+    show();
+  } else if (isMinimized()) {
+    showNormal();
+  }
+  raise();
   activateWindow();
   if (Controle* primeiro = controles_->primeiroFoco())
     if (QWidget* widget = widgetDe(*primeiro))
@@ -196,7 +239,7 @@ void JanelaQt::closeEvent(QCloseEvent* evento) {
   }
   // Closing is the owner's decision: it destroys the controls or quits.
   evento->ignore();
-  controles_->janela().pedeFechamento();
+  Protege([&] { controles_->janela().pedeFechamento(); });
 }
 
 } // namespace korva

@@ -32,9 +32,13 @@ private:
   void Espelha(const Controle& controle, QWidget& widget);
   void RefazOrdemTab();
   void EspelhaJanela();
+  // Shows the window, or brings it forward when it is already shown: raised,
+  // active, restored if minimized, the focus on its first control.
+  void Apresenta();
 
   QPointer<ConjuntoControles> controles_;
   QWidget* cliente_;
+  QObject* filtroTeclas_;
   QHash<const Controle*, QWidget*> widgets_;
 };
 

@@ -1,4 +1,5 @@
-// Twips to pixels by edges, and the client area of a laid-out window.
+// Twips to pixels by edges, a window kept on screen, and the client area of
+// a laid-out window.
 #include "ui/qt/Medidas.h"
 
 #include "controles/Janela.h"
@@ -20,6 +21,14 @@ QRect Pixels(const Geometria& g) {
   const int x = Pixels(g.esquerda);
   const int y = Pixels(g.topo);
   return {x, y, Pixels(g.esquerda + g.largura) - x, Pixels(g.topo + g.altura) - y};
+}
+
+QPoint DentroDaTela(const QRect& moldura, const QRect& disponivel) {
+  auto eixo = [](int inicio, int tamanho, int minimo, int extensao) {
+    return std::max(std::min(inicio, minimo + extensao - tamanho), minimo);
+  };
+  return {eixo(moldura.left(), moldura.width(), disponivel.left(), disponivel.width()),
+          eixo(moldura.top(), moldura.height(), disponivel.top(), disponivel.height())};
 }
 
 QSize TamanhoCliente(const ConjuntoControles& controles) {

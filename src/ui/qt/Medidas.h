@@ -4,6 +4,7 @@
 
 #include "controles/Controle.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -17,6 +18,11 @@ int Pixels(int twips);
 
 // Converted by edges, so that controls which touch in twips touch on screen.
 QRect Pixels(const Geometria& geometria);
+
+// Where a window's outer frame goes: the laid-out place, moved as little as
+// needed to lie within the screen's available area; a frame larger than the
+// area keeps its top left corner inside it, so the caption can be reached.
+QPoint DentroDaTela(const QRect& moldura, const QRect& disponivel);
 
 // The client area below the menu bar: the window's own controls plus the
 // layout's left and top margin on the right and at the bottom.

@@ -120,7 +120,8 @@ TEST_F(GradeQtTest, CantoMostraACelulaZeroZero) {
 TEST_F(GradeQtTest, CelulaAtualEBlocoDaGradeAparecem) {
   g.defineCelulaAtual(3, 4);
   EXPECT_EQ(std::make_pair(QPoint(3, 4), Bloco{3, 3, 4, 4}), Cursor());
-  g.seleciona(4, 5, 2, 2);
+  g.seleciona(4, 5);
+  g.estende(2, 2);
   EXPECT_EQ(std::make_pair(QPoint(4, 5), Bloco{2, 4, 2, 5}), Cursor());
   // Rows going away pull the cursor in; the view follows the grid.
   g.defineLinhas(3);
@@ -148,13 +149,17 @@ TEST_F(GradeQtTest, TeclasViramOsCodigosDaGrade) {
       {Qt::Key_Space, QStringLiteral(" "), Qt::NoModifier, {32}},
       {Qt::Key_Comma, QStringLiteral(","), Qt::KeypadModifier, {','}},
       {Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier, {8}},
-      {Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, {13}},
-      {Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier, {13}},
-      {Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier, {27}},
-      {Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier, {3}},
-      {Qt::Key_V, QStringLiteral("v"), Qt::ControlModifier, {22}},
+      // Only Backspace acts as a control key; a key with Ctrl or Alt types nothing.
+      {Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, {}},
+      {Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier, {}},
+      {Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier, {}},
+      {Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier, {}},
+      {Qt::Key_V, QStringLiteral("v"), Qt::ControlModifier, {}},
+      {Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier, {}},
+      {Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier, {}},
       {Qt::Key_1, QStringLiteral("1"), Qt::ControlModifier, {}},
       {Qt::Key_X, QStringLiteral("x"), Qt::AltModifier, {}},
+      {Qt::Key_E, QStringLiteral("€"), Qt::ControlModifier | Qt::AltModifier, {0x20AC}},
       {Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier, {}},
       {Qt::Key_F2, QString(), Qt::NoModifier, {}},
       {Qt::Key_Shift, QString(), Qt::ShiftModifier, {}},
@@ -176,9 +181,8 @@ TEST_F(GradeQtTest, TeclasViramOsCodigosDaGrade) {
   QTest::keyClick(grade, '1');
   for (Qt::Key tecla : {Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape})
     QTest::keyClick(grade, tecla);
-  ASSERT_EQ(4, teclas.size());
-  EXPECT_EQ((QList<int>{'1', 8, 13, 27}), (QList<int>{teclas[0][0].toInt(), teclas[1][0].toInt(),
-                                                      teclas[2][0].toInt(), teclas[3][0].toInt()}));
+  ASSERT_EQ(2, teclas.size());
+  EXPECT_EQ((QList<int>{'1', 8}), (QList<int>{teclas[0][0].toInt(), teclas[1][0].toInt()}));
 
   // A dead key or an input method delivers the composed character.
   teclas.clear();
