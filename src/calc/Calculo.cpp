@@ -129,11 +129,18 @@ Rede LeJanelaSemAlterar(const ControlesKORVA& controles) {
 QString Calcula(ControlesKORVA& controles, Rede& rede, Lei lei) {
   LeJanela(controles, rede);
   ResolveRede(rede, lei);
+  rede.resultados.Formulacao = static_cast<int>(lei);
+  rede.resultados.CALCULADO = true;
 
   const QString& frase =
       lei == Lei::HazenWilliams ? texto::CabecalhoHazenWilliams : texto::CabecalhoUniversal;
   return frase + texto::CabecalhoVazoesApos + TextoNumeroSimples(rede.resultados.IT) +
          texto::CabecalhoIteracoes;
+}
+
+const QString& MensagemDeFalha(const FalhaCalculo& falha) {
+  return falha.tipo() == FalhaCalculo::Tipo::PressoesSemLigacao ? texto::PressoesSemLigacao
+                                                                : texto::VerifiqueDados;
 }
 
 } // namespace korva

@@ -22,8 +22,13 @@ void LeJanela(ControlesKORVA& controles, Rede& rede);
 // calculation would read from the window now.
 Rede LeJanelaSemAlterar(const ControlesKORVA& controles);
 
-// Reads the window, solves the network and returns the results heading.
-// Throws FalhaCalculo on any failure; the model keeps the state reached.
+// Reads the window, solves the network, records the law in Formulacao and
+// sets CALCULADO, and returns the results heading. Throws FalhaCalculo on any
+// failure; the model keeps the state reached, Formulacao and CALCULADO their
+// values.
 QString Calcula(ControlesKORVA& controles, Rede& rede, Lei lei);
+
+// The message a failed calculation shows the user.
+const QString& MensagemDeFalha(const FalhaCalculo& falha);
 
 } // namespace korva

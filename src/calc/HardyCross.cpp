@@ -55,36 +55,47 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
   Resultados& resultados = rede.resultados;
   resultados.IT = ih > 0 ? ih : 0;
   resultados.Convergiu = false;
-  for (int it = 1; it <= ih; ++it) {
-    int convergidos = 0;
-    for (int k = 0; k < llops; ++k) {
-      const Entrada* primeira = malha.entradas.data() + malha.inicio[k];
-      const Entrada* fim = malha.entradas.data() + malha.inicio[k + 1];
-      double SH = 0;
-      double SD = 0;
-      for (const Entrada* e = primeira; e != fim; ++e) {
-        const double q = Q[e->trecho];
-        const double termo = R[e->trecho] * Perda::PotenciaDerivada(std::abs(q));
-        SH += e->sinal * termo * q;
-        SD += Perda::expoente * termo;
+  // The corrections go back into the model even when an iteration fails, so
+  // that a failed calculation leaves the flows as far as they got.
+  auto devolve = [&] {
+    for (const Entrada& entrada : malha.entradas)
+      rede.trechos[entrada.trecho].Q = Q[entrada.trecho];
+  };
+  int it = 1;
+  try {
+    for (; it <= ih; ++it) {
+      int convergidos = 0;
+      for (int k = 0; k < llops; ++k) {
+        const Entrada* primeira = malha.entradas.data() + malha.inicio[k];
+        const Entrada* fim = malha.entradas.data() + malha.inicio[k + 1];
+        double SH = 0;
+        double SD = 0;
+        for (const Entrada* e = primeira; e != fim; ++e) {
+          const double q = Q[e->trecho];
+          const double termo = R[e->trecho] * Perda::PotenciaDerivada(std::abs(q));
+          SH += e->sinal * termo * q;
+          SD += Perda::expoente * termo;
+        }
+        Finito(SH, "soma das perdas do anel inválida");
+        Finito(SD, "soma das derivadas do anel inválida");
+        const double DQ = Finito(SH / SD, "correção do anel inválida");
+        for (const Entrada* e = primeira; e != fim; ++e)
+          Q[e->trecho] -= e->sinal * DQ;
+        if (std::abs(DQ) <= T || std::abs(SH) <= TPC)
+          ++convergidos;
       }
-      Finito(SH, "soma das perdas do anel inválida");
-      Finito(SD, "soma das derivadas do anel inválida");
-      const double DQ = Finito(SH / SD, "correção do anel inválida");
-      for (const Entrada* e = primeira; e != fim; ++e)
-        Q[e->trecho] -= e->sinal * DQ;
-      if (std::abs(DQ) <= T || std::abs(SH) <= TPC)
-        ++convergidos;
+      if (llops <= convergidos) {
+        resultados.IT = it;
+        resultados.Convergiu = true;
+        break;
+      }
     }
-    if (llops <= convergidos) {
-      resultados.IT = it;
-      resultados.Convergiu = true;
-      break;
-    }
+  } catch (const FalhaCalculo&) {
+    resultados.IT = it;
+    devolve();
+    throw;
   }
-
-  for (const Entrada& entrada : malha.entradas)
-    rede.trechos[entrada.trecho].Q = Q[entrada.trecho];
+  devolve();
 }
 
 } // namespace

@@ -54,7 +54,7 @@ struct Anel {
 struct Resultados {
   int IT = 0;             // balancing iterations performed
   bool Convergiu = false; // the balance stopped at a tolerance, not by running out at IH
-  int Formulacao = 0;     // head-loss law of the latest calculation: 1 or 2
+  int Formulacao = 0;     // head-loss law of the latest calculation: 1 or 2 (Lei)
   bool CALCULADO = false; // a calculation has completed in this run; never cleared
   Tabela<double, MaxTrechos> CUSTO;     // pipe cost, R$
   Tabela<double, MaxTrechos> CUSTOACUM; // running total of CUSTO, entry 0 = 0, R$

@@ -91,7 +91,7 @@ void KORVAForm::MostraPainel(int k) {
   Grade& anel = c.anelplan[k];
   CabecalhosAnel(anel);
   anel.defineVisivel(true);
-  if (ValorContagem(c.nrtTexto[k].texto()) <= 0)
+  if (ValorContagem(c.nrtTexto[k].texto()) == 0)
     anel.defineHabilitado(false);
 }
 
@@ -200,9 +200,7 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   try {
     cabecalho = Calcula(controles, rede, lei);
   } catch (const FalhaCalculo& falha) {
-    servicos_.Avisa(texto::EntradaDados, falha.tipo() == FalhaCalculo::Tipo::PressoesSemLigacao
-                                             ? texto::PressoesSemLigacao
-                                             : texto::VerifiqueDados);
+    servicos_.Avisa(texto::EntradaDados, MensagemDeFalha(falha));
     return;
   }
 
@@ -211,8 +209,6 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   else
     resultados_ = std::make_unique<RESULTForm>(rede, servicos_, [this] { resultados_.reset(); });
   resultados_->controles.tipoformuLabel.defineLegenda(cabecalho);
-  rede.resultados.Formulacao = indice;
-  rede.resultados.CALCULADO = true;
 
   servicos_.PonteiroOcupado(true);
   resultados_->controles.janela().mostra();

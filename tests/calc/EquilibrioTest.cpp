@@ -213,5 +213,34 @@ TEST(Equilibrio, FalhasTerminamOCalculo) {
   }
 }
 
+TEST(Equilibrio, FalhaNumaIteracaoDeixaAsCorrecoesFeitasAteEla) {
+  // Loop 3 lists a dangling pipe twice: under the universal law its first
+  // correction brings that flow exactly to zero, and the second iteration
+  // then divides 0 by 0 after loops 1 and 2 have been corrected again.
+  Rede rede = DuasMalhas();
+  Trecho& pendente = rede.trechos[8];
+  pendente.JUNM = 6;
+  pendente.JUNJ = 7;
+  pendente.L = 100;
+  pendente.D = 0.1;
+  pendente.Q = 5;
+  pendente.E = 0.1;
+  rede.dados.NRS = 8;
+  teste::PoeAneis(rede, {{1, 4, -6, -3}, {2, 5, -7, -4}, {8, 8}});
+  CalculaCoeficientes(rede, Lei::Universal);
+  EXPECT_THROW(EquilibraAneis(rede, Lei::Universal), FalhaCalculo);
+  EXPECT_EQ(2, rede.resultados.IT) << "the iteration that failed";
+  EXPECT_FALSE(rede.resultados.Convergiu);
+  EXPECT_EQ(0.0, rede.trechos[8].Q);
+
+  Rede duasIteracoes = DuasMalhas();
+  duasIteracoes.dados.IH = 2;
+  CalculaCoeficientes(duasIteracoes, Lei::Universal);
+  EquilibraAneis(duasIteracoes, Lei::Universal);
+  ASSERT_EQ(2, duasIteracoes.resultados.IT);
+  for (int i = 1; i <= 7; ++i)
+    EXPECT_EQ(duasIteracoes.trechos[i].Q, rede.trechos[i].Q) << "trecho " << i;
+}
+
 } // namespace
 } // namespace korva

@@ -155,6 +155,14 @@ TEST_F(CalculoTest, FalhasMostramAMensagemENadaMais) {
          c.nrtTexto[2].defineTexto(QStringLiteral("9"));
        },
        dados},
+      {"contagem de trechos negativa",
+       [](ControlesKORVA& c) {
+         c.llopstexto.defineTexto(QStringLiteral("0"));
+         c.ntretexto.defineTexto(QStringLiteral("-1"));
+       },
+       dados},
+      {"contagem de nós negativa",
+       [](ControlesKORVA& c) { c.nsstexto.defineTexto(QStringLiteral("-3")); }, dados},
       {"rede desligada do nó fixado",
        [](ControlesKORVA& c) { c.nntexto.defineTexto(QStringLiteral("40")); },
        "Não foi possível calcular as pressões: há trechos sem ligação com o nó escolhido "
@@ -196,6 +204,21 @@ TEST_F(CalculoTest, FalhaAntesDoPrimeiroCalculoNaoAbreJanela) {
   EXPECT_FALSE(rede.resultados.CALCULADO);
   EXPECT_EQ(0, rede.resultados.Formulacao);
   EXPECT_TRUE(servicos.ponteiro.empty());
+}
+
+TEST_F(CalculoTest, FalhaGuardaCadaCampoJaLido) {
+  // Pipe 3's flow overflows: its first four fields are already in the model.
+  c.trechoplan.defineCelula(3, 4, QStringLiteral("0,25"));
+  c.trechoplan.defineCelula(3, 5, QStringLiteral("1e400"));
+  form.FORMULACAO_Click(HazenWilliams);
+  ASSERT_EQ(1u, servicos.avisos.size());
+  const Trecho& trecho = rede.trechos[3];
+  EXPECT_EQ(1, trecho.JUNM.numero());
+  EXPECT_EQ(4, trecho.JUNJ.numero());
+  EXPECT_EQ(200, trecho.L);
+  EXPECT_EQ(0.25, trecho.D.numero());
+  EXPECT_EQ(QStringLiteral("0.25"), c.trechoplan.celula(3, 4));
+  EXPECT_TRUE(trecho.C.vazio()) << "read after the failure, so never";
 }
 
 } // namespace

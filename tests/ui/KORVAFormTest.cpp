@@ -223,6 +223,16 @@ TEST_F(KORVAFormTest, ContagemDoAnelHabilitaAGrade) {
   EXPECT_TRUE(c.anelplan[2].habilitado());
   EXPECT_EQ(4, c.anelplan[2].linhas());
   EXPECT_EQ(QStringLiteral(" 3"), c.anelplan[2].celula(3, 0));
+
+  // Only a count of 0 disables the grid when its panel is shown again.
+  c.nrtTexto[2].defineTexto(QStringLiteral("-2"));
+  c.antebotao.clicar();
+  c.proxbotao.clicar();
+  EXPECT_TRUE(c.anelplan[2].habilitado());
+  c.nrtTexto[2].defineTexto(QStringLiteral("0"));
+  c.antebotao.clicar();
+  c.proxbotao.clicar();
+  EXPECT_FALSE(c.anelplan[2].habilitado());
 }
 
 TEST_F(KORVAFormTest, ReduzirEAumentarOsAneisMantemAsEntradas) {
