@@ -4,6 +4,7 @@
 #include "model/EstadoPrograma.h"
 #include "ui/KORVAForm.h"
 #include "ui/qt/ServicosQt.h"
+#include "ui/qt/Traducoes.h"
 
 #include <QApplication>
 #include <QFont>
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
   for (const QString& texto : std::as_const(retidas))
     qWarning("%s", qUtf8Printable(texto));
   QApplication::setApplicationName(korva::texto::Programa);
+  korva::CarregaTraducoesDoQt(app);
   // The layout's captions fit its twips at this size; desktop themes with
   // larger fonts would clip them.
   QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));

@@ -43,23 +43,30 @@ Qt::Alignment Alinhamento(Rotulo::Alinhamento alinhamento) {
 
 // A text box types what a key's text says, but not while Ctrl or Alt alone
 // is held: Alt+C must not replace a count by "c". Ctrl+Alt is AltGr on some
-// keyboards. The editing shortcuts (Ctrl+C, Ctrl+V, …) carry control
-// characters, not printable text, and still reach the box.
+// keyboards. The editing shortcuts still reach the box.
 class SemTeclasModificadas : public QObject {
 public:
   using QObject::QObject;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::KeyPress) {
-      const auto* tecla = static_cast<const QKeyEvent*>(evento);
-      const Qt::KeyboardModifiers mods = tecla->modifiers();
-      const bool soUm = mods.testFlag(Qt::ControlModifier) != mods.testFlag(Qt::AltModifier);
-      const QString texto = tecla->text();
-      if (soUm && std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isPrint(); }))
-        return true;
-    }
+    if (evento->type() == QEvent::KeyPress && Ignora(*static_cast<const QKeyEvent*>(evento)))
+      return true;
     return QObject::eventFilter(objeto, evento);
+  }
+
+private:
+  static bool Ignora(const QKeyEvent& tecla) {
+    const Qt::KeyboardModifiers mods = tecla.modifiers();
+    if (mods.testFlag(Qt::ControlModifier) == mods.testFlag(Qt::AltModifier))
+      return false;
+    for (QKeySequence::StandardKey atalho :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+          QKeySequence::Undo, QKeySequence::Redo})
+      if (tecla.matches(atalho))
+        return false;
+    const QString texto = tecla.text();
+    return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isPrint(); });
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -327,6 +328,42 @@ TEST_F(GradeQtTest, SoOBotaoEsquerdoDeUmaGradeHabilitadaConta) {
   EXPECT_EQ(QPoint(3, 3), QPoint(g.linha(), g.coluna()));
   EXPECT_EQ(1, clique.size());
   EXPECT_EQ(1, selecao.size());
+}
+
+TEST_F(GradeQtTest, TextoQueNaoCabeTerminaEmReticenciasEViraDica) {
+  EXPECT_EQ(Qt::ElideRight, grade->textElideMode()) << "a number is never cut into another";
+  g.defineCelula(2, 3, QStringLiteral("-118820.88"));
+  const QTableWidgetItem* longo = grade->item(1, 2);
+  EXPECT_EQ(QStringLiteral("-118820.88"), longo->toolTip());
+  EXPECT_EQ(QString(), grade->item(0, 0)->toolTip()) << "\"1.1\" fits";
+  g.defineLarguraColuna(3, 2000);
+  EXPECT_EQ(QString(), longo->toolTip()) << "widened until it fits";
+}
+
+TEST_F(GradeQtTest, RolagemParaPorLinhasEColunasInteiras) {
+  g.defineColunas(101);
+  g.defineLinhas(61);
+  QCoreApplication::processEvents(); // the view lays out its scroll bars later
+  for (QScrollBar* barra : {grade->horizontalScrollBar(), grade->verticalScrollBar()}) {
+    ASSERT_GT(barra->maximum(), 0);
+    barra->setValue(barra->maximum());
+  }
+  // The first column and row shown start right at the fixed ones.
+  EXPECT_EQ(0, grade->columnViewportPosition(grade->columnAt(0)));
+  EXPECT_EQ(0, grade->rowViewportPosition(grade->rowAt(0)));
+  // And the last ones are whole in view.
+  const QRect ultima = grade->visualRect(grade->model()->index(59, 99));
+  EXPECT_TRUE(Vista()->rect().contains(ultima));
+}
+
+TEST_F(GradeQtTest, GradeComFocoSeDistingue) {
+  QWidget* outro = t.widget(t.controles->ntretexto);
+  outro->setFocus();
+  QCoreApplication::processEvents();
+  const QImage semFoco = Vista()->grab().toImage();
+  grade->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_NE(semFoco, Vista()->grab().toImage());
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -28,6 +30,23 @@ TEST(MedidasTest, TwipsParaPixelsPelasBordas) {
   const QRect b = Pixels(Geometria{14, 7, 7, 7});
   EXPECT_EQ(QRect(0, 0, 1, 1), a);
   EXPECT_EQ(a.right() + 1, b.left());
+}
+
+TEST(MedidasTest, JanelaFicaDentroDaAreaDisponivel) {
+  const QRect tela(0, 0, 640, 480);
+  const struct Caso {
+    QRect moldura;
+    QPoint posicao;
+  } casos[] = {
+      {{66, 124, 300, 200}, {66, 124}},   // fits where laid out
+      {{66, 124, 641, 470}, {0, 10}},     // larger than the screen across
+      {{400, 300, 300, 200}, {340, 280}}, // past the right and bottom edges
+      {{-20, -5, 100, 100}, {0, 0}},
+      {{10, 10, 900, 900}, {0, 0}},       // larger both ways: the caption stays reachable
+  };
+  for (const Caso& caso : casos)
+    EXPECT_EQ(caso.posicao, DentroDaTela(caso.moldura, tela)) << caso.moldura.x();
+  EXPECT_EQ(QPoint(120, 30), DentroDaTela(QRect(100, 0, 50, 50), QRect(120, 30, 640, 480)));
 }
 
 TEST(MedidasTest, ClienteCobreOsControlesDaJanelaComMargem) {
@@ -194,6 +213,44 @@ TEST(JanelaQtTest, DigitarNaCaixaMudaOTextoATeclaATecla) {
   // A key that changes nothing raises nothing.
   QTest::keyClick(edicao, Qt::Key_Left);
   EXPECT_EQ(5, mudou.size());
+
+  // Ctrl or Alt held types nothing; the editing shortcuts still work.
+  QTest::keyClick(edicao, Qt::Key_C, Qt::AltModifier);
+  QTest::keyClick(edicao, Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(QStringLiteral("12,"), caixa.texto());
+  QTest::keyClick(edicao, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edicao, Qt::Key_7);
+  EXPECT_EQ(QStringLiteral("7"), caixa.texto());
+}
+
+TEST(JanelaQtTest, FalhaNumaReacaoApareceEOProgramaContinua) {
+  JanelaDeTeste<ControlesKORVA> t;
+  ASSERT_TRUE(t.Mostra());
+  Caixa& caixa = t.controles->ntretexto;
+  int reacoes = 0;
+  QObject::connect(&caixa, &Caixa::textoMudou, [&] {
+    if (++reacoes == 2)
+      throw std::runtime_error("falha injetada");
+  });
+  QString titulo;
+  QString texto;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (auto* caixaMensagem = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      titulo = caixaMensagem->windowTitle();
+      texto = caixaMensagem->text();
+      caixaMensagem->accept();
+    }
+  });
+  vigia.start(10);
+  QTest::keyClicks(t.widget<QLineEdit>(caixa), QStringLiteral("123"));
+  vigia.stop();
+
+  EXPECT_EQ(QStringLiteral("KORVA"), titulo);
+  EXPECT_TRUE(texto.contains(QStringLiteral("falha injetada"))) << texto.toStdString();
+  EXPECT_EQ(3, reacoes) << "the typing went on after the fault";
+  EXPECT_EQ(QStringLiteral("123"), caixa.texto());
+  EXPECT_TRUE(t.janela->isVisible());
 }
 
 TEST(JanelaQtTest, FocoComecaNoPrimeiroESegueOsIndicesDeTab) {

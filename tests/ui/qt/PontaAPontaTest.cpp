@@ -2,9 +2,7 @@
 // the calculation chosen from the real menu, the results read off the real
 // results window, and bad input answered by the real message box.
 #include "model/Numeros.h"
-#include "tests/ui/qt/JanelaDeTeste.h"
-#include "ui/KORVAForm.h"
-#include "ui/qt/ServicosQt.h"
+#include "tests/ui/qt/FormNaTela.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,53 +19,10 @@
 namespace korva {
 namespace {
 
-JanelaQt* JanelaIntitulada(const QString& titulo) {
-  for (QWidget* widget : QApplication::topLevelWidgets())
-    if (auto* janela = qobject_cast<JanelaQt*>(widget); janela && janela->windowTitle() == titulo)
-      return janela;
-  return nullptr;
-}
+using teste::JanelaIntitulada;
 
-class PontaAPontaTest : public ::testing::Test {
+class PontaAPontaTest : public teste::FormNaTela {
 protected:
-  PontaAPontaTest() {
-    form.Mostra();
-    principal = JanelaIntitulada(QStringLiteral("KORVA (ARQUIVO1)"));
-  }
-  ~PontaAPontaTest() override {
-    form.Form_Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  QWidget* Widget(const Controle& controle) const { return principal->widgetDe(controle); }
-
-  void Digita(const Caixa& caixa, const QString& texto) {
-    QTest::keyClicks(Widget(caixa), texto);
-  }
-
-  // Clicks the cell and types into it, as the grid has no editor of its own.
-  void DigitaCelula(const Grade& grade, int linha, int coluna, const QString& texto) {
-    auto* tabela = qobject_cast<QTableWidget*>(Widget(grade));
-    ASSERT_NE(nullptr, tabela);
-    QTableWidgetItem* item = tabela->item(linha - 1, coluna - 1);
-    ASSERT_NE(nullptr, item) << linha << "," << coluna;
-    tabela->scrollToItem(item);
-    const QPoint centro = tabela->visualItemRect(item).center();
-    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, centro);
-    QTest::keyClicks(tabela, texto);
-  }
-
-  void Escolhe(const QString& menu, const QString& item) {
-    for (QAction* acao : principal->menuBar()->actions())
-      if (acao->text() == menu)
-        for (QAction* subitem : acao->menu()->actions())
-          if (subitem->text() == item) {
-            subitem->trigger();
-            return;
-          }
-    ADD_FAILURE() << "sem o item " << item.toStdString();
-  }
-
   void DigitaRede() {
     ControlesKORVA& c = form.controles;
     Digita(c.llopstexto, QStringLiteral("2"));
@@ -100,10 +55,6 @@ protected:
     }
   }
 
-  EstadoPrograma estado;
-  ServicosQt servicos;
-  KORVAForm form{estado, servicos};
-  JanelaQt* principal = nullptr;
 };
 
 TEST_F(PontaAPontaTest, RedeDigitadaCalculaEMostraOsResultados) {
@@ -139,6 +90,30 @@ TEST_F(PontaAPontaTest, RedeDigitadaCalculaEMostraOsResultados) {
   EXPECT_EQ(resultados, JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)")))
       << "the open window shows the new results";
   EXPECT_TRUE(r.tipoformuLabel.legenda().startsWith(QStringLiteral("PELA FÓRMULA UNIVERSAL")));
+}
+
+TEST_F(PontaAPontaTest, CadaCalculoTrazOsResultadosParaFrente) {
+  ASSERT_NE(nullptr, principal);
+  DigitaRede();
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
+  JanelaQt* resultados = JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)"));
+  ASSERT_NE(nullptr, resultados);
+  QWidget* vazoes = resultados->widgetDe(form.resultados()->controles.vavelplan);
+
+  // The user goes back to the main window, which now covers the results.
+  principal->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Fórmula Universal"));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(resultados));
+  EXPECT_EQ(vazoes, QApplication::focusWidget());
+
+  resultados->showMinimized();
+  principal->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
+  EXPECT_FALSE(resultados->isMinimized());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(resultados));
+  EXPECT_EQ(vazoes, QApplication::focusWidget());
 }
 
 TEST_F(PontaAPontaTest, DadoInvalidoMostraAMensagemDeEntradaDeDados) {

@@ -3,6 +3,7 @@
 #include "controles/ControlesRESULT.h"
 #include "ui/qt/JanelaQt.h"
 #include "ui/qt/ServicosQt.h"
+#include "ui/qt/Traducoes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,18 @@ TEST(ServicosQtTest, CriaJanelaQueVivePorContaPropria) {
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(janela.isNull());
+}
+
+TEST(TraducoesTest, TextosDoProprioQtEmPortugues) {
+  const QString desfazer = QStringLiteral("&Undo"); // a line edit's context menu
+  ASSERT_EQ(desfazer, QCoreApplication::translate("QLineEdit", "&Undo"));
+  ASSERT_TRUE(CarregaTraducoesDoQt(*QCoreApplication::instance()))
+      << "Qt's pt_BR translations are not installed";
+  EXPECT_EQ(QStringLiteral("&Desfazer"), QCoreApplication::translate("QLineEdit", "&Undo"));
+  for (QTranslator* traducao : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(traducao);
+    delete traducao;
+  }
 }
 
 } // namespace
