@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -219,16 +220,9 @@ void JanelaQt::EspelhaJanela() { setWindowTitle(controles_->janela().legenda());
 
 void JanelaQt::Apresenta() {
   if (!isVisible()) {
-    const QScreen* tela = screen();
-    if (tela != nullptr) {
-      // The frame's size is only known once shown; the title bar and borders
-      // are estimated from the style until the window manager reports them.
-      const int borda = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-      const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-      const QRect moldura(pos(), size() + QSize(2 * borda, titulo + 2 * borda));
-      move(DentroDaTela(moldura, tela->availableGeometry()));
-    }
     show();
+    ajustaNaTela_ = true;
+    MantemNaTela();
   } else if (isMinimized()) {
     showNormal();
   }
@@ -237,6 +231,27 @@ void JanelaQt::Apresenta() {
   if (Controle* primeiro = controles_->primeiroFoco())
     if (QWidget* widget = widgetDe(*primeiro))
       widget->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void JanelaQt::MantemNaTela() {
+  // The frame is only known once the window manager has framed the window;
+  // until then the window keeps its laid-out place.
+  const QScreen* tela = screen();
+  const QMargins margens = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  if (!ajustaNaTela_ || tela == nullptr || margens.isNull())
+    return;
+  ajustaNaTela_ = false;
+  const QRect moldura = frameGeometry();
+  const QPoint lugar = DentroDaTela(moldura, tela->availableGeometry());
+  if (lugar != moldura.topLeft())
+    move(lugar);
+}
+
+bool JanelaQt::event(QEvent* evento) {
+  // The first paint comes after the window manager has framed the window.
+  if (evento->type() == QEvent::Paint)
+    MantemNaTela();
+  return QMainWindow::event(evento);
 }
 
 void JanelaQt::closeEvent(QCloseEvent* evento) {

@@ -25,6 +25,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* evento) override;
+  bool event(QEvent* evento) override;
 
 private:
   void CriaMenus();
@@ -35,10 +36,14 @@ private:
   // Shows the window, or brings it forward when it is already shown: raised,
   // active, restored if minimized, the focus on its first control.
   void Apresenta();
+  // Once, when first framed: moves the window as little as needed to lie
+  // within the screen's available area.
+  void MantemNaTela();
 
   QPointer<ConjuntoControles> controles_;
   QWidget* cliente_;
   QObject* filtroTeclas_;
+  bool ajustaNaTela_ = false;
   QHash<const Controle*, QWidget*> widgets_;
 };
 

@@ -12,6 +12,10 @@ namespace korva {
 namespace {
 
 constexpr int MargemLayout = 120; // twips, left and top of the first controls
+// On the right a thinner margin keeps the main window (with a window
+// manager's border) within 640 logical pixels: a 1280-pixel screen at a
+// scale factor of 2 still shows all of it.
+constexpr int MargemDireita = 60;
 
 } // namespace
 
@@ -41,7 +45,7 @@ QSize TamanhoCliente(const ConjuntoControles& controles) {
     direita = std::max(direita, g.esquerda + g.largura);
     baixo = std::max(baixo, g.topo + g.altura);
   }
-  return {Pixels(direita + MargemLayout), Pixels(baixo + MargemLayout)};
+  return {Pixels(direita + MargemDireita), Pixels(baixo + MargemLayout)};
 }
 
 } // namespace korva

@@ -24,8 +24,8 @@ QRect Pixels(const Geometria& geometria);
 // area keeps its top left corner inside it, so the caption can be reached.
 QPoint DentroDaTela(const QRect& moldura, const QRect& disponivel);
 
-// The client area below the menu bar: the window's own controls plus the
-// layout's left and top margin on the right and at the bottom.
+// The client area below the menu bar: the window's own controls plus a
+// margin on the right and, as large as the layout's top one, at the bottom.
 QSize TamanhoCliente(const ConjuntoControles& controles);
 
 } // namespace korva

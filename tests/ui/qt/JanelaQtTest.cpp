@@ -52,8 +52,8 @@ TEST(MedidasTest, JanelaFicaDentroDaAreaDisponivel) {
 TEST(MedidasTest, ClienteCobreOsControlesDaJanelaComMargem) {
   // Main window: ntretexto ends at 9492 and cotaplan at 6372; the frame's
   // contents do not count. Results window: pressaoplan (7452) and fecharbotao (6132).
-  EXPECT_EQ(QSize(641, 433), TamanhoCliente(ControlesKORVA()));
-  EXPECT_EQ(QSize(505, 417), TamanhoCliente(ControlesRESULT()));
+  EXPECT_EQ(QSize(637, 433), TamanhoCliente(ControlesKORVA()));
+  EXPECT_EQ(QSize(501, 417), TamanhoCliente(ControlesRESULT()));
 }
 
 TEST(JanelaQtTest, JanelaPrincipalTemTituloETamanhoFixo) {
