@@ -1,8 +1,8 @@
-// Program start: the shared program state, the main window loaded and shown,
-// the event loop. Closing the main window ends the program.
+// Program start: the shared program state, the main window loaded and shown
+// by its owner, the event loop.
 #include "controles/Textos.h"
 #include "model/EstadoPrograma.h"
-#include "ui/KORVAForm.h"
+#include "ui/Programa.h"
 #include "ui/qt/ServicosQt.h"
 #include "ui/qt/Traducoes.h"
 
@@ -59,13 +59,9 @@ int main(int argc, char* argv[]) {
   {
     korva::EstadoPrograma estado;
     korva::ServicosQt servicos;
-    korva::KORVAForm form(estado, servicos);
-    QObject::connect(&form.controles.janela(), &korva::Janela::fechamentoPedido, &app, [&form] {
-      form.Form_Unload();
-      // exit(), not quit(): quit() would ask the windows to close again.
-      QCoreApplication::exit(EXIT_SUCCESS);
-    });
-    form.Mostra();
+    // exit(), not quit(): quit() would ask the windows to close again.
+    korva::Programa programa(estado, servicos, [] { QCoreApplication::exit(EXIT_SUCCESS); });
+    programa.Inicia();
     codigo = QApplication::exec();
   }
   // The windows of the forms just destroyed delete themselves later: now.

@@ -69,6 +69,9 @@ public:
   // Events raised by the user.
   void clicar() { emit clique(); }
   void digitar(int codigo) { emit teclaDigitada(codigo); }
+  // The user asked to copy the selected block, or to paste at it.
+  void copiar() { emit copiaPedida(); }
+  void colar() { emit colagemPedida(); }
   // The user made (linha, coluna) current, which anchors a new block there.
   void seleciona(int linha, int coluna);
   // The user dragged or Shift-extended the block from its anchor to
@@ -81,6 +84,8 @@ signals:
   void cursorMudou();                         // current cell or selection
   void clique();
   void teclaDigitada(int codigo);
+  void copiaPedida();
+  void colagemPedida();
   void selecaoMudou();
 
 private:

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,11 +65,19 @@ public:
 
   virtual bool ArquivoExiste(const QString& caminho) const = 0;
 
+  // The system clipboard's text, as spreadsheets exchange blocks of cells.
+  virtual QString TextoDaAreaDeTransferencia() const = 0;
+  virtual void PoeNaAreaDeTransferencia(const QString& texto) = 0;
+
   // The busy (hourglass) mouse pointer on or off.
   virtual void PonteiroOcupado(bool ocupado) = 0;
 
   // The decimal separator of the user's regional settings.
   virtual QChar SeparadorDecimal() const = 0;
+
+  // Runs `acao` once the reaction now running has returned: a form that asks
+  // to be destroyed and loaded again must not be destroyed inside its own event.
+  virtual void AposReacao(std::function<void()> acao) = 0;
 
   // Gives a form's controls a window on screen. The window follows the
   // controls' state and goes away when they are destroyed.

@@ -85,6 +85,11 @@ inline const QString ArquivoNaoTexto = QStringLiteral("não é um arquivo de tex
 inline const QString ArquivoIncompleto =
     QStringLiteral("termina antes de todos os dados que o cabeçalho anuncia.");
 
+// Pasting a block into a grid.
+inline const QString ValorDeixado = QStringLiteral("1 valor ficou fora da grade e não foi colado.");
+inline const QString ValoresDeixados =
+    QStringLiteral("%1 valores ficaram fora da grade e não foram colados.");
+
 // Printing.
 inline const QString SemImpressora = QStringLiteral(
     "Nenhuma impressora está disponível. Deseja salvar a impressão como um arquivo PDF?");

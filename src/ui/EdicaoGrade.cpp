@@ -1,5 +1,8 @@
-// Grid typing and block fill.
+// Grid typing, block fill, and blocks copied and pasted as text.
 #include "ui/EdicaoGrade.h"
+
+#include <QList>
+#include <QStringList>
 
 
 namespace korva {
@@ -10,6 +13,27 @@ namespace {
 // number and make a saved project look like binary data.
 bool EhControle(int codigo) {
   return codigo < 0x20 || (codigo >= 0x7F && codigo < 0xA0);
+}
+
+// A pasted value as a typed one would be: without control characters.
+QString SemControles(QString texto) {
+  texto.removeIf([](QChar c) { return EhControle(c.unicode()); });
+  return texto;
+}
+
+// The rows of a block of text, each a list of cells; the line end after the
+// last row, which spreadsheets write, ends the block.
+QList<QStringList> Linhas(const QString& texto) {
+  QString corpo = texto;
+  corpo.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  if (corpo.endsWith(u'\n'))
+    corpo.chop(1);
+  QList<QStringList> linhas;
+  if (corpo.isEmpty())
+    return linhas;
+  for (const QString& linha : corpo.split(u'\n'))
+    linhas.append(linha.split(u'\t'));
+  return linhas;
 }
 
 } // namespace
@@ -38,6 +62,44 @@ void PreencheBloco(Grade& grade) {
       grade.visitaCelula(linha, coluna);
       grade.defineTexto(texto);
     }
+}
+
+QString CopiaBloco(const Grade& grade) {
+  const Grade::Bloco bloco = grade.selecao();
+  QString texto;
+  for (int linha = bloco.linhaInicial; linha <= bloco.linhaFinal; ++linha) {
+    QStringList celulas;
+    for (int coluna = bloco.colunaInicial; coluna <= bloco.colunaFinal; ++coluna)
+      celulas.append(grade.celula(linha, coluna));
+    texto += celulas.join(u'\t') + u'\n';
+  }
+  return texto;
+}
+
+int ColaBloco(Grade& grade, const QString& texto) {
+  if (!grade.temCelulaAtual())
+    return 0;
+  const QList<QStringList> linhas = Linhas(texto);
+  const Grade::Bloco bloco = grade.selecao();
+  if (linhas.size() == 1 && linhas.front().size() == 1) {
+    const QString valor = SemControles(linhas.front().front());
+    for (int linha = bloco.linhaInicial; linha <= bloco.linhaFinal; ++linha)
+      for (int coluna = bloco.colunaInicial; coluna <= bloco.colunaFinal; ++coluna)
+        grade.defineCelula(linha, coluna, valor);
+    return 0;
+  }
+  int deixados = 0;
+  for (qsizetype i = 0; i < linhas.size(); ++i)
+    for (qsizetype j = 0; j < linhas[i].size(); ++j) {
+      const qsizetype linha = bloco.linhaInicial + i;
+      const qsizetype coluna = bloco.colunaInicial + j;
+      if (linha < grade.linhas() && coluna < grade.colunas())
+        grade.defineCelula(static_cast<int>(linha), static_cast<int>(coluna),
+                           SemControles(linhas[i][j]));
+      else
+        ++deixados;
+    }
+  return deixados;
 }
 
 } // namespace korva

@@ -34,8 +34,8 @@ int ContagemAneis(const ControlesKORVA& c) {
 
 } // namespace
 
-KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos)
-    : estado_(estado), servicos_(servicos) {
+KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono dono)
+    : estado_(estado), servicos_(servicos), dono_(std::move(dono)) {
   estado_.ArquivoAtual = ArquivoPadrao;
   ControlesKORVA& c = controles;
 
@@ -69,9 +69,19 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos)
   QObject::connect(&c.cotaplan, &Grade::teclaDigitada,
                    [this](int codigo) { cotaplan_KeyPress(codigo); });
   QObject::connect(&c.cotaplan, &Grade::selecaoMudou, [this] { cotaplan_SelChange(); });
+  QObject::connect(&c.trechoplan, &Grade::copiaPedida, [this] { trechoplan_Copia(); });
+  QObject::connect(&c.trechoplan, &Grade::colagemPedida, [this] { trechoplan_Cola(); });
+  QObject::connect(&c.cotaplan, &Grade::copiaPedida, [this] { cotaplan_Copia(); });
+  QObject::connect(&c.cotaplan, &Grade::colagemPedida, [this] { cotaplan_Cola(); });
   for (int indice : {1, 2})
     QObject::connect(&c.FORMULACAO(indice), &ItemMenu::clique,
                      [this](int elemento) { FORMULACAO_Click(elemento); });
+  QObject::connect(&c.SAIR, &ItemMenu::clique, [this] { SAIR_Click(); });
+  QObject::connect(&c.janela(), &Janela::fechamentoPedido, [this] {
+    Form_Unload();
+    if (dono_.termina)
+      dono_.termina();
+  });
 
   servicos_.CriaJanela(c);
 }
@@ -82,6 +92,8 @@ void KORVAForm::CriaPainel() {
   const int k = nrt.indice();
   QObject::connect(&nrt, &Caixa::textoMudou, [this, k] { nrtTexto_Change(k); });
   QObject::connect(&anel, &Grade::teclaDigitada, [this](int codigo) { anelplan_KeyPress(codigo); });
+  QObject::connect(&anel, &Grade::copiaPedida, [this] { anelplan_Copia(); });
+  QObject::connect(&anel, &Grade::colagemPedida, [this] { anelplan_Cola(); });
 }
 
 void KORVAForm::MostraPainel(int k) {
@@ -193,6 +205,24 @@ void KORVAForm::cotaplan_SelChange() {
 
 void KORVAForm::anelplan_KeyPress(int codigo) { Digita(controles.anelplan[AnelAtual], codigo); }
 
+void KORVAForm::trechoplan_Copia() { Copia(controles.trechoplan); }
+void KORVAForm::trechoplan_Cola() { Cola(controles.trechoplan); }
+void KORVAForm::cotaplan_Copia() { Copia(controles.cotaplan); }
+void KORVAForm::cotaplan_Cola() { Cola(controles.cotaplan); }
+void KORVAForm::anelplan_Copia() { Copia(controles.anelplan[AnelAtual]); }
+void KORVAForm::anelplan_Cola() { Cola(controles.anelplan[AnelAtual]); }
+
+void KORVAForm::Copia(const Grade& grade) {
+  servicos_.PoeNaAreaDeTransferencia(CopiaBloco(grade));
+}
+
+void KORVAForm::Cola(Grade& grade) {
+  const int deixados = ColaBloco(grade, servicos_.TextoDaAreaDeTransferencia());
+  if (deixados > 0)
+    servicos_.Avisa(texto::Programa,
+                    deixados == 1 ? texto::ValorDeixado : texto::ValoresDeixados.arg(deixados));
+}
+
 void KORVAForm::FORMULACAO_Click(int indice) {
   const Lei lei = indice == 1 ? Lei::HazenWilliams : Lei::Universal;
   Rede& rede = estado_.rede;
@@ -213,6 +243,11 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   servicos_.PonteiroOcupado(true);
   resultados_->controles.janela().mostra();
   servicos_.PonteiroOcupado(false);
+}
+
+void KORVAForm::SAIR_Click() {
+  if (dono_.termina)
+    dono_.termina();
 }
 
 void KORVAForm::Form_Unload() { resultados_.reset(); }

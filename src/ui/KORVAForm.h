@@ -7,15 +7,23 @@
 #include "model/EstadoPrograma.h"
 #include "ui/RESULTForm.h"
 
+#include <functional>
 #include <memory>
 
 namespace korva {
+
+// What the form asks of whoever owns it: to be closed and loaded again
+// ("Novo"), and to end the program ("Sair", closing the window).
+struct PedidosAoDono {
+  std::function<void()> recarrega;
+  std::function<void()> termina;
+};
 
 class KORVAForm {
 public:
   // Loads the window: headings, loop panel 1, every field empty, and a
   // window on screen for the controls (shown by Mostra).
-  KORVAForm(EstadoPrograma& estado, Servicos& servicos);
+  KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono dono = {});
 
   void Mostra() { controles.janela().mostra(); }
 
@@ -39,9 +47,17 @@ public:
   void cotaplan_KeyPress(int codigo);
   void cotaplan_SelChange();
   void anelplan_KeyPress(int codigo);
+  // Copy and paste of blocks, in all three kinds of grid.
+  void trechoplan_Copia();
+  void trechoplan_Cola();
+  void cotaplan_Copia();
+  void cotaplan_Cola();
+  void anelplan_Copia();
+  void anelplan_Cola();
   // Calculates under the law of menu element `indice` (1 or 2) and shows the
   // results, or tells the user why it could not.
   void FORMULACAO_Click(int indice);
+  void SAIR_Click();
   // The window is closing: the results window closes with it.
   void Form_Unload();
 
@@ -52,9 +68,12 @@ private:
   void CriaPainel();
   void MostraPainel(int k);
   void EscondePainel(int k);
+  void Copia(const Grade& grade);
+  void Cola(Grade& grade);
 
   EstadoPrograma& estado_;
   Servicos& servicos_;
+  PedidosAoDono dono_;
   std::unique_ptr<RESULTForm> resultados_;
 };
 

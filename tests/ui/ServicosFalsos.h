@@ -89,8 +89,19 @@ public:
     return ProximoArquivo();
   }
   bool ArquivoExiste(const QString& caminho) const override { return QFileInfo::exists(caminho); }
+  QString TextoDaAreaDeTransferencia() const override { return areaDeTransferencia; }
+  void PoeNaAreaDeTransferencia(const QString& texto) override { areaDeTransferencia = texto; }
   void PonteiroOcupado(bool ocupado) override { ponteiro.push_back(ocupado); }
   QChar SeparadorDecimal() const override { return separador; }
+  void AposReacao(std::function<void()> acao) override { pendentes.push_back(std::move(acao)); }
+  // Runs what waited for the reaction to return, as the event loop would.
+  void TerminaReacao() {
+    while (!pendentes.empty()) {
+      std::function<void()> acao = std::move(pendentes.front());
+      pendentes.pop_front();
+      acao();
+    }
+  }
   void CriaJanela(ConjuntoControles& controles) override { janelas.push_back(&controles); }
   bool HaImpressora() override { return haImpressora; }
   std::unique_ptr<Impressao> AbreImpressao() override {
@@ -110,7 +121,9 @@ public:
   std::deque<std::optional<QString>> arquivos; // dialog answers; none left: cancel
   std::vector<bool> ponteiro; // every change of the busy pointer, in order
   std::vector<ConjuntoControles*> janelas;
+  std::deque<std::function<void()>> pendentes;
   std::deque<Impresso> impressos; // one per print job, in order
+  QString areaDeTransferencia;
   QChar separador = u'.';
   bool haImpressora = true;
   bool falhaImpressao = false;

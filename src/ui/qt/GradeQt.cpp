@@ -341,6 +341,20 @@ bool GradeQt::MoveCursor(const QKeyEvent& evento) {
   return true;
 }
 
+bool GradeQt::CopiaOuCola(const QKeyEvent& evento) {
+  const Qt::KeyboardModifiers mods = evento.modifiers() & ~Qt::KeypadModifier;
+  const bool insert = evento.key() == Qt::Key_Insert;
+  if (evento.matches(QKeySequence::Copy) || (insert && mods == Qt::ControlModifier)) {
+    Protege([&] { grade_->copiar(); });
+    return true;
+  }
+  if (evento.matches(QKeySequence::Paste) || (insert && mods == Qt::ShiftModifier)) {
+    Protege([&] { grade_->colar(); });
+    return true;
+  }
+  return false;
+}
+
 void GradeQt::Digita(const QList<int>& codigos) {
   const QPointer<GradeQt> vivo(this);
   for (int codigo : codigos) {
@@ -355,7 +369,7 @@ void GradeQt::keyPressEvent(QKeyEvent* evento) {
     evento->ignore();
     return;
   }
-  if (MoveCursor(*evento)) {
+  if (MoveCursor(*evento) || CopiaOuCola(*evento)) {
     evento->accept();
     return;
   }

@@ -47,6 +47,8 @@ private:
 
   // Moves the current cell or the block end for a cursor key; false for any other key.
   bool MoveCursor(const QKeyEvent& evento);
+  // Ctrl+C or Ctrl+Insert, Ctrl+V or Shift+Insert; false for any other key.
+  bool CopiaOuCola(const QKeyEvent& evento);
   void Digita(const QList<int>& codigos);
   // The data cell under a viewport position, clamped into the data area and
   // one beyond the visible cells while the mouse is outside, to scroll.

@@ -2,15 +2,18 @@
 // locale's decimal point, the windows of the forms and the printer.
 #include "ui/qt/ServicosQt.h"
 
+#include "ui/qt/Guarda.h"
 #include "ui/qt/ImpressaoQt.h"
 #include "ui/qt/JanelaQt.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QTimer>
 
 namespace korva {
 namespace {
@@ -70,6 +73,14 @@ std::optional<QString> ServicosQt::EscolheArquivoParaSalvar(const QString& titul
 
 bool ServicosQt::ArquivoExiste(const QString& caminho) const { return QFileInfo::exists(caminho); }
 
+QString ServicosQt::TextoDaAreaDeTransferencia() const {
+  return QGuiApplication::clipboard()->text();
+}
+
+void ServicosQt::PoeNaAreaDeTransferencia(const QString& texto) {
+  QGuiApplication::clipboard()->setText(texto);
+}
+
 void ServicosQt::PonteiroOcupado(bool ocupado) {
   // The pointer is a state, not a stack: a second "busy" needs one "not busy".
   if (ocupado == ocupado_)
@@ -84,6 +95,11 @@ void ServicosQt::PonteiroOcupado(bool ocupado) {
 QChar ServicosQt::SeparadorDecimal() const {
   const QString ponto = QLocale::system().decimalPoint();
   return ponto.isEmpty() ? QChar(u'.') : ponto.front();
+}
+
+void ServicosQt::AposReacao(std::function<void()> acao) {
+  QTimer::singleShot(0, QCoreApplication::instance(),
+                     [acao = std::move(acao)] { Protege(acao); });
 }
 
 void ServicosQt::CriaJanela(ConjuntoControles& controles) {

@@ -15,8 +15,11 @@ public:
                                                   const FiltroArquivos& filtro,
                                                   const QString& nomeInicial) override;
   bool ArquivoExiste(const QString& caminho) const override;
+  QString TextoDaAreaDeTransferencia() const override;
+  void PoeNaAreaDeTransferencia(const QString& texto) override;
   void PonteiroOcupado(bool ocupado) override;
   QChar SeparadorDecimal() const override;
+  void AposReacao(std::function<void()> acao) override;
   void CriaJanela(ConjuntoControles& controles) override;
   bool HaImpressora() override;
   std::unique_ptr<Impressao> AbreImpressao() override;

@@ -2,6 +2,8 @@
 // with the arrows and Shift+click, through the real window and the form.
 #include "tests/ui/qt/FormNaTela.h"
 
+#include <QClipboard>
+
 #include <vector>
 
 namespace korva {
@@ -93,6 +95,28 @@ TEST_F(BlocoNaTelaTest, ShiftCliqueEstendeDaCelulaAtual) {
   DigitaCelula(grade, 2, 2, QStringLiteral("\b\b\b7"));
   QTest::mouseClick(Vista(), Qt::LeftButton, Qt::ShiftModifier, Centro(grade, 4, 6));
   ConfereBloco({2, 4, 2, 6}, QStringLiteral("7"));
+}
+
+TEST_F(BlocoNaTelaTest, CtrlCECtrlVComAAreaDeTransferenciaDoSistema) {
+  QClipboard* area = QGuiApplication::clipboard();
+  area->setText(QStringLiteral("1\t2\t100\n2\t3\t250\n"));
+  DigitaCelula(grade, 2, 1, QString());
+  QWidget* tabela = Tabela(grade);
+  QTest::keyClick(tabela, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(QStringLiteral("1"), grade.celula(2, 1));
+  EXPECT_EQ(QStringLiteral("250"), grade.celula(3, 3));
+  EXPECT_EQ(QStringLiteral("250"), Tabela(grade)->item(2, 2)->text());
+
+  // Shift+Right fills the block from its start, as ever; then it is copied.
+  QTest::mouseClick(Vista(), Qt::LeftButton, {}, Centro(grade, 3, 2));
+  QTest::keyClick(tabela, Qt::Key_Right, Qt::ShiftModifier);
+  QTest::keyClick(tabela, Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(QStringLiteral("3\t3\n"), area->text());
+  QTest::mouseClick(Vista(), Qt::LeftButton, {}, Centro(grade, 5, 6));
+  QTest::keyClick(tabela, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(QStringLiteral("3"), grade.celula(5, 6));
+  EXPECT_EQ(QStringLiteral("3"), grade.celula(5, 7));
+  EXPECT_EQ(QStringLiteral("5.5"), grade.celula(5, 5));
 }
 
 } // namespace
