@@ -7,8 +7,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -59,6 +62,69 @@ TEST(ServicosQtTest, AvisaAbreACaixaDeExclamacaoComSoOk) {
   EXPECT_EQ(QMessageBox::StandardButtons(QMessageBox::Ok), padrao);
   EXPECT_EQ(1, botoes);
   EXPECT_EQ(&dono, pai);
+}
+
+TEST(ServicosQtTest, PerguntaTemSimENaoComNaoPadraoESemIcone) {
+  QMessageBox::StandardButtons botoes;
+  QAbstractButton* padrao = nullptr;
+  QAbstractButton* nao = nullptr;
+  QMessageBox::Icon icone = QMessageBox::Warning;
+  QString titulo;
+  QuandoAbrir([&](QMessageBox& caixa) {
+    botoes = caixa.standardButtons();
+    padrao = caixa.defaultButton();
+    nao = caixa.button(QMessageBox::No);
+    icone = caixa.icon();
+    titulo = caixa.windowTitle();
+    caixa.button(QMessageBox::Yes)->click();
+  });
+  EXPECT_TRUE(ServicosQt().Pergunta(QStringLiteral("KORVA"), QStringLiteral("Gravar?")));
+  EXPECT_EQ(QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No), botoes);
+  EXPECT_EQ(nao, padrao);
+  EXPECT_EQ(QMessageBox::NoIcon, icone);
+  EXPECT_EQ(QStringLiteral("KORVA"), titulo);
+
+  QuandoAbrir([](QMessageBox& caixa) { QTest::keyClick(&caixa, Qt::Key_Return); });
+  EXPECT_FALSE(ServicosQt().Pergunta(QStringLiteral("KORVA"), QStringLiteral("Gravar?")))
+      << "Enter takes the default, No";
+}
+
+TEST(ServicosQtTest, DialogoDeArquivoComTituloFiltroECancelar) {
+  QTemporaryDir pasta;
+  const QString escolhido = pasta.filePath(QStringLiteral("rede sem extensao"));
+  QString titulo;
+  QStringList filtros;
+  QFileDialog::AcceptMode modo = QFileDialog::AcceptOpen;
+  auto responde = [&](bool aceita) {
+    QTimer::singleShot(0, [&, aceita] {
+      auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(nullptr, dialogo);
+      titulo = dialogo->windowTitle();
+      filtros = dialogo->nameFilters();
+      modo = dialogo->acceptMode();
+      if (aceita) {
+        dialogo->selectFile(escolhido);
+        static_cast<QDialog*>(dialogo)->accept(); // as the Save button does
+      } else {
+        dialogo->reject();
+      }
+    });
+  };
+  const FiltroArquivos filtro{QStringLiteral("ARQUIVOS KORVA"), {"*.KRV", "*.krv"}};
+
+  responde(true);
+  const std::optional<QString> salvo =
+      ServicosQt().EscolheArquivoParaSalvar(QStringLiteral("Salvar como ..."), filtro, QString());
+  EXPECT_EQ(QStringLiteral("Salvar como ..."), titulo);
+  EXPECT_EQ(QStringList{QStringLiteral("ARQUIVOS KORVA (*.KRV *.krv)")}, filtros);
+  EXPECT_EQ(QFileDialog::AcceptSave, modo);
+  ASSERT_TRUE(salvo.has_value());
+  EXPECT_EQ(escolhido, *salvo) << "no extension added";
+
+  responde(false);
+  EXPECT_FALSE(ServicosQt().EscolheArquivoParaAbrir(QStringLiteral("ABRIR ARQUIVO"), filtro));
+  EXPECT_EQ(QStringLiteral("ABRIR ARQUIVO"), titulo);
+  EXPECT_EQ(QFileDialog::AcceptOpen, modo);
 }
 
 TEST(ServicosQtTest, PonteiroOcupadoLigaEDesligaSemEmpilhar) {
