@@ -1,4 +1,5 @@
-// The report's placed lines through the program's one text-file writer.
+// The results file: the report's placed lines flattened to characters and
+// written through the program's one text-file writer.
 #include "report/ArquivoResultados.h"
 
 #include "files/ArquivoTexto.h"

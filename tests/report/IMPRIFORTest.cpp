@@ -1,6 +1,5 @@
-// The print form on a recording printer: the preparation, the same characters
-// as the results file written at the same moment, one ended document per
-// request, and the printer's error handed back.
+// The print form on a recording printer: preparation, the characters of the
+// results file written at the same moment, one document per request, errors.
 #include "report/IMPRIFOR.h"
 
 #include "files/ArquivoTexto.h"
