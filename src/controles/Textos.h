@@ -114,4 +114,29 @@ inline const QString ComprimentoTotal = QStringLiteral("COMPRIMENTO TOTAL DA RED
 inline const QString Metros = QStringLiteral("m");
 inline const QString CustoTubulacoes = QStringLiteral("CUSTO DAS TUBULAÇÕES = R$");
 
+// Report: the results text file and the printout. Runs of blanks and the
+// trailing blanks are part of the texts.
+inline const QString TituloDadosProblema = QStringLiteral(" D A D O S   D O   P R O B L E M A");
+inline const QString RotuloNRS = QStringLiteral("NÚMERO DE TRECHOS (NRS)=");
+inline const QString RotuloNSS = QStringLiteral("NÚMERO DE NOS (NSS)=");
+inline const QString RotuloLLOPS = QStringLiteral("NÚMERO DE ANÉIS (LLOPS)=");
+inline const QString RotuloIH = QStringLiteral("NÚMERO MÁXIMO DE ITERAÇÕES (IH)=");
+inline const QString RotuloT = QStringLiteral("TOLERÂNCIA NA VAZÃO (T)=");
+inline const QString UnidadeT = QStringLiteral("(m3/s)");
+inline const QString RotuloTPC = QStringLiteral("TOLERÂNCIA NA PERDA DE CARGA (TPC)=");
+inline const QString UnidadeTPC = QStringLiteral("(m)");
+inline const QString RotuloNN = QStringLiteral("NÓ ESCOLHIDO PARA FIXAR A PRESSÃO INICIAL=");
+inline const QString RotuloPC = QStringLiteral("CARGA DE PRESSÃO NO NÓ ESCOLHIDO(m.c.a.)=");
+inline const QString TituloDadosTrechos = QStringLiteral(" D A D O S  D O S   T R E C H O S");
+inline const QString ColunasDadosTrechos =
+    QStringLiteral("TRECHO     JUNM   JUNJ  L(m)   D(m)    Q(L/s)    C     E(mm)");
+inline const QString ColunasDadosNos = QStringLiteral("JUNCAO       ELEVACAO");
+inline const QString RelatorioHazenWilliams =
+    QStringLiteral("PELA FÓRMULA DE HAZEN-WILLIAMS PARA A PERDA DE CARGA ");
+inline const QString RelatorioUniversal = QStringLiteral("PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA ");
+inline const QString VazoesApos = QStringLiteral("AS VAZÕES E VELOCIDADES APÓS "); // + IT
+inline const QString IteracoesSao = QStringLiteral(" ITERAÇÕES SÃO");
+inline const QString ColunasResultadosTrechos = QStringLiteral("TRECHO     Q(L/s)   VEL(m/s)  VMAX(m/s)");
+inline const QString ColunasResultadosNos = QStringLiteral("JUNCAO     COTA PIEZ     PRESSAO");
+
 } // namespace korva::texto

@@ -19,6 +19,7 @@ struct Impresso {
   std::vector<int> preparacao; // the three settings, once prepared
   std::vector<Linha> linhas{1};
   bool terminado = false;
+  bool usadoAposTermino = false; // anything asked of the job after its end, a second end included
   QString pdf; // empty: the system printer
 
   // A line as characters: each field at its column, blanks before it.
@@ -36,19 +37,27 @@ class ImpressaoFalsa : public Impressao {
 public:
   ImpressaoFalsa(Impresso& destino, bool falha) : destino_(destino), falha_(falha) {}
   void Prepara(int orientacao, int linhasPorPolegada, int margemMm) override {
+    Usa();
     destino_.preparacao = {orientacao, linhasPorPolegada, margemMm};
   }
   void Escreve(int coluna, const QString& texto) override {
+    Usa();
     destino_.linhas.back().emplace_back(coluna, texto);
   }
-  void NovaLinha() override { destino_.linhas.emplace_back(); }
+  void NovaLinha() override {
+    Usa();
+    destino_.linhas.emplace_back();
+  }
   bool Termina() override {
+    Usa();
     destino_.terminado = true;
     return !falha_;
   }
   QString Erro() const override { return falha_ ? QStringLiteral("papel preso") : QString(); }
 
 private:
+  void Usa() { destino_.usadoAposTermino |= destino_.terminado; }
+
   Impresso& destino_;
   bool falha_;
 };

@@ -50,7 +50,10 @@ bool ImpressaoQt::Comeca() {
     return false;
   }
   pintor_.setFont(QFont(fonte_, &impressora_));
-  larguraCaractere_ = QFontMetricsF(pintor_.font(), &impressora_).averageCharWidth();
+  // The advance of a blank: in a fixed-pitch font the average character
+  // width, and exactly where n − 1 blanks drawn in a run would end. The
+  // font's own average is rounded apart from the advances and drifts.
+  larguraCaractere_ = QFontMetricsF(pintor_.font(), &impressora_).horizontalAdvance(u' ');
   linhaY_ = 0;
   return true;
 }
@@ -67,7 +70,8 @@ void ImpressaoQt::NovaLinha() {
   if (!Comeca())
     return;
   linhaY_ += passoLinha_;
-  const double alturaPagina = impressora_.pageLayout().paintRectPixels(impressora_.resolution()).height();
+  const double alturaPagina =
+      impressora_.pageLayout().paintRectPixels(impressora_.resolution()).height();
   if (linhaY_ + passoLinha_ > alturaPagina) {
     if (!impressora_.newPage())
       erro_ = texto::ImpressoraFalhou;

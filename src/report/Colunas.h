@@ -1,0 +1,41 @@
+// The report's column rule: rows of fields at 1-based columns, placed into the
+// lines that the results file and the printer both put out, field by field.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace korva {
+
+// A field whose first character stands at `coluna`, counting from 1.
+struct CampoRelatorio {
+  int coluna;
+  QString texto;
+
+  friend bool operator==(const CampoRelatorio&, const CampoRelatorio&) = default;
+};
+
+// One row of the report, its fields left to right; a row without fields is an
+// empty line.
+using LinhaRelatorio = std::vector<CampoRelatorio>;
+
+// A line as it is put out: each field starts beyond the text before it, so a
+// destination only has to put blanks (or space) up to each column.
+struct LinhaPosicionada {
+  std::vector<CampoRelatorio> campos;
+
+  friend bool operator==(const LinhaPosicionada&, const LinhaPosicionada&) = default;
+};
+
+// A field at column n follows blanks up to n − 1, or comes directly when the
+// line holds exactly n − 1 characters. When the line already holds more, the
+// line ends there and the field starts a new line at its column.
+std::vector<LinhaPosicionada> Posiciona(const std::vector<LinhaRelatorio>& linhas);
+
+// The placed lines as characters: blanks before each field, nothing after the
+// last one.
+QStringList TextoDasLinhas(const std::vector<LinhaPosicionada>& linhas);
+
+} // namespace korva
