@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace korva {
 
 // Far beyond the 821 records of the largest network the window holds; a
@@ -25,5 +27,16 @@ inline constexpr long long MaxRegistrosProjeto = 100'000;
 // texts. Also false, before anything changes, when the counts call for more
 // than MaxRegistrosProjeto records.
 bool GravaProjeto(const QString& caminho, ControlesKORVA& controles, Rede& rede);
+
+// Reads a project file into the model and the window, as if typed: the
+// counts build their panels, rows and columns before these are filled. The
+// whole file is checked first; a file that cannot be read, is not text or
+// ends before the last value its records call for is refused with the reason
+// (completing "O arquivo X não pôde ser aberto: ") and nothing changes.
+// Otherwise the window's previous data go first, hidden rows and panels
+// included, and the file's values are shown as number texts and stored as
+// numbers, except a pipe's L and Q and a loop's NRT. A record whose number
+// has no row or column in the window is skipped.
+std::optional<QString> LeProjeto(const QString& caminho, ControlesKORVA& controles, Rede& rede);
 
 } // namespace korva
