@@ -1,6 +1,5 @@
-// The project file reader on files of other origins: other separators, text
-// values, record numbers out of order or out of the grid, and the files it
-// refuses without changing anything.
+// The project file reader on files from elsewhere: other separators, text,
+// record numbers out of order or out of the grid, and the files it refuses.
 #include "calc/Calculo.h"
 #include "files/Projeto.h"
 #include "tests/files/Projetos.h"

@@ -1,6 +1,5 @@
-// The project file tests' common ground: a program session with its main
-// window on the scripted services, the fixtures, and pictures of the window
-// and the model to tell whether anything changed.
+// The project file tests' common ground: a session with its main window, the
+// fixtures, and pictures of the window and the model to tell what changed.
 #pragma once
 
 #include "model/EstadoPrograma.h"
