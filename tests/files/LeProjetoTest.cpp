@@ -100,7 +100,8 @@ TEST_F(LeProjetoTest, RegistroSemLinhaOuColunaNaJanelaEPulado) {
 
 TEST_F(LeProjetoTest, AbrirNaoDisparaOPreenchimentoDoBloco) {
   teste::DigitaDuasMalhas(c);
-  c.trechoplan.seleciona(2, 3, 3, 4);
+  c.trechoplan.seleciona(2, 3);
+  c.trechoplan.estende(3, 4);
   c.trechoplan.clicar(); // from here on a selection change would fill the block
   const Grade::Bloco bloco = c.trechoplan.selecao();
   int selecoes = 0;
