@@ -97,6 +97,35 @@ inline const QString ArquivosPdf = QStringLiteral("ARQUIVOS PDF");
 inline const QString ImpressoraNaoIniciou = QStringLiteral("A impressão não pôde ser iniciada.");
 inline const QString ImpressoraFalhou = QStringLiteral("A impressora informou um erro.");
 
+// The batch command.
+inline const QString UsoLote = QStringLiteral(
+    "Uso: korva-calc [--hazen-williams | --universal] [--ponto] ARQUIVO.KRV... [-o SAÍDA]\n"
+    "\n"
+    "Calcula cada projeto como o menu \"Calcular\" do KORVA e escreve o relatório que\n"
+    "\"Salvar resp.\" gravaria (Windows-1252, CR LF), na saída padrão ou em SAÍDA.\n"
+    "\n"
+    "  --hazen-williams  fórmula de Hazen-Williams para a perda de carga (padrão)\n"
+    "  --universal       fórmula universal para a perda de carga\n"
+    "  --ponto           ponto como separador decimal, qualquer que seja o idioma\n"
+    "  -o SAÍDA          o arquivo do relatório; com vários projetos, uma pasta onde\n"
+    "                    cada relatório recebe o nome do seu projeto com .DAT\n"
+    "  --help            mostra esta ajuda\n"
+    "  --version         mostra a versão\n"
+    "\n"
+    "Código de saída: 0 sucesso; 1 falha no cálculo; 2 projeto ilegível ou recusado,\n"
+    "ou relatório que não pôde ser gravado; 64 argumentos inválidos. Com vários\n"
+    "projetos os demais seguem, e o código é o pior deles.\n");
+inline const QString ArgumentoInvalido = QStringLiteral("korva-calc: %1\n");
+inline const QString OpcaoDesconhecida = QStringLiteral("opção desconhecida: %1");
+inline const QString FaltaValor = QStringLiteral("a opção %1 precisa de um valor");
+inline const QString SemProjetos = QStringLiteral("nenhum projeto indicado");
+inline const QString VariosSemPasta =
+    QStringLiteral("com vários projetos, -o deve indicar uma pasta existente");
+inline const QString LeiDupla = QStringLiteral("escolha só uma fórmula");
+inline const QString AvisoNaoConvergiu = QStringLiteral(
+    "aviso: %1: o equilíbrio parou após %2 iterações (IH) sem que todos os anéis "
+    "atingissem uma tolerância\n");
+
 // A fault that escaped a reaction; the program goes on.
 inline const QString FalhaInesperada = QStringLiteral(
     "Ocorreu um erro inesperado (%1). O programa continua e os dados digitados foram mantidos.");

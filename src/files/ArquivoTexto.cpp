@@ -47,22 +47,30 @@ QString DeWindows1252(QByteArrayView bytes) {
   return texto;
 }
 
-bool GravaLinhas(const QString& caminho, const QStringList& linhas) {
-  QSaveFile arquivo(caminho);
-  // Unbuffered: a buffered write reports every byte taken, and a flush cut
-  // short by a full disk would still be committed as the whole file.
-  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    return false;
+QByteArray BytesDasLinhas(const QStringList& linhas) {
   QByteArray bytes;
   for (const QString& linha : linhas) {
     bytes.append(ParaWindows1252(linha));
     bytes.append("\r\n");
   }
+  return bytes;
+}
+
+bool GravaBytes(const QString& caminho, const QByteArray& bytes) {
+  QSaveFile arquivo(caminho);
+  // Unbuffered: a buffered write reports every byte taken, and a flush cut
+  // short by a full disk would still be committed as the whole file.
+  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return false;
   if (arquivo.write(bytes) != bytes.size()) {
     arquivo.cancelWriting();
     return false;
   }
   return arquivo.commit();
+}
+
+bool GravaLinhas(const QString& caminho, const QStringList& linhas) {
+  return GravaBytes(caminho, BytesDasLinhas(linhas));
 }
 
 ConteudoArquivo LeBytes(const QString& caminho) {

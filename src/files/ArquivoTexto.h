@@ -19,9 +19,15 @@ namespace korva {
 QByteArray ParaWindows1252(QStringView texto);
 QString DeWindows1252(QByteArrayView bytes);
 
-// Writes every line followed by CR LF. The file appears complete or not at
-// all: an existing file is only replaced once the new one is written.
-// False when the file could not be created or written.
+// The bytes of a text file: every line in Windows-1252 followed by CR LF.
+QByteArray BytesDasLinhas(const QStringList& linhas);
+
+// Writes `bytes` as the whole file. The file appears complete or not at all:
+// an existing file is only replaced once the new one is written. False when
+// the file could not be created or written.
+bool GravaBytes(const QString& caminho, const QByteArray& bytes);
+
+// Writes every line followed by CR LF, as GravaBytes writes.
 bool GravaLinhas(const QString& caminho, const QStringList& linhas);
 
 // A whole file's bytes, or why they could not be read, as a phrase that

@@ -7,10 +7,14 @@
 
 namespace korva {
 
+QByteArray BytesDoRelatorio(Rede& rede, const Grade& trechoplan, const Grade& cotaplan,
+                            QChar separador) {
+  return BytesDasLinhas(TextoDasLinhas(LinhasDoRelatorio(rede, trechoplan, cotaplan, separador)));
+}
+
 bool GravaRelatorio(const QString& caminho, Rede& rede, const Grade& trechoplan,
                     const Grade& cotaplan, QChar separador) {
-  return GravaLinhas(caminho,
-                     TextoDasLinhas(LinhasDoRelatorio(rede, trechoplan, cotaplan, separador)));
+  return GravaBytes(caminho, BytesDoRelatorio(rede, trechoplan, cotaplan, separador));
 }
 
 } // namespace korva

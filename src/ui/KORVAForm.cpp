@@ -6,6 +6,8 @@
 #include "calc/Calculo.h"
 #include "controles/Campos.h"
 #include "controles/Textos.h"
+#include "files/Projeto.h"
+#include "ui/Impressao.h"
 #include "model/Numeros.h"
 #include "ui/EdicaoGrade.h"
 
@@ -26,6 +28,10 @@ void CabecalhosAnel(Grade& anel) {
   anel.defineLarguraColuna(1, LarguraColunaAnel);
   anel.defineCelula(0, 0, texto::Trecho);
   anel.defineCelula(0, 1, texto::ComSinal);
+}
+
+FiltroArquivos FiltroProjetos() {
+  return {texto::ArquivosKorva, {QStringLiteral("*.KRV"), QStringLiteral("*.krv")}};
 }
 
 int ContagemAneis(const ControlesKORVA& c) {
@@ -76,6 +82,11 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   for (int indice : {1, 2})
     QObject::connect(&c.FORMULACAO(indice), &ItemMenu::clique,
                      [this](int elemento) { FORMULACAO_Click(elemento); });
+  QObject::connect(&c.NOVO, &ItemMenu::clique, [this] { NOVO_Click(); });
+  QObject::connect(&c.ABRIR, &ItemMenu::clique, [this] { ABRIR_Click(); });
+  QObject::connect(&c.SALVAR, &ItemMenu::clique, [this] { SALVAR_Click(); });
+  QObject::connect(&c.salvacomo, &ItemMenu::clique, [this] { salvacomo_Click(); });
+  QObject::connect(&c.IMPRIMIR, &ItemMenu::clique, [this] { IMPRIMIR_Click(); });
   QObject::connect(&c.SAIR, &ItemMenu::clique, [this] { SAIR_Click(); });
   QObject::connect(&c.janela(), &Janela::fechamentoPedido, [this] {
     Form_Unload();
@@ -237,13 +248,85 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   if (resultados_)
     resultados_->PreencheResultados();
   else
-    resultados_ = std::make_unique<RESULTForm>(rede, servicos_, [this] { resultados_.reset(); });
+    resultados_ = std::make_unique<RESULTForm>(rede, controles, servicos_,
+                                               [this] { resultados_.reset(); });
   resultados_->controles.tipoformuLabel.defineLegenda(cabecalho);
 
   servicos_.PonteiroOcupado(true);
   resultados_->controles.janela().mostra();
   servicos_.PonteiroOcupado(false);
 }
+
+void KORVAForm::NOVO_Click() {
+  const ControlesKORVA& c = controles;
+  const bool pergunta = !c.llopstexto.texto().isEmpty() || !c.ntretexto.texto().isEmpty() ||
+                        !c.nsstexto.texto().isEmpty() || estado_.ArquivoAtual != ArquivoPadrao;
+  // Data the user asked to save are never discarded: no save, no "Novo".
+  if (pergunta && servicos_.Pergunta(texto::Programa,
+                                     texto::QuerSalvar + estado_.ArquivoAtual + u'?') &&
+      !Salva())
+    return;
+  Form_Unload();
+  if (dono_.recarrega)
+    dono_.recarrega();
+}
+
+void KORVAForm::ABRIR_Click() {
+  const std::optional<QString> caminho =
+      servicos_.EscolheArquivoParaAbrir(texto::AbrirArquivo, FiltroProjetos());
+  if (caminho)
+    Abre(*caminho);
+}
+
+bool KORVAForm::Abre(const QString& caminho) {
+  // The file the window already belongs to is not read again, edits or not.
+  if (controles.janela().legenda() == texto::LegendaArquivo + caminho + u')')
+    return true;
+  if (const std::optional<QString> motivo = LeProjeto(caminho, controles, estado_.rede)) {
+    servicos_.Avisa(texto::Programa, texto::NaoAbriu.arg(caminho, *motivo));
+    return false;
+  }
+  DefineArquivoAtual(caminho);
+  return true;
+}
+
+void KORVAForm::SALVAR_Click() { Salva(); }
+
+void KORVAForm::salvacomo_Click() { SalvaComo(); }
+
+bool KORVAForm::Salva() {
+  if (estado_.ArquivoAtual == ArquivoPadrao)
+    return SalvaComo();
+  return Grava(estado_.ArquivoAtual);
+}
+
+bool KORVAForm::SalvaComo() {
+  const std::optional<QString> caminho =
+      servicos_.EscolheArquivoParaSalvar(texto::SalvarComoTitulo, FiltroProjetos(), QString());
+  if (!caminho)
+    return false;
+  if (servicos_.ArquivoExiste(*caminho) && !servicos_.Pergunta(texto::Programa, texto::GravarSobre))
+    return false;
+  // The caption names the file only once it holds the project.
+  if (!Grava(*caminho))
+    return false;
+  DefineArquivoAtual(*caminho);
+  return true;
+}
+
+bool KORVAForm::Grava(const QString& caminho) {
+  if (GravaProjeto(caminho, controles, estado_.rede))
+    return true;
+  servicos_.Avisa(texto::Programa, texto::NaoGravou + caminho + u'.');
+  return false;
+}
+
+void KORVAForm::DefineArquivoAtual(const QString& caminho) {
+  estado_.ArquivoAtual = caminho;
+  controles.janela().defineLegenda(texto::LegendaArquivo + caminho + u')');
+}
+
+void KORVAForm::IMPRIMIR_Click() { ImprimeRelatorio(estado_.rede, controles, servicos_); }
 
 void KORVAForm::SAIR_Click() {
   if (dono_.termina)

@@ -57,7 +57,18 @@ public:
   // Calculates under the law of menu element `indice` (1 or 2) and shows the
   // results, or tells the user why it could not.
   void FORMULACAO_Click(int indice);
+  // The file commands of the menu "Arquivo".
+  void NOVO_Click();
+  void ABRIR_Click();
+  void SALVAR_Click();
+  void salvacomo_Click();
+  // Prints the report, with its results part once a calculation has completed.
+  void IMPRIMIR_Click();
   void SAIR_Click();
+  // Opens a project file as "Abrir..." does once its dialog has chosen it;
+  // also the start with a file named on the command line. False when the
+  // file was refused, which the user has been told.
+  bool Abre(const QString& caminho);
   // The window is closing: the results window closes with it.
   void Form_Unload();
 
@@ -70,6 +81,11 @@ private:
   void EscondePainel(int k);
   void Copia(const Grade& grade);
   void Cola(Grade& grade);
+  // "Salvar" and "Salvar como...": true when the project was written.
+  bool Salva();
+  bool SalvaComo();
+  bool Grava(const QString& caminho);
+  void DefineArquivoAtual(const QString& caminho);
 
   EstadoPrograma& estado_;
   Servicos& servicos_;

@@ -6,9 +6,11 @@ namespace korva {
 Programa::Programa(EstadoPrograma& estado, Servicos& servicos, std::function<void()> termina)
     : estado_(estado), servicos_(servicos), termina_(std::move(termina)) {}
 
-void Programa::Inicia() {
+void Programa::Inicia(const QString& arquivo) {
   Carrega();
   form_->Mostra();
+  if (!arquivo.isEmpty())
+    form_->Abre(arquivo);
 }
 
 void Programa::Carrega() {

@@ -16,8 +16,9 @@ public:
   // `termina` ends the program: the event loop, in the window.
   Programa(EstadoPrograma& estado, Servicos& servicos, std::function<void()> termina);
 
-  // Loads the main window and shows it.
-  void Inicia();
+  // Loads the main window and shows it; then opens `arquivo`, if given, as
+  // "Abrir..." would.
+  void Inicia(const QString& arquivo = QString());
 
   KORVAForm& form() { return *form_; }
 

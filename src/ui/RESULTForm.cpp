@@ -3,6 +3,8 @@
 #include "ui/RESULTForm.h"
 
 #include "controles/Textos.h"
+#include "report/ArquivoResultados.h"
+#include "ui/Impressao.h"
 #include "model/Numeros.h"
 
 namespace korva {
@@ -18,13 +20,35 @@ void Cabecalhos(Grade& grade, std::initializer_list<std::pair<QString, int>> col
 
 } // namespace
 
-RESULTForm::RESULTForm(const Rede& rede, Servicos& servicos, std::function<void()> fecha)
-    : rede_(rede), servicos_(servicos), fecha_(std::move(fecha)) {
+RESULTForm::RESULTForm(Rede& rede, const ControlesKORVA& principal, Servicos& servicos,
+                       std::function<void()> fecha)
+    : rede_(rede), principal_(principal), servicos_(servicos), fecha_(std::move(fecha)) {
+  QObject::connect(&controles.salvresp, &Botao::clique, [this] { salvresp_Click(); });
+  QObject::connect(&controles.imprimibotao, &Botao::clique, [this] { imprimibotao_Click(); });
   QObject::connect(&controles.fecharbotao, &Botao::clique, [this] { fecharbotao_Click(); });
   QObject::connect(&controles.janela(), &Janela::fechamentoPedido,
                    [this] { fecharbotao_Click(); });
   PreencheResultados();
   servicos_.CriaJanela(controles);
+}
+
+void RESULTForm::salvresp_Click() {
+  const std::optional<QString> caminho = servicos_.EscolheArquivoParaSalvar(
+      texto::SalvarComoTitulo,
+      {texto::ArquivosDados, {QStringLiteral("*.DAT"), QStringLiteral("*.dat")}}, ultimoArquivo_);
+  if (!caminho)
+    return;
+  ultimoArquivo_ = *caminho;
+  if (servicos_.ArquivoExiste(*caminho) && !servicos_.Pergunta(texto::Programa, texto::GravarSobre))
+    return;
+  if (!GravaRelatorio(*caminho, rede_, principal_.trechoplan, principal_.cotaplan,
+                      servicos_.SeparadorDecimal()))
+    servicos_.Avisa(texto::Programa, texto::NaoGravou + *caminho + u'.');
+}
+
+void RESULTForm::imprimibotao_Click() {
+  ImprimeRelatorio(rede_, principal_, servicos_);
+  fecharbotao_Click();
 }
 
 // Closing destroys this form, and with it `fecha_`: call a copy.

@@ -35,12 +35,13 @@ Rede TresTrechos() {
 class RESULTFormTest : public ::testing::Test {
 protected:
   Rede rede = TresTrechos();
+  ControlesKORVA principal;
   teste::ServicosFalsos servicos;
   int fechamentos = 0;
 
   std::unique_ptr<RESULTForm> Abre(QChar separador) {
     servicos.separador = separador;
-    return std::make_unique<RESULTForm>(rede, servicos, [this] { ++fechamentos; });
+    return std::make_unique<RESULTForm>(rede, principal, servicos, [this] { ++fechamentos; });
   }
 };
 
