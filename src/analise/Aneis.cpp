@@ -1,6 +1,5 @@
-// Loop entries walked node to node: a loop is a closed path whose entry signs
-// all follow one sense; its signed entries are a vector over the pipes, and a
-// loop whose vector the earlier loops already span adds no equation.
+// Loop entries walked node to node, their signs held against the walk, and
+// Gaussian elimination of the loops' signed entry vectors over the pipes.
 #include "analise/Aneis.h"
 
 #include "analise/Contagem.h"

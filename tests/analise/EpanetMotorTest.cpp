@@ -1,6 +1,5 @@
-// Exported networks solved by the EPANET 2.2 engine (tests/epanet, run with
-// node) carry KORVA's balanced Hazen-Williams flows; a file the engine refuses
-// fails. Needs node on PATH and `npm ci` in tests/epanet (scripts/dependencias.sh).
+// Exported networks solved by the EPANET 2.2 engine under node (tests/epanet)
+// give KORVA's Hazen-Williams flows; a file the engine refuses fails.
 #include "analise/Epanet.h"
 #include "bench/RedesBench.h"
 #include "calc/Solucao.h"
@@ -34,6 +33,7 @@ struct Execucao {
 
 class EpanetMotor : public ::testing::Test {
 protected:
+  // CI installs both (scripts/dependencias.sh): missing, they fail the test.
   void SetUp() override {
     node_ = QStandardPaths::findExecutable(QStringLiteral("node"));
     ASSERT_FALSE(node_.isEmpty()) << "node is not on PATH (scripts/dependencias.sh installs it)";

@@ -1,6 +1,5 @@
-// The EPANET input file as text: sections and values of the two-loop network,
-// what becomes of nodes without an elevation row, the title, and the networks
-// EPANET would refuse.
+// The EPANET input file as text: the two-loop network, nodes without an
+// elevation row, the title, and the networks EPANET would refuse.
 #include "analise/Epanet.h"
 #include "tests/calc/RedesExemplo.h"
 

@@ -1,6 +1,5 @@
-// The network check: one small network per input mistake, loops that are right
-// however they are listed, clean networks typed into the window, and input
-// past every table that must become findings instead of a throw.
+// The network check: a small network per input mistake, right loops however
+// listed, clean networks, and input past the tables as findings, never a throw.
 #include "analise/Verificacao.h"
 #include "bench/RedesBench.h"
 #include "calc/Calculo.h"
@@ -85,7 +84,10 @@ TEST(Verificacao, CadaErroDeEntradaNomeiaSeuAnelTrechoOuNo) {
        {"Trecho 5: o nó 6 passa do número de nós (5).",
         "Trecho 7: o nó 6 passa do número de nós (5)."}},
       {"nó sem trecho", [](Rede& r) { r.dados.NSS = 7; }, {"Nó 7: nenhum trecho chega a ele."}},
-      {"nó fixo sem trecho", [](Rede& r) { r.dados.NSS = 7, r.dados.NN = 7; },
+      {"nó fixo sem trecho", [](Rede& r) {
+         r.dados.NSS = 7;
+         r.dados.NN = 7;
+       },
        {"O nó de pressão fixa (7) não é tocado por nenhum trecho."}},
       {"trecho de um nó a ele mesmo", [](Rede& r) { r.trechos[5].JUNJ = 3; },
        {"Trecho 5: liga o nó 3 a ele mesmo.", "Anel 2: os trechos 5 e 7 não têm nó em comum."}},
