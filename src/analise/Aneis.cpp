@@ -106,8 +106,9 @@ private:
     bool aberto = false;
     for (std::size_t j = 0; j + 1 < entradas.size(); ++j)
       if (!TemNoComum(*entradas[j].ligacao, *entradas[j + 1].ligacao)) {
-        Acha(texto::AnelSemNoComum.arg(k).arg(entradas[j].ligacao->trecho).arg(
-            entradas[j + 1].ligacao->trecho));
+        Acha(texto::AnelSemNoComum.arg(k)
+                 .arg(entradas[j].ligacao->trecho)
+                 .arg(entradas[j + 1].ligacao->trecho));
         aberto = true;
       }
     const Entrada& primeira = entradas.front();
@@ -148,8 +149,11 @@ private:
     for (std::size_t j = 0; j < entradas.size(); ++j)
       if (segue[j] != sentido) {
         const Ligacao& l = *entradas[j].ligacao;
-        Acha(texto::AnelSinalContrario.arg(k).arg(entradas[j].valor).arg(l.trecho).arg(
-            l.montante).arg(l.jusante));
+        Acha(texto::AnelSinalContrario.arg(k)
+                 .arg(entradas[j].valor)
+                 .arg(l.trecho)
+                 .arg(l.montante)
+                 .arg(l.jusante));
       }
   }
 
@@ -180,8 +184,12 @@ private:
     for (int i = 1; i <= aneis_; ++i)
       if (i != k && std::abs(combinacao[static_cast<std::size_t>(i)]) > Zero)
         outros.push_back(i);
-    dependencias_ << (outros.empty() ? texto::AnelSeAnula.arg(k)
-                                     : texto::AnelDependente.arg(k).arg(Lista(outros)));
+    if (outros.empty())
+      dependencias_ << texto::AnelSeAnula.arg(k);
+    else if (outros.size() == 1)
+      dependencias_ << texto::AnelRepetido.arg(k).arg(outros.front());
+    else
+      dependencias_ << texto::AnelDependente.arg(k).arg(Lista(outros));
   }
 
   // Entries are whole numbers, so what elimination leaves below this is 0.

@@ -43,16 +43,17 @@ class Exportador {
 public:
   Exportador(const Rede& rede, int formulacao)
       : rede_(rede), universal_(formulacao == FormulacaoUniversal),
-        nrs_(LeContagem(rede.dados.NRS, MaxTrechos)),
-        nss_(LeContagem(rede.dados.NSS, MaxNos).lida), nn_(Inteiro(rede.dados.NN.numero())),
-        grafo_(rede, nrs_.lida), consumos_(grafo_.consumos()) {}
+        nrs_(LeContagem(rede.dados.NRS, MaxTrechos)), nss_(LeContagem(rede.dados.NSS, MaxNos).lida),
+        nn_(Inteiro(rede.dados.NN.numero())), grafo_(rede, nrs_.lida),
+        consumos_(grafo_.consumos()) {}
 
   ArquivoEpanet Exporta(const QString& titulo) {
     Verifica();
     if (!resultado_.impedimentos.isEmpty())
       return resultado_;
     QStringList& l = resultado_.linhas;
-    l << QStringLiteral("[TITLE]") << (texto::Programa + u' ' + Ascii(titulo)).trimmed().left(LarguraTitulo);
+    l << QStringLiteral("[TITLE]")
+      << (texto::Programa + u' ' + Ascii(titulo)).trimmed().left(LarguraTitulo);
     l << QString() << QStringLiteral("[JUNCTIONS]") << Linha({";ID", "Elev", "Demand"});
     for (int no : grafo_.nos())
       if (no != nn_)
@@ -115,7 +116,9 @@ private:
     return universal_ ? trecho.E.numero() : trecho.C.numero();
   }
 
-  double Cota(int no) const { return no >= 1 && no <= nss_ ? rede_.juncoes[no].COTA.numero() : 0.0; }
+  double Cota(int no) const {
+    return no >= 1 && no <= nss_ ? rede_.juncoes[no].COTA.numero() : 0.0;
+  }
 
   double Carga() const { return Cota(nn_) + rede_.dados.PC.numero(); }
 

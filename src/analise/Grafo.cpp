@@ -28,7 +28,8 @@ private:
 Grafo::Grafo(const Rede& rede, int trechos) {
   for (int i = 1; i <= trechos; ++i) {
     const Trecho& trecho = rede.trechos[i];
-    const Ligacao ligacao{i, Inteiro(trecho.JUNM.numero()), Inteiro(trecho.JUNJ.numero()), trecho.Q};
+    const Ligacao ligacao{i, Inteiro(trecho.JUNM.numero()), Inteiro(trecho.JUNJ.numero()),
+                          trecho.Q};
     ligacoes_.push_back(ligacao);
     for (int no : {ligacao.montante, ligacao.jusante})
       indice_.try_emplace(no, indice_.size());
@@ -66,9 +67,7 @@ bool Grafo::emCircuito(const Ligacao& ligacao) const {
   return parte[indice_.at(ligacao.montante)] == parte[indice_.at(ligacao.jusante)];
 }
 
-bool Grafo::ligados(int a, int b) const {
-  return parte_[indice_.at(a)] == parte_[indice_.at(b)];
-}
+bool Grafo::ligados(int a, int b) const { return parte_[indice_.at(a)] == parte_[indice_.at(b)]; }
 
 std::map<int, double> Grafo::consumos() const {
   std::map<int, double> saldo;

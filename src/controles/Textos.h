@@ -116,7 +116,8 @@ inline const QString TotalDeTrechos = QStringLiteral("O total de trechos");
 inline const QString NumeroDeNos = QStringLiteral("O número de nós");
 inline const QString NumeroDeAneis = QStringLiteral("O número de anéis");
 inline const QString NumeroDeTrechosDoAnel = QStringLiteral("Anel %1: o número de trechos");
-inline const QString ContagemAlemDaCapacidade = QStringLiteral("%1 (%2) passa da capacidade de %3.");
+inline const QString ContagemAlemDaCapacidade =
+    QStringLiteral("%1 (%2) passa da capacidade de %3.");
 inline const QString ContagemNegativa = QStringLiteral("%1 (%2) é negativo.");
 inline const QString TrechoNoInvalido =
     QStringLiteral("Trecho %1: %2 não é um número de nó (uma célula vazia conta como 0).");
@@ -145,6 +146,8 @@ inline const QString AnelSinalContrario = QStringLiteral(
     "Anel %1: a entrada %2 contraria o sentido do anel (o trecho %3 vai do nó %4 ao nó %5).");
 inline const QString AnelDependente =
     QStringLiteral("Anel %1: não é independente, é combinação dos anéis %2.");
+inline const QString AnelRepetido =
+    QStringLiteral("Anel %1: não é independente, repete o anel %2.");
 inline const QString AnelSeAnula =
     QStringLiteral("Anel %1: as entradas se anulam e não formam um anel.");
 inline const QString ListaE = QStringLiteral(" e "); // before the last item of a list
@@ -159,10 +162,12 @@ inline const QString TrechoForaDosAneis =
 inline const QString ConsumosImplicitos =
     QStringLiteral("Consumos que as vazões iniciais implicam (entrada menos saída, L/s):");
 inline const QString ConsumoNo = QStringLiteral("Nó %1: %2");
-inline const QString AbastecimentoNoFixo = QStringLiteral("Nó %1 (pressão fixa): abastecimento de %2");
+inline const QString AbastecimentoNoFixo =
+    QStringLiteral("Nó %1 (pressão fixa): abastecimento de %2");
 inline const QString EpanetSemTrechos = QStringLiteral("A rede não tem trechos.");
 inline const QString EpanetValorPositivo =
     QStringLiteral("Trecho %1: %2 precisa ser um número positivo para o EPANET.");
-inline const QString EpanetValorGrande = QStringLiteral("Nó %1: valor grande demais para o EPANET.");
+inline const QString EpanetValorGrande =
+    QStringLiteral("Nó %1: valor grande demais para o EPANET.");
 
 } // namespace korva::texto

@@ -32,22 +32,22 @@ TEST(ExportaEpanet, DuasMalhas) {
                    " 1           130",
                    "",
                    "[PIPES]",
-                   " ;ID         Node1       Node2       Length      Diameter    Roughness   "
-                   "MinorLoss   Status",
-                   " 1           1           2           300         200         130         0  "
-                   "         Open",
-                   " 2           2           3           250         150         130         0  "
-                   "         Open",
-                   " 3           1           4           200         150         130         0  "
-                   "         Open",
-                   " 4           2           5           220         100         130         0  "
-                   "         Open",
-                   " 5           3           6           180         100         130         0  "
-                   "         Open",
-                   " 6           4           5           310         150         130         0  "
-                   "         Open",
-                   " 7           5           6           260         200         130         0  "
-                   "         Open",
+                   " ;ID         Node1       Node2       Length      Diameter    "
+                   "Roughness   MinorLoss   Status",
+                   " 1           1           2           300         200         "
+                   "130         0           Open",
+                   " 2           2           3           250         150         "
+                   "130         0           Open",
+                   " 3           1           4           200         150         "
+                   "130         0           Open",
+                   " 4           2           5           220         100         "
+                   "130         0           Open",
+                   " 5           3           6           180         100         "
+                   "130         0           Open",
+                   " 6           4           5           310         150         "
+                   "130         0           Open",
+                   " 7           5           6           260         200         "
+                   "130         0           Open",
                    "",
                    "[OPTIONS]",
                    " Units       LPS",
@@ -122,26 +122,44 @@ TEST(ExportaEpanet, RedesQueOEpanetRecusa) {
   };
   const Caso casos[] = {
       {"sem trechos", HazenWilliams, [](Rede& r) { r.dados.NRS = 0; }, {"A rede não tem trechos."}},
-      {"trechos negativos", HazenWilliams, [](Rede& r) { r.dados.NRS = -3; },
+      {"trechos negativos",
+       HazenWilliams,
+       [](Rede& r) { r.dados.NRS = -3; },
        {"A rede não tem trechos."}},
-      {"150 trechos", HazenWilliams, [](Rede& r) { r.dados.NRS = 150; },
+      {"150 trechos",
+       HazenWilliams,
+       [](Rede& r) { r.dados.NRS = 150; },
        {"O total de trechos (150) passa da capacidade de 100."}},
-      {"nó fixo sem trecho", HazenWilliams, [](Rede& r) { r.dados.NN = 9; },
+      {"nó fixo sem trecho",
+       HazenWilliams,
+       [](Rede& r) { r.dados.NN = 9; },
        {"O nó de pressão fixa (9) não é tocado por nenhum trecho."}},
-      {"trecho de um nó a ele mesmo", HazenWilliams, [](Rede& r) { r.trechos[4].JUNJ = 2; },
+      {"trecho de um nó a ele mesmo",
+       HazenWilliams,
+       [](Rede& r) { r.trechos[4].JUNJ = 2; },
        {"Trecho 4: liga o nó 2 a ele mesmo."}},
-      {"comprimento zero", HazenWilliams, [](Rede& r) { r.trechos[3].L = 0; },
+      {"comprimento zero",
+       HazenWilliams,
+       [](Rede& r) { r.trechos[3].L = 0; },
        {"Trecho 3: L(m) precisa ser um número positivo para o EPANET."}},
-      {"diâmetro negativo", HazenWilliams, [](Rede& r) { r.trechos[5].D = -0.1; },
+      {"diâmetro negativo",
+       HazenWilliams,
+       [](Rede& r) { r.trechos[5].D = -0.1; },
        {"Trecho 5: D(m) precisa ser um número positivo para o EPANET."}},
-      {"C zero", HazenWilliams, [](Rede& r) { r.trechos[6].C = 0.0; },
+      {"C zero",
+       HazenWilliams,
+       [](Rede& r) { r.trechos[6].C = 0.0; },
        {"Trecho 6: Coef C precisa ser um número positivo para o EPANET."}},
-      {"E zero", Universal, [](Rede& r) { r.trechos[6].E = 0.0; },
+      {"E zero",
+       Universal,
+       [](Rede& r) { r.trechos[6].E = 0.0; },
        {"Trecho 6: E(mm) precisa ser um número positivo para o EPANET."}},
-      {"diâmetro grande demais", HazenWilliams,
+      {"diâmetro grande demais",
+       HazenWilliams,
        [](Rede& r) { r.trechos[1].D = Campo::DeTexto(QStringLiteral("1e400")); },
        {"Trecho 1: D(m) precisa ser um número positivo para o EPANET."}},
-      {"cota grande demais", HazenWilliams,
+      {"cota grande demais",
+       HazenWilliams,
        [](Rede& r) { r.juncoes[3].COTA = Campo::DeTexto(QStringLiteral("1e400")); },
        {"Nó 3: valor grande demais para o EPANET."}},
   };
