@@ -68,47 +68,6 @@ inline const QString CabecalhoUniversal =
 inline const QString CabecalhoVazoesApos = QStringLiteral(" AS VAZÕES E VELOCIDADES APÓS ");
 inline const QString CabecalhoIteracoes = QStringLiteral(" ITERAÇÕES SÃO: ");
 
-// File commands and dialogs.
-inline const QString AbrirArquivo = QStringLiteral("ABRIR ARQUIVO");
-inline const QString SalvarComoTitulo = QStringLiteral("Salvar como ...");
-inline const QString ArquivosKorva = QStringLiteral("ARQUIVOS KORVA");
-inline const QString ArquivosDados = QStringLiteral("ARQUIVOS DE DADOS");
-inline const QString GravarSobre = QStringLiteral("Gravar sobre arquivo já existente?");
-inline const QString QuerSalvar = QStringLiteral("Você quer salvar o arquivo?"); // + name + "?"
-inline const QString LegendaArquivo = QStringLiteral("KORVA("); // + path + ")"
-inline const QString NaoGravou = QStringLiteral("Não foi possível gravar o arquivo "); // + path + "."
-inline const QString NaoAbriu = QStringLiteral("O arquivo %1 não pôde ser aberto: %2");
-inline const QString ArquivoInexistente = QStringLiteral("o arquivo não existe.");
-inline const QString ArquivoSemPermissao = QStringLiteral("não há permissão para lê-lo.");
-inline const QString ArquivoIlegivel = QStringLiteral("não foi possível lê-lo.");
-inline const QString ArquivoNaoTexto = QStringLiteral("não é um arquivo de texto.");
-inline const QString ArquivoIncompleto =
-    QStringLiteral("termina antes de todos os dados que o cabeçalho anuncia.");
-
-// Printing.
-inline const QString SemImpressora = QStringLiteral(
-    "Nenhuma impressora está disponível. Deseja salvar a impressão como um arquivo PDF?");
-inline const QString ArquivosPdf = QStringLiteral("ARQUIVOS PDF");
-inline const QString ImpressoraNaoIniciou = QStringLiteral("A impressão não pôde ser iniciada.");
-inline const QString ImpressoraFalhou = QStringLiteral("A impressora informou um erro.");
-
-// A fault that escaped a reaction; the program goes on.
-inline const QString FalhaInesperada = QStringLiteral(
-    "Ocorreu um erro inesperado (%1). O programa continua e os dados digitados foram mantidos.");
-
-// Results window.
-inline const QString Resultados = QStringLiteral("RESULTADOS(ARQUIVO1)");
-inline const QString SalvarResposta = QStringLiteral("Salvar resp.");
-inline const QString Fechar = QStringLiteral("Fechar");
-inline const QString VelocidadeTitulo = QStringLiteral("Vel(m/s)");
-inline const QString VelocidadeMaxima = QStringLiteral("Vmax(m/s)");
-inline const QString Juncao = QStringLiteral("Junção");
-inline const QString CotaPiezometrica = QStringLiteral("Cota Piez");
-inline const QString Pressao = QStringLiteral("Pressão");
-inline const QString ComprimentoTotal = QStringLiteral("COMPRIMENTO TOTAL DA REDE = ");
-inline const QString Metros = QStringLiteral("m");
-inline const QString CustoTubulacoes = QStringLiteral("CUSTO DAS TUBULAÇÕES = R$");
-
 // Network check and export to EPANET: findings name their loop, pipe or node;
 // %n are filled with numbers or the texts below.
 inline const QString NenhumProblema = QStringLiteral("Nenhum problema encontrado.");
@@ -169,5 +128,46 @@ inline const QString EpanetValorPositivo =
     QStringLiteral("Trecho %1: %2 precisa ser um número positivo para o EPANET.");
 inline const QString EpanetValorGrande =
     QStringLiteral("Nó %1: valor grande demais para o EPANET.");
+
+// File commands and dialogs.
+inline const QString AbrirArquivo = QStringLiteral("ABRIR ARQUIVO");
+inline const QString SalvarComoTitulo = QStringLiteral("Salvar como ...");
+inline const QString ArquivosKorva = QStringLiteral("ARQUIVOS KORVA");
+inline const QString ArquivosDados = QStringLiteral("ARQUIVOS DE DADOS");
+inline const QString GravarSobre = QStringLiteral("Gravar sobre arquivo já existente?");
+inline const QString QuerSalvar = QStringLiteral("Você quer salvar o arquivo?"); // + name + "?"
+inline const QString LegendaArquivo = QStringLiteral("KORVA("); // + path + ")"
+inline const QString NaoGravou = QStringLiteral("Não foi possível gravar o arquivo "); // + path + "."
+inline const QString NaoAbriu = QStringLiteral("O arquivo %1 não pôde ser aberto: %2");
+inline const QString ArquivoInexistente = QStringLiteral("o arquivo não existe.");
+inline const QString ArquivoSemPermissao = QStringLiteral("não há permissão para lê-lo.");
+inline const QString ArquivoIlegivel = QStringLiteral("não foi possível lê-lo.");
+inline const QString ArquivoNaoTexto = QStringLiteral("não é um arquivo de texto.");
+inline const QString ArquivoIncompleto =
+    QStringLiteral("termina antes de todos os dados que o cabeçalho anuncia.");
+
+// Printing.
+inline const QString SemImpressora = QStringLiteral(
+    "Nenhuma impressora está disponível. Deseja salvar a impressão como um arquivo PDF?");
+inline const QString ArquivosPdf = QStringLiteral("ARQUIVOS PDF");
+inline const QString ImpressoraNaoIniciou = QStringLiteral("A impressão não pôde ser iniciada.");
+inline const QString ImpressoraFalhou = QStringLiteral("A impressora informou um erro.");
+
+// A fault that escaped a reaction; the program goes on.
+inline const QString FalhaInesperada = QStringLiteral(
+    "Ocorreu um erro inesperado (%1). O programa continua e os dados digitados foram mantidos.");
+
+// Results window.
+inline const QString Resultados = QStringLiteral("RESULTADOS(ARQUIVO1)");
+inline const QString SalvarResposta = QStringLiteral("Salvar resp.");
+inline const QString Fechar = QStringLiteral("Fechar");
+inline const QString VelocidadeTitulo = QStringLiteral("Vel(m/s)");
+inline const QString VelocidadeMaxima = QStringLiteral("Vmax(m/s)");
+inline const QString Juncao = QStringLiteral("Junção");
+inline const QString CotaPiezometrica = QStringLiteral("Cota Piez");
+inline const QString Pressao = QStringLiteral("Pressão");
+inline const QString ComprimentoTotal = QStringLiteral("COMPRIMENTO TOTAL DA REDE = ");
+inline const QString Metros = QStringLiteral("m");
+inline const QString CustoTubulacoes = QStringLiteral("CUSTO DAS TUBULAÇÕES = R$");
 
 } // namespace korva::texto
