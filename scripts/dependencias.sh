@@ -29,3 +29,14 @@ if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
   grep -q '^pt_BR\.UTF-8 UTF-8' /etc/locale.gen || echo 'pt_BR.UTF-8 UTF-8' | sudo_ tee -a /etc/locale.gen >/dev/null
   sudo_ locale-gen
 fi
+
+# The EPANET export tests solve the exported files with the EPANET engine that
+# npm ships for node (tests/epanet); npm ci again only when the lock changed.
+if ! command -v npm >/dev/null 2>&1; then
+  sudo_ apt-get update
+  sudo_ env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends nodejs npm
+fi
+epanet="$(cd "$(dirname "$0")/.." && pwd)/tests/epanet"
+if [ "$epanet/package-lock.json" -nt "$epanet/node_modules/.package-lock.json" ]; then
+  (cd "$epanet" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+fi

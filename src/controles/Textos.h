@@ -68,6 +68,67 @@ inline const QString CabecalhoUniversal =
 inline const QString CabecalhoVazoesApos = QStringLiteral(" AS VAZÕES E VELOCIDADES APÓS ");
 inline const QString CabecalhoIteracoes = QStringLiteral(" ITERAÇÕES SÃO: ");
 
+// Network check and export to EPANET: findings name their loop, pipe or node;
+// %n are filled with numbers or the texts below.
+inline const QString NenhumProblema = QStringLiteral("Nenhum problema encontrado.");
+inline const QString TotalDeTrechos = QStringLiteral("O total de trechos");
+inline const QString NumeroDeNos = QStringLiteral("O número de nós");
+inline const QString NumeroDeAneis = QStringLiteral("O número de anéis");
+inline const QString NumeroDeTrechosDoAnel = QStringLiteral("Anel %1: o número de trechos");
+inline const QString ContagemAlemDaCapacidade =
+    QStringLiteral("%1 (%2) passa da capacidade de %3.");
+inline const QString ContagemNegativa = QStringLiteral("%1 (%2) é negativo.");
+inline const QString TrechoNoInvalido =
+    QStringLiteral("Trecho %1: %2 não é um número de nó (uma célula vazia conta como 0).");
+inline const QString TrechoNoAcimaDoNumero =
+    QStringLiteral("Trecho %1: o nó %2 passa do número de nós (%3).");
+inline const QString TrechoEmLaco = QStringLiteral("Trecho %1: liga o nó %2 a ele mesmo.");
+inline const QString NoSemTrecho = QStringLiteral("Nó %1: nenhum trecho chega a ele.");
+inline const QString NoFixoForaDosNos =
+    QStringLiteral("O nó de pressão fixa (%1) não está entre os nós 1 a %2.");
+inline const QString NoFixoSemTrecho =
+    QStringLiteral("O nó de pressão fixa (%1) não é tocado por nenhum trecho.");
+inline const QString TrechoSemLigacao =
+    QStringLiteral("Trecho %1: não está ligado ao nó de pressão fixa (%2).");
+inline const QString NoSemLigacao =
+    QStringLiteral("Nó %1: não está ligado ao nó de pressão fixa (%2).");
+inline const QString AnelTrechoInexistente =
+    QStringLiteral("Anel %1: o trecho %2 não está entre os trechos 1 a %3.");
+inline const QString AnelVazio = QStringLiteral("Anel %1: não tem trechos.");
+inline const QString AnelSemNoComum =
+    QStringLiteral("Anel %1: os trechos %2 e %3 não têm nó em comum.");
+inline const QString AnelNaoVolta =
+    QStringLiteral("Anel %1: o último trecho (%2) não volta ao primeiro (%3).");
+inline const QString AnelNaoFecha =
+    QStringLiteral("Anel %1: os trechos não formam um caminho fechado.");
+inline const QString AnelSinalContrario = QStringLiteral(
+    "Anel %1: a entrada %2 contraria o sentido do anel (o trecho %3 vai do nó %4 ao nó %5).");
+inline const QString AnelDependente =
+    QStringLiteral("Anel %1: não é independente, é combinação dos anéis %2.");
+inline const QString AnelRepetido =
+    QStringLiteral("Anel %1: não é independente, repete o anel %2.");
+inline const QString AnelSeAnula =
+    QStringLiteral("Anel %1: as entradas se anulam e não formam um anel.");
+inline const QString ListaE = QStringLiteral(" e "); // before the last item of a list
+inline const QString FaltamAneis = QStringLiteral(
+    "A rede tem %1 circuitos independentes (trechos - nós usados + partes ligadas) e %2 "
+    "anéis: um circuito sem anel nunca é equilibrado.");
+inline const QString SobramAneis = QStringLiteral(
+    "A rede tem %1 circuitos independentes (trechos - nós usados + partes ligadas) e %2 "
+    "anéis: há anéis demais.");
+inline const QString TrechoForaDosAneis =
+    QStringLiteral("Trecho %1: está num circuito, mas em nenhum anel.");
+inline const QString ConsumosImplicitos =
+    QStringLiteral("Consumos que as vazões iniciais implicam (entrada menos saída, L/s):");
+inline const QString ConsumoNo = QStringLiteral("Nó %1: %2");
+inline const QString AbastecimentoNoFixo =
+    QStringLiteral("Nó %1 (pressão fixa): abastecimento de %2");
+inline const QString EpanetSemTrechos = QStringLiteral("A rede não tem trechos.");
+inline const QString EpanetValorPositivo =
+    QStringLiteral("Trecho %1: %2 precisa ser um número positivo para o EPANET.");
+inline const QString EpanetValorGrande =
+    QStringLiteral("Nó %1: valor grande demais para o EPANET.");
+
 // File commands and dialogs.
 inline const QString AbrirArquivo = QStringLiteral("ABRIR ARQUIVO");
 inline const QString SalvarComoTitulo = QStringLiteral("Salvar como ...");

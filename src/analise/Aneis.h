@@ -1,0 +1,22 @@
+// The check of the loops: each loop's entries as a closed path travelled in
+// one sense, and the loops' independence as vectors of signed pipe entries.
+#pragma once
+
+#include "analise/Grafo.h"
+#include "model/Rede.h"
+
+#include <QStringList>
+
+#include <set>
+
+namespace korva {
+
+struct ChecagemAneis {
+  QStringList achados;
+  std::set<int> trechos; // the pipes some loop names
+};
+
+// Loops 1..`aneis` over pipes 1..`trechos` (both within their tables).
+ChecagemAneis VerificaAneis(const Rede& rede, const Grafo& grafo, int aneis, int trechos);
+
+} // namespace korva

@@ -1,0 +1,87 @@
+// Connected parts by union-find over the pipes; a pipe is on a cycle when the
+// parts stay the same without it.
+#include "analise/Grafo.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace korva {
+namespace {
+
+class UniaoBusca {
+public:
+  explicit UniaoBusca(std::size_t n) : pai_(n) { std::iota(pai_.begin(), pai_.end(), 0); }
+
+  std::size_t Raiz(std::size_t i) {
+    while (pai_[i] != i)
+      i = pai_[i] = pai_[pai_[i]];
+    return i;
+  }
+  void Une(std::size_t a, std::size_t b) { pai_[Raiz(a)] = Raiz(b); }
+
+private:
+  std::vector<std::size_t> pai_;
+};
+
+} // namespace
+
+Grafo::Grafo(const Rede& rede, int trechos) {
+  for (int i = 1; i <= trechos; ++i) {
+    const Trecho& trecho = rede.trechos[i];
+    const Ligacao ligacao{i, Inteiro(trecho.JUNM.numero()), Inteiro(trecho.JUNJ.numero()),
+                          trecho.Q};
+    ligacoes_.push_back(ligacao);
+    for (int no : {ligacao.montante, ligacao.jusante})
+      indice_.try_emplace(no, indice_.size());
+  }
+  parte_ = Partes(nullptr);
+}
+
+std::vector<std::size_t> Grafo::Partes(const Ligacao* exceto) const {
+  UniaoBusca uniao(indice_.size());
+  for (const Ligacao& ligacao : ligacoes_)
+    if (&ligacao != exceto)
+      uniao.Une(indice_.at(ligacao.montante), indice_.at(ligacao.jusante));
+  std::vector<std::size_t> parte(indice_.size());
+  for (std::size_t i = 0; i < parte.size(); ++i)
+    parte[i] = uniao.Raiz(i);
+  return parte;
+}
+
+std::vector<int> Grafo::nos() const {
+  std::vector<int> nos;
+  for (const auto& [no, indice] : indice_)
+    nos.push_back(no);
+  return nos;
+}
+
+int Grafo::circuitos() const {
+  int partes = 0;
+  for (std::size_t i = 0; i < parte_.size(); ++i)
+    partes += parte_[i] == i;
+  return static_cast<int>(ligacoes_.size()) - static_cast<int>(indice_.size()) + partes;
+}
+
+bool Grafo::emCircuito(const Ligacao& ligacao) const {
+  const std::vector<std::size_t> parte = Partes(&ligacao);
+  return parte[indice_.at(ligacao.montante)] == parte[indice_.at(ligacao.jusante)];
+}
+
+bool Grafo::ligados(int a, int b) const { return parte_[indice_.at(a)] == parte_[indice_.at(b)]; }
+
+std::map<int, double> Grafo::consumos() const {
+  std::map<int, double> saldo;
+  std::map<int, double> giro; // flow through the node, to judge what is rounding
+  for (const Ligacao& ligacao : ligacoes_) {
+    saldo[ligacao.montante] -= ligacao.vazao;
+    saldo[ligacao.jusante] += ligacao.vazao;
+    giro[ligacao.montante] += std::abs(ligacao.vazao);
+    giro[ligacao.jusante] += std::abs(ligacao.vazao);
+  }
+  for (auto& [no, consumo] : saldo)
+    if (std::abs(consumo) <= 1e-12 * giro[no])
+      consumo = 0;
+  return saldo;
+}
+
+} // namespace korva

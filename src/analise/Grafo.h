@@ -1,0 +1,51 @@
+// The pipes as the solver links them: each pipe's end nodes, the nodes the
+// pipes use, their connected parts and cycles, and the node balance of the flows.
+#pragma once
+
+#include "model/Rede.h"
+
+#include <map>
+#include <vector>
+
+namespace korva {
+
+struct Ligacao {
+  int trecho;
+  int montante; // JUNM; the pipe's positive direction runs montante -> jusante
+  int jusante;  // JUNJ
+  double vazao; // Q, positive montante -> jusante
+};
+
+class Grafo {
+public:
+  // Pipes 1..`trechos` of `rede`, node numbers rounded as the solver rounds
+  // them; any number, 0 and negatives included, is a node of its own.
+  Grafo(const Rede& rede, int trechos);
+
+  const std::vector<Ligacao>& ligacoes() const { return ligacoes_; }
+  // The nodes the pipes use, ascending.
+  std::vector<int> nos() const;
+  bool usa(int no) const { return indice_.contains(no); }
+
+  // Independent cycles: pipes - nodes used + connected parts.
+  int circuitos() const;
+  // Whether a pipe of ligacoes() lies on a cycle: its ends stay linked without it.
+  bool emCircuito(const Ligacao& ligacao) const;
+  // Whether two used nodes are linked through the pipes.
+  bool ligados(int a, int b) const;
+
+  // Inflow minus outflow at each used node, in the flows' unit. What is left
+  // of summing decimal flows in binary counts as 0.
+  std::map<int, double> consumos() const;
+
+private:
+  // Connected part of every used node (by index), through every pipe but
+  // `exceto` (one of ligacoes_, or null).
+  std::vector<std::size_t> Partes(const Ligacao* exceto) const;
+
+  std::vector<Ligacao> ligacoes_;
+  std::map<int, std::size_t> indice_; // node number -> index
+  std::vector<std::size_t> parte_;    // connected part of each node index
+};
+
+} // namespace korva

@@ -1,0 +1,28 @@
+// The network check: the input mistakes that Hardy Cross balances silently
+// (open loops, signs against the sense, missing or dependent loops, loose parts).
+#pragma once
+
+#include "model/Rede.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+namespace korva {
+
+struct Verificacao {
+  QStringList achados;     // each names its loop, pipe or node; empty when clean
+  QStringList informacoes; // the node demands the initial flows imply and NN's supply
+};
+
+// Checks the input part of `rede` as a calculation would read it, before a
+// calculation (pipes' L and Q as typed, Q in L/s). Throws nothing: counts
+// beyond the tables and numbers that name no pipe or node become findings.
+// `separador` is shown for the decimal point of the demands.
+Verificacao VerificaRede(const Rede& rede, QChar separador);
+
+// The lines the check window and the batch command print: the findings or
+// "Nenhum problema encontrado.", a blank line, then the information.
+QStringList LinhasVerificacao(const Verificacao& verificacao);
+
+} // namespace korva

@@ -1,0 +1,257 @@
+// The network check: a small network per input mistake, right loops however
+// listed, clean networks, and input past the tables as findings, never a throw.
+#include "analise/Verificacao.h"
+#include "bench/RedesBench.h"
+#include "calc/Calculo.h"
+#include "tests/calc/RedesExemplo.h"
+#include "tests/ui/RedeNaJanela.h"
+#include "tests/ui/ServicosFalsos.h"
+#include "ui/KORVAForm.h"
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+using teste::DuasMalhas;
+using teste::PoeAneis;
+
+std::string Texto(const QStringList& linhas) { return linhas.join(u'\n').toStdString(); }
+
+// Pipe 8 from node 7 to node 8, away from the rest.
+void TrechoSolto(Rede& r) {
+  Trecho& t = r.trechos[8];
+  t.JUNM = 7;
+  t.JUNJ = 8;
+  t.L = 100;
+  t.D = 0.1;
+  t.Q = 5;
+  t.C = 130;
+  r.dados.NRS = 8;
+  r.juncoes[7].COTA = 90;
+  r.juncoes[8].COTA = 91;
+  r.dados.NSS = 8;
+}
+
+TEST(Verificacao, CadaErroDeEntradaNomeiaSeuAnelTrechoOuNo) {
+  struct Caso {
+    const char* nome;
+    void (*altera)(Rede&);
+    QStringList achados;
+  };
+  const Caso casos[] = {
+      {"anel aberto",
+       [](Rede& r) {
+         PoeAneis(r, {{1, 4, -6}, {2, 5, -7, -4}});
+       },
+       {"Anel 1: o último trecho (6) não volta ao primeiro (1).",
+        "Trecho 3: está num circuito, mas em nenhum anel."}},
+      {"trechos sem nó em comum",
+       [](Rede& r) {
+         PoeAneis(r, {{1, 4, -6, -3}, {2, 5, -4, -7}});
+       },
+       {"Anel 2: os trechos 5 e 4 não têm nó em comum.",
+        "Anel 2: o último trecho (7) não volta ao primeiro (2)."}},
+      {"caminho que não se fecha",
+       [](Rede& r) {
+         PoeAneis(r, {{1, 2}, {2, 5, -7, -4}});
+       },
+       {"Anel 1: os trechos não formam um caminho fechado.",
+        "Trecho 3: está num circuito, mas em nenhum anel.",
+        "Trecho 6: está num circuito, mas em nenhum anel."}},
+      {"sinal contrário",
+       [](Rede& r) {
+         PoeAneis(r, {{1, 4, 6, -3}, {2, 5, -7, -4}});
+       },
+       {"Anel 1: a entrada 6 contraria o sentido do anel (o trecho 6 vai do nó 4 ao nó 5)."}},
+      {"sinal contrário no primeiro trecho",
+       [](Rede& r) {
+         PoeAneis(r, {{-1, 4, -6, -3}, {2, 5, -7, -4}});
+       },
+       {"Anel 1: a entrada -1 contraria o sentido do anel (o trecho 1 vai do nó 1 ao nó 2)."}},
+      {"anel faltando",
+       [](Rede& r) {
+         PoeAneis(r, {{1, 4, -6, -3}});
+       },
+       {"A rede tem 2 circuitos independentes (trechos - nós usados + partes ligadas) e 1 "
+        "anéis: um circuito sem anel nunca é equilibrado.",
+        "Trecho 2: está num circuito, mas em nenhum anel.",
+        "Trecho 5: está num circuito, mas em nenhum anel.",
+        "Trecho 7: está num circuito, mas em nenhum anel."}},
+      {"anel dependente",
+       [](Rede& r) {
+         PoeAneis(r, {{1, 4, -6, -3}, {2, 5, -7, -4}, {1, 2, 5, -7, -6, -3}});
+       },
+       {"Anel 3: não é independente, é combinação dos anéis 1 e 2.",
+        "A rede tem 2 circuitos independentes (trechos - nós usados + partes ligadas) e 3 "
+        "anéis: há anéis demais."}},
+      {"anel repetido ao contrário",
+       [](Rede& r) {
+         PoeAneis(r, {{1, 4, -6, -3}, {3, 6, -4, -1}});
+       },
+       {"Anel 2: não é independente, repete o anel 1.",
+        "Trecho 2: está num circuito, mas em nenhum anel.",
+        "Trecho 5: está num circuito, mas em nenhum anel.",
+        "Trecho 7: está num circuito, mas em nenhum anel."}},
+      {"entradas que se anulam",
+       [](Rede& r) {
+         PoeAneis(r, {{1, 4, -6, -3}, {4, -4}});
+       },
+       {"Anel 2: as entradas se anulam e não formam um anel.",
+        "Trecho 2: está num circuito, mas em nenhum anel.",
+        "Trecho 5: está num circuito, mas em nenhum anel.",
+        "Trecho 7: está num circuito, mas em nenhum anel."}},
+      {"trecho sem ligação com o nó fixo",
+       TrechoSolto,
+       {"Trecho 8: não está ligado ao nó de pressão fixa (1).",
+        "Nó 7: não está ligado ao nó de pressão fixa (1).",
+        "Nó 8: não está ligado ao nó de pressão fixa (1)."}},
+      {"nó acima do número de nós",
+       [](Rede& r) { r.dados.NSS = 5; },
+       {"Trecho 5: o nó 6 passa do número de nós (5).",
+        "Trecho 7: o nó 6 passa do número de nós (5)."}},
+      {"nó sem trecho", [](Rede& r) { r.dados.NSS = 7; }, {"Nó 7: nenhum trecho chega a ele."}},
+      {"nó fixo sem trecho",
+       [](Rede& r) {
+         r.dados.NSS = 7;
+         r.dados.NN = 7;
+       },
+       {"O nó de pressão fixa (7) não é tocado por nenhum trecho."}},
+      {"trecho de um nó a ele mesmo",
+       [](Rede& r) { r.trechos[5].JUNJ = 3; },
+       {"Trecho 5: liga o nó 3 a ele mesmo.", "Anel 2: os trechos 5 e 7 não têm nó em comum."}},
+      // Loops that are right: listed backwards, from another pipe, in the
+      // other sense, with empty entries, or over two parallel pipes.
+      {"anel listado ao contrário",
+       [](Rede& r) {
+         PoeAneis(r, {{-3, -6, 4, 1}, {-4, -7, 5, 2}});
+       },
+       {}},
+      {"anel começando noutro trecho",
+       [](Rede& r) {
+         PoeAneis(r, {{-6, -3, 1, 4}, {5, -7, -4, 2}});
+       },
+       {}},
+      {"anel no outro sentido",
+       [](Rede& r) {
+         PoeAneis(r, {{3, 6, -4, -1}, {2, 5, -7, -4}});
+       },
+       {}},
+      {"entradas vazias",
+       [](Rede& r) {
+         PoeAneis(r, {{0, 1, 4, 0, -6, -3, 0}, {2, 5, -7, -4}});
+       },
+       {}},
+      {"consumo implícito", [](Rede& r) { r.trechos[1].Q = 50; }, {}},
+  };
+  for (const Caso& caso : casos) {
+    Rede rede = DuasMalhas();
+    caso.altera(rede);
+    EXPECT_EQ(Texto(caso.achados), Texto(VerificaRede(rede, u'.').achados)) << caso.nome;
+  }
+}
+
+TEST(Verificacao, DoisTrechosParalelosSaoUmAnel) {
+  Rede rede;
+  teste::PoeTrechos(rede, {{1, 2, 100, 0.1, 10, 130, 0.1}, {1, 2, 120, 0.1, 5, 130, 0.1}});
+  teste::PoeCotas(rede, {100, 99});
+  rede.dados.NN = 1;
+  PoeAneis(rede, {{1, -2}});
+  EXPECT_EQ("", Texto(VerificaRede(rede, u'.').achados));
+  PoeAneis(rede, {{1, 2}});
+  EXPECT_EQ("Anel 1: a entrada 2 contraria o sentido do anel (o trecho 2 vai do nó 1 ao nó 2).",
+            Texto(VerificaRede(rede, u'.').achados));
+}
+
+TEST(Verificacao, ConsumosQueAsVazoesIniciaisImplicam) {
+  Rede rede = DuasMalhas();
+  rede.trechos[1].Q = 50; // node 2 now gets 10 L/s more out than in
+  EXPECT_EQ(Texto({"Nenhum problema encontrado.", "",
+                   "Consumos que as vazões iniciais implicam (entrada menos saída, L/s):",
+                   "Nó 2: -10,000", "Nó 3: 20,000", "Nó 4: 20,000", "Nó 5: 0,000", "Nó 6: 60,000",
+                   "Nó 1 (pressão fixa): abastecimento de 90,000"}),
+            Texto(LinhasVerificacao(VerificaRede(rede, u','))));
+}
+
+TEST(Verificacao, LinhasComAchados) {
+  Rede rede = DuasMalhas();
+  rede.dados.NSS = 5;
+  rede.dados.NN = 6;
+  EXPECT_EQ(Texto({"Trecho 5: o nó 6 passa do número de nós (5).",
+                   "Trecho 7: o nó 6 passa do número de nós (5).",
+                   "O nó de pressão fixa (6) não está entre os nós 1 a 5.", "",
+                   "Consumos que as vazões iniciais implicam (entrada menos saída, L/s):",
+                   "Nó 1: -100.000", "Nó 2: 0.000", "Nó 3: 20.000", "Nó 4: 20.000", "Nó 5: 0.000",
+                   "Nó 6 (pressão fixa): abastecimento de -60.000"}),
+            Texto(LinhasVerificacao(VerificaRede(rede, u'.'))));
+}
+
+TEST(Verificacao, RedesCorretasNaoTemAchados) {
+  EXPECT_EQ("", Texto(VerificaRede(DuasMalhas(), u'.').achados));
+  EXPECT_EQ("", Texto(VerificaRede(bench::Malha20Aneis(), u'.').achados));
+
+  // The same two loops typed into the window, read as a calculation reads them.
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  KORVAForm form{estado, servicos};
+  teste::DigitaDuasMalhas(form.controles);
+  const Verificacao daJanela = VerificaRede(LeJanelaSemAlterar(form.controles), u'.');
+  EXPECT_EQ("", Texto(daJanela.achados));
+  EXPECT_EQ(Texto(VerificaRede(DuasMalhas(), u'.').informacoes), Texto(daJanela.informacoes));
+}
+
+TEST(Verificacao, EntradaForaDasTabelasViraAchado) {
+  struct Caso {
+    const char* nome;
+    void (*altera)(Rede&);
+    const char* achado;
+  };
+  const Caso casos[] = {
+      {"150 trechos", [](Rede& r) { r.dados.NRS = 150; },
+       "O total de trechos (150) passa da capacidade de 100."},
+      {"trechos negativos", [](Rede& r) { r.dados.NRS = -2; },
+       "O total de trechos (-2) é negativo."},
+      {"150 nós", [](Rede& r) { r.dados.NSS = 150; },
+       "O número de nós (150) passa da capacidade de 100."},
+      {"nós negativos", [](Rede& r) { r.dados.NSS = -1; }, "O número de nós (-1) é negativo."},
+      {"25 anéis", [](Rede& r) { r.dados.LLOPS = 25; },
+       "O número de anéis (25) passa da capacidade de 20."},
+      {"anéis negativos", [](Rede& r) { r.dados.LLOPS = -1; },
+       "O número de anéis (-1) é negativo."},
+      {"35 entradas", [](Rede& r) { r.aneis[1].NRT = 35; },
+       "Anel 1: o número de trechos (35) passa da capacidade de 30."},
+      {"entradas negativas", [](Rede& r) { r.aneis[2].NRT = -4; },
+       "Anel 2: o número de trechos (-4) é negativo."},
+      {"anel sem entradas", [](Rede& r) { r.aneis[2].NRT = 0; }, "Anel 2: não tem trechos."},
+      {"trecho além do total", [](Rede& r) { r.aneis[2].entradas[3] = -8.0; },
+       "Anel 2: o trecho 8 não está entre os trechos 1 a 7."},
+      {"trecho além da tabela", [](Rede& r) { r.aneis[2].entradas[3] = -101.0; },
+       "Anel 2: o trecho 101 não está entre os trechos 1 a 7."},
+      {"trecho grande demais",
+       [](Rede& r) { r.aneis[1].entradas[1] = Campo::DeTexto(QStringLiteral("-1e400")); },
+       "Anel 1: o trecho 2147483647 não está entre os trechos 1 a 7."},
+      {"célula de nó vazia", [](Rede& r) { r.trechos[2].JUNM = Campo(); },
+       "Trecho 2: 0 não é um número de nó (uma célula vazia conta como 0)."},
+      {"nó negativo", [](Rede& r) { r.trechos[2].JUNJ = -3.0; },
+       "Trecho 2: -3 não é um número de nó (uma célula vazia conta como 0)."},
+      {"nó grande demais",
+       [](Rede& r) { r.trechos[1].JUNJ = Campo::DeTexto(QStringLiteral("1e400")); },
+       "Trecho 1: o nó 2147483647 passa do número de nós (6)."},
+      {"nó fixo 0", [](Rede& r) { r.dados.NN = 0.0; },
+       "O nó de pressão fixa (0) não está entre os nós 1 a 6."},
+      {"nó fixo acima dos nós", [](Rede& r) { r.dados.NN = 101.0; },
+       "O nó de pressão fixa (101) não está entre os nós 1 a 6."},
+  };
+  for (const Caso& caso : casos) {
+    Rede rede = DuasMalhas();
+    caso.altera(rede);
+    Verificacao verificacao;
+    ASSERT_NO_THROW(verificacao = VerificaRede(rede, u'.')) << caso.nome;
+    EXPECT_TRUE(verificacao.achados.contains(QString::fromUtf8(caso.achado)))
+        << caso.nome << ":\n"
+        << Texto(verificacao.achados);
+  }
+}
+
+} // namespace
+} // namespace korva
