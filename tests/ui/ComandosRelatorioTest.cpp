@@ -1,0 +1,172 @@
+// "Salvar resp." and "Imprimir" from both windows with scripted dialogs,
+// questions and printers: the results file's name, the overwrite question,
+// the gate of the results part, and a printer that is missing or fails.
+#include "files/ArquivoTexto.h"
+#include "tests/ui/RedeNaJanela.h"
+#include "tests/ui/ServicosFalsos.h"
+#include "ui/KORVAForm.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+QByteArray Bytes(const QString& caminho) {
+  QFile arquivo(caminho);
+  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+class ComandosRelatorioTest : public ::testing::Test {
+protected:
+  ComandosRelatorioTest() {
+    teste::DigitaDuasMalhas(form.controles);
+    form.FORMULACAO_Click(1);
+  }
+
+  RESULTForm& Resultados() { return *form.resultados(); }
+  QString Caminho(const char* nome) const { return pasta.filePath(QString::fromUtf8(nome)); }
+  // The printed characters of every line of a printout.
+  static QStringList Texto(const teste::Impresso& impresso) {
+    QStringList linhas;
+    for (std::size_t i = 0; i < impresso.linhas.size(); ++i)
+      linhas.append(impresso.Texto(i));
+    return linhas;
+  }
+
+  QTemporaryDir pasta;
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  KORVAForm form{estado, servicos};
+};
+
+TEST_F(ComandosRelatorioTest, SalvarRespostaComDialogoEPerguntaDeSobrescrever) {
+  // Cancelled: nothing written, and no name is remembered.
+  Resultados().salvresp_Click();
+  ASSERT_EQ(1u, servicos.dialogos.size());
+  EXPECT_EQ(QStringLiteral("Salvar como ..."), servicos.dialogos[0].titulo);
+  EXPECT_EQ(QStringLiteral("ARQUIVOS DE DADOS"), servicos.dialogos[0].filtro.descricao);
+  EXPECT_EQ((QStringList{"*.DAT", "*.dat"}), servicos.dialogos[0].filtro.padroes);
+  EXPECT_EQ(QString(), servicos.dialogos[0].nomeInicial);
+
+  // A name without an extension is taken as typed.
+  const QString semExtensao = Caminho("resultado");
+  servicos.arquivos.push_back(semExtensao);
+  Resultados().salvresp_Click();
+  const QByteArray relatorio = Bytes(semExtensao);
+  EXPECT_TRUE(relatorio.startsWith(" D A D O S   D O   P R O B L E M A\r\n"));
+  EXPECT_TRUE(relatorio.endsWith("\r\n"));
+  EXPECT_TRUE(servicos.perguntas.empty());
+
+  // The second time the dialog offers the name chosen last; No to
+  // overwriting leaves the file byte for byte.
+  ASSERT_TRUE(GravaLinhas(semExtensao, {QStringLiteral("antigo")}));
+  servicos.arquivos.push_back(semExtensao);
+  Resultados().salvresp_Click();
+  EXPECT_EQ(semExtensao, servicos.dialogos[2].nomeInicial);
+  ASSERT_EQ(1u, servicos.perguntas.size());
+  EXPECT_EQ(QStringLiteral("Gravar sobre arquivo já existente?"), servicos.perguntas[0].texto);
+  EXPECT_EQ(QByteArray("antigo\r\n"), Bytes(semExtensao));
+
+  servicos.arquivos.push_back(semExtensao);
+  servicos.respostas.push_back(true);
+  Resultados().salvresp_Click();
+  EXPECT_EQ(relatorio, Bytes(semExtensao));
+
+  // The results file never becomes the project's file.
+  EXPECT_EQ(QStringLiteral("ARQUIVO1"), estado.ArquivoAtual);
+  EXPECT_EQ(QStringLiteral("KORVA (ARQUIVO1)"), form.controles.janela().legenda());
+  EXPECT_NE(nullptr, form.resultados()) << "the window stays open";
+  EXPECT_TRUE(servicos.avisos.empty());
+}
+
+TEST_F(ComandosRelatorioTest, ArquivoDeResultadosQueNaoPodeSerGravadoEDito) {
+  const QString impossivel = Caminho("nao/existe.DAT");
+  servicos.arquivos.push_back(impossivel);
+  Resultados().salvresp_Click();
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_EQ(QStringLiteral("KORVA"), servicos.avisos[0].titulo);
+  EXPECT_EQ(QStringLiteral("Não foi possível gravar o arquivo ") + impossivel + u'.',
+            servicos.avisos[0].texto);
+  EXPECT_NE(nullptr, form.resultados());
+}
+
+TEST_F(ComandosRelatorioTest, ImprimirDaJanelaDeResultadosFechaAJanela) {
+  const QString arquivo = Caminho("igual.DAT");
+  servicos.arquivos.push_back(arquivo);
+  Resultados().salvresp_Click();
+  Resultados().imprimibotao_Click();
+  EXPECT_EQ(nullptr, form.resultados());
+  ASSERT_EQ(1u, servicos.impressos.size());
+  const teste::Impresso& impresso = servicos.impressos[0];
+  EXPECT_TRUE(impresso.terminado);
+  EXPECT_EQ((std::vector<int>{0, 7, 28}), impresso.preparacao);
+  // The same lines as the file written at the same moment, no line end after the last.
+  QStringList doArquivo = DeWindows1252(Bytes(arquivo)).split(QStringLiteral("\r\n"));
+  doArquivo.removeLast();
+  EXPECT_EQ(doArquivo, Texto(impresso));
+
+  // The main menu still prints, results part included.
+  form.IMPRIMIR_Click();
+  ASSERT_EQ(2u, servicos.impressos.size());
+  EXPECT_EQ(Texto(impresso), Texto(servicos.impressos[1]));
+}
+
+TEST_F(ComandosRelatorioTest, ImprimirDoMenuAntesDeCalcularSoOsDados) {
+  EstadoPrograma novo;
+  teste::ServicosFalsos outros;
+  KORVAForm semCalculo(novo, outros);
+  teste::DigitaDuasMalhas(semCalculo.controles);
+  // A calculation that fails fills the model's data but completes nothing.
+  semCalculo.controles.trechoplan.defineCelula(3, 4, QStringLiteral("0"));
+  semCalculo.FORMULACAO_Click(1);
+  ASSERT_EQ(1u, outros.avisos.size());
+  semCalculo.IMPRIMIR_Click();
+  ASSERT_EQ(1u, outros.impressos.size());
+  const QStringList linhas = Texto(outros.impressos[0]);
+  EXPECT_EQ(QStringLiteral("JUNCAO       ELEVACAO"), linhas[linhas.size() - 7]);
+  EXPECT_EQ(QStringLiteral("  6           95."), linhas.back()) << "ends with the last node row";
+}
+
+TEST_F(ComandosRelatorioTest, SemImpressoraOfereceUmPdf) {
+  servicos.haImpressora = false;
+  // Declined: nothing printed, and the window closes all the same.
+  form.IMPRIMIR_Click();
+  ASSERT_EQ(1u, servicos.perguntas.size());
+  EXPECT_EQ(QStringLiteral("KORVA"), servicos.perguntas[0].titulo);
+  EXPECT_EQ(QStringLiteral("Nenhuma impressora está disponível. Deseja salvar a impressão como "
+                           "um arquivo PDF?"),
+            servicos.perguntas[0].texto);
+  EXPECT_TRUE(servicos.impressos.empty());
+
+  // Accepted, then the dialog cancelled.
+  servicos.respostas.push_back(true);
+  form.IMPRIMIR_Click();
+  EXPECT_TRUE(servicos.impressos.empty());
+  ASSERT_EQ(1u, servicos.dialogos.size());
+  EXPECT_EQ(QStringLiteral("ARQUIVOS PDF"), servicos.dialogos[0].filtro.descricao);
+
+  // Accepted and named.
+  const QString pdf = Caminho("relatorio.pdf");
+  servicos.respostas.push_back(true);
+  servicos.arquivos.push_back(pdf);
+  Resultados().imprimibotao_Click();
+  ASSERT_EQ(1u, servicos.impressos.size());
+  EXPECT_EQ(pdf, servicos.impressos[0].pdf);
+  EXPECT_TRUE(servicos.impressos[0].terminado);
+  EXPECT_EQ(nullptr, form.resultados());
+  EXPECT_TRUE(servicos.avisos.empty());
+}
+
+TEST_F(ComandosRelatorioTest, ErroDaImpressoraEDitoUmaVez) {
+  servicos.falhaImpressao = true;
+  form.IMPRIMIR_Click();
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_EQ(QStringLiteral("KORVA"), servicos.avisos[0].titulo);
+  EXPECT_EQ(QStringLiteral("papel preso"), servicos.avisos[0].texto);
+}
+
+} // namespace
+} // namespace korva
