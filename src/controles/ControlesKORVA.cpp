@@ -56,6 +56,9 @@ ControlesKORVA::ControlesKORVA()
       III(QStringLiteral("III"), ItemMenu::Separacao{}),
       SAIR(QStringLiteral("SAIR"), texto::Sair),
       calcmenu(QStringLiteral("calcmenu"), texto::MenuCalcular),
+      ferrmenu(QStringLiteral("ferrmenu"), texto::MenuFerramentas),
+      VERIFICAR(QStringLiteral("VERIFICAR"), texto::VerificarRede),
+      EXPORTAR(QStringLiteral("EXPORTAR"), texto::ExportarEpanet),
       formulacaoHazen(QStringLiteral("FORMULACAO"), texto::HazenWilliams, 1),
       formulacaoUniversal(QStringLiteral("FORMULACAO"), texto::FormulaUniversal, 2) {
   for (Controle* controle :
@@ -77,6 +80,9 @@ ControlesKORVA::ControlesKORVA()
   calcmenu.acrescenta(formulacaoUniversal);
   registraMenu(ARQUIVO);
   registraMenu(calcmenu);
+  for (ItemMenu* item : {&VERIFICAR, &EXPORTAR})
+    ferrmenu.acrescenta(*item);
+  registraMenu(ferrmenu);
 }
 
 } // namespace korva

@@ -56,6 +56,10 @@ public:
   ItemMenu III;
   ItemMenu SAIR;
   ItemMenu calcmenu;
+  // The engineer's tools beyond the calculation.
+  ItemMenu ferrmenu;
+  ItemMenu VERIFICAR;
+  ItemMenu EXPORTAR;
 
 private:
   ItemMenu formulacaoHazen;

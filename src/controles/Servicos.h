@@ -75,6 +75,10 @@ public:
   // The decimal separator of the user's regional settings.
   virtual QChar SeparadorDecimal() const = 0;
 
+  // A small window, beside the main one, listing `linhas` read-only with a
+  // "Fechar" button; shown again, it shows the new lines.
+  virtual void MostraLista(const QString& titulo, const QStringList& linhas) = 0;
+
   // Runs `acao` once the reaction now running has returned: a form that asks
   // to be destroyed and loaded again must not be destroyed inside its own event.
   virtual void AposReacao(std::function<void()> acao) = 0;

@@ -36,6 +36,11 @@ inline const QString Sair = QStringLiteral("Sair");
 inline const QString MenuCalcular = QStringLiteral("Calcular");
 inline const QString HazenWilliams = QStringLiteral("Hazen Williams");
 inline const QString FormulaUniversal = QStringLiteral("Fórmula Universal");
+inline const QString MenuFerramentas = QStringLiteral("Ferramentas");
+inline const QString VerificarRede = QStringLiteral("Verificar rede");
+inline const QString ExportarEpanet = QStringLiteral("Exportar para EPANET (.inp)...");
+inline const QString ArquivosEpanet = QStringLiteral("ARQUIVOS EPANET");
+inline const QString EpanetImpedido = QStringLiteral("A rede não pode ser exportada para o EPANET:");
 
 inline const QString Trecho = QStringLiteral("Trecho");
 inline const QString NoMontante = QStringLiteral("NóMon");

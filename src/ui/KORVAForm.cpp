@@ -6,10 +6,15 @@
 #include "calc/Calculo.h"
 #include "controles/Campos.h"
 #include "controles/Textos.h"
+#include "analise/Epanet.h"
+#include "analise/Verificacao.h"
+#include "files/ArquivoTexto.h"
 #include "files/Projeto.h"
 #include "ui/Impressao.h"
 #include "model/Numeros.h"
 #include "ui/EdicaoGrade.h"
+
+#include <QFileInfo>
 
 namespace korva {
 namespace {
@@ -88,6 +93,8 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.salvacomo, &ItemMenu::clique, [this] { salvacomo_Click(); });
   QObject::connect(&c.IMPRIMIR, &ItemMenu::clique, [this] { IMPRIMIR_Click(); });
   QObject::connect(&c.SAIR, &ItemMenu::clique, [this] { SAIR_Click(); });
+  QObject::connect(&c.VERIFICAR, &ItemMenu::clique, [this] { VERIFICAR_Click(); });
+  QObject::connect(&c.EXPORTAR, &ItemMenu::clique, [this] { EXPORTAR_Click(); });
   QObject::connect(&c.janela(), &Janela::fechamentoPedido, [this] {
     Form_Unload();
     if (dono_.termina)
@@ -327,6 +334,42 @@ void KORVAForm::DefineArquivoAtual(const QString& caminho) {
 }
 
 void KORVAForm::IMPRIMIR_Click() { ImprimeRelatorio(estado_.rede, controles, servicos_); }
+
+std::optional<Rede> KORVAForm::LeSemAlterar() {
+  try {
+    return LeJanelaSemAlterar(controles);
+  } catch (const FalhaCalculo& falha) {
+    servicos_.Avisa(texto::EntradaDados, MensagemDeFalha(falha));
+    return std::nullopt;
+  }
+}
+
+void KORVAForm::VERIFICAR_Click() {
+  if (const std::optional<Rede> lida = LeSemAlterar())
+    servicos_.MostraLista(texto::VerificarRede,
+                          LinhasVerificacao(VerificaRede(*lida, servicos_.SeparadorDecimal())));
+}
+
+void KORVAForm::EXPORTAR_Click() {
+  const std::optional<Rede> lida = LeSemAlterar();
+  if (!lida)
+    return;
+  const ArquivoEpanet epanet = ExportaEpanet(*lida, estado_.rede.resultados.Formulacao,
+                                             QFileInfo(estado_.ArquivoAtual).completeBaseName());
+  if (!epanet.impedimentos.isEmpty()) {
+    servicos_.Avisa(texto::Programa,
+                    texto::EpanetImpedido + u'\n' + epanet.impedimentos.join(u'\n'));
+    return;
+  }
+  const std::optional<QString> caminho = servicos_.EscolheArquivoParaSalvar(
+      texto::SalvarComoTitulo,
+      {texto::ArquivosEpanet, {QStringLiteral("*.inp"), QStringLiteral("*.INP")}}, QString());
+  if (!caminho ||
+      (servicos_.ArquivoExiste(*caminho) && !servicos_.Pergunta(texto::Programa, texto::GravarSobre)))
+    return;
+  if (!GravaLinhas(*caminho, epanet.linhas))
+    servicos_.Avisa(texto::Programa, texto::NaoGravou + *caminho + u'.');
+}
 
 void KORVAForm::SAIR_Click() {
   if (dono_.termina)

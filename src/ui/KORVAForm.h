@@ -8,6 +8,7 @@
 #include "ui/RESULTForm.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace korva {
@@ -65,6 +66,10 @@ public:
   // Prints the report, with its results part once a calculation has completed.
   void IMPRIMIR_Click();
   void SAIR_Click();
+  // The menu "Ferramentas": the network check in a list window, and the
+  // network as an EPANET input file.
+  void VERIFICAR_Click();
+  void EXPORTAR_Click();
   // Opens a project file as "Abrir..." does once its dialog has chosen it;
   // also the start with a file named on the command line. False when the
   // file was refused, which the user has been told.
@@ -86,6 +91,9 @@ private:
   bool SalvaComo();
   bool Grava(const QString& caminho);
   void DefineArquivoAtual(const QString& caminho);
+  // The window as a calculation would read it now, or nothing when that
+  // reading fails, which the user has been told.
+  std::optional<Rede> LeSemAlterar();
 
   EstadoPrograma& estado_;
   Servicos& servicos_;

@@ -102,6 +102,9 @@ public:
   void PoeNaAreaDeTransferencia(const QString& texto) override { areaDeTransferencia = texto; }
   void PonteiroOcupado(bool ocupado) override { ponteiro.push_back(ocupado); }
   QChar SeparadorDecimal() const override { return separador; }
+  void MostraLista(const QString& titulo, const QStringList& linhas) override {
+    listas.push_back({titulo, linhas});
+  }
   void AposReacao(std::function<void()> acao) override { pendentes.push_back(std::move(acao)); }
   // Runs what waited for the reaction to return, as the event loop would.
   void TerminaReacao() {
@@ -125,6 +128,7 @@ public:
 
   std::vector<Aviso> avisos;
   std::vector<Aviso> perguntas;
+  std::vector<std::pair<QString, QStringList>> listas; // every list window shown
   std::deque<bool> respostas; // answers to the next questions; none left: No
   std::vector<Dialogo> dialogos;
   std::deque<std::optional<QString>> arquivos; // dialog answers; none left: cancel

@@ -97,6 +97,12 @@ QChar ServicosQt::SeparadorDecimal() const {
   return ponto.isEmpty() ? QChar(u'.') : ponto.front();
 }
 
+void ServicosQt::MostraLista(const QString& titulo, const QStringList& linhas) {
+  if (lista_ == nullptr)
+    lista_ = new JanelaLista(QApplication::activeWindow()); // deletes itself on closing
+  lista_->Mostra(titulo, linhas);
+}
+
 void ServicosQt::AposReacao(std::function<void()> acao) {
   QTimer::singleShot(0, QCoreApplication::instance(),
                      [acao = std::move(acao)] { Protege(acao); });

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "controles/Servicos.h"
+#include "ui/qt/JanelaLista.h"
+
+#include <QPointer>
 
 namespace korva {
 
@@ -19,6 +22,7 @@ public:
   void PoeNaAreaDeTransferencia(const QString& texto) override;
   void PonteiroOcupado(bool ocupado) override;
   QChar SeparadorDecimal() const override;
+  void MostraLista(const QString& titulo, const QStringList& linhas) override;
   void AposReacao(std::function<void()> acao) override;
   void CriaJanela(ConjuntoControles& controles) override;
   bool HaImpressora() override;
@@ -27,6 +31,7 @@ public:
 
 private:
   bool ocupado_ = false;
+  QPointer<JanelaLista> lista_;
 };
 
 } // namespace korva

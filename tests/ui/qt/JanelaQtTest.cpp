@@ -123,9 +123,10 @@ TEST(JanelaQtTest, CadaControleTemSeuWidgetNoLugar) {
 TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
   JanelaDeTeste<ControlesKORVA> t;
   const QList<QAction*> menus = t.janela->menuBar()->actions();
-  ASSERT_EQ(2, menus.size());
+  ASSERT_EQ(3, menus.size());
   EXPECT_EQ(QStringLiteral("Arquivo"), menus[0]->text());
   EXPECT_EQ(QStringLiteral("Calcular"), menus[1]->text());
+  EXPECT_EQ(QStringLiteral("Ferramentas"), menus[2]->text()) << "the tools come after the window's own menus";
 
   auto legendas = [](const QMenu& menu) {
     QStringList texto;
@@ -138,6 +139,8 @@ TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
             legendas(*menus[0]->menu()));
   EXPECT_EQ(QStringList({"Hazen Williams", QStringLiteral("Fórmula Universal")}),
             legendas(*menus[1]->menu()));
+  EXPECT_EQ(QStringList({"Verificar rede", "Exportar para EPANET (.inp)..."}),
+            legendas(*menus[2]->menu()));
   for (const QAction* acao : menus[0]->menu()->actions())
     EXPECT_TRUE(acao->shortcut().isEmpty()) << qPrintable(acao->text());
 

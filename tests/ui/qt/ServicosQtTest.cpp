@@ -1,6 +1,7 @@
 // The platform services: the real message box, the busy pointer as a state,
 // the system decimal separator and windows that live as long as their controls.
 #include "controles/ControlesRESULT.h"
+#include "ui/qt/JanelaLista.h"
 #include "ui/qt/JanelaQt.h"
 #include "ui/qt/ServicosQt.h"
 #include "ui/qt/Traducoes.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -125,6 +127,34 @@ TEST(ServicosQtTest, DialogoDeArquivoComTituloFiltroECancelar) {
   EXPECT_FALSE(ServicosQt().EscolheArquivoParaAbrir(QStringLiteral("ABRIR ARQUIVO"), filtro));
   EXPECT_EQ(QStringLiteral("ABRIR ARQUIVO"), titulo);
   EXPECT_EQ(QFileDialog::AcceptOpen, modo);
+}
+
+TEST(ServicosQtTest, ListaNumaJanelaSoDeLeituraQueSeFecha) {
+  auto listas = [] {
+    QList<JanelaLista*> abertas;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* lista = qobject_cast<JanelaLista*>(widget); lista && lista->isVisible())
+        abertas.append(lista);
+    return abertas;
+  };
+  ServicosQt servicos;
+  servicos.MostraLista(QStringLiteral("Verificar rede"), {QStringLiteral("Anel 1: aberto."), QString()});
+  ASSERT_EQ(1, listas().size());
+  JanelaLista* janela = listas().front();
+  EXPECT_EQ(QStringLiteral("Verificar rede"), janela->windowTitle());
+  EXPECT_TRUE(janela->texto().isReadOnly());
+  EXPECT_FALSE(janela->isModal()) << "the data can be mended beside it";
+  servicos.MostraLista(QStringLiteral("Verificar rede"), {QStringLiteral("Nenhum problema encontrado.")});
+  EXPECT_EQ(QList<JanelaLista*>{janela}, listas()) << "the same window, new lines";
+  EXPECT_EQ(QStringLiteral("Nenhum problema encontrado."), janela->texto().toPlainText());
+
+  const QPointer<JanelaLista> viva(janela);
+  QPushButton* fechar = janela->findChild<QPushButton*>();
+  ASSERT_NE(nullptr, fechar);
+  EXPECT_EQ(QStringLiteral("Fechar"), fechar->text());
+  fechar->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(viva.isNull());
 }
 
 TEST(ServicosQtTest, PonteiroOcupadoLigaEDesligaSemEmpilhar) {

@@ -1,0 +1,90 @@
+// The menu "Ferramentas" on the main window: the network check read as the
+// calculation reads, and the export to EPANET under the latest law.
+#include "tests/ui/RedeNaJanela.h"
+#include "tests/ui/ServicosFalsos.h"
+#include "ui/KORVAForm.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+QString Conteudo(const QString& caminho) {
+  QFile arquivo(caminho);
+  return arquivo.open(QIODevice::ReadOnly) ? QString::fromLatin1(arquivo.readAll()) : QString();
+}
+
+class FerramentasTest : public ::testing::Test {
+protected:
+  FerramentasTest() { teste::DigitaDuasMalhas(c); }
+
+  QTemporaryDir pasta;
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  KORVAForm form{estado, servicos};
+  ControlesKORVA& c = form.controles;
+};
+
+TEST_F(FerramentasTest, VerificarListaSemEscreverNaJanela) {
+  c.trechoplan.defineCelula(1, 4, QStringLiteral("0,20"));
+  form.VERIFICAR_Click();
+  ASSERT_EQ(1u, servicos.listas.size());
+  EXPECT_EQ(QStringLiteral("Verificar rede"), servicos.listas[0].first);
+  EXPECT_EQ(QStringLiteral("Nenhum problema encontrado."), servicos.listas[0].second.front());
+  EXPECT_EQ(QStringLiteral("0,20"), c.trechoplan.celula(1, 4)) << "nothing written back";
+  EXPECT_TRUE(estado.rede.dados.NRS.vazio()) << "nor read into the model";
+
+  c.anelplan[2].defineCelula(2, 1, QStringLiteral("-5")); // against the loop's sense
+  form.VERIFICAR_Click();
+  ASSERT_EQ(2u, servicos.listas.size());
+  EXPECT_TRUE(servicos.listas[1].second.front().startsWith(QStringLiteral("Anel 2")))
+      << servicos.listas[1].second.front().toStdString();
+}
+
+TEST_F(FerramentasTest, LeituraQueFalhaDaAMensagemDeEntradaDeDados) {
+  c.totexto.defineTexto(QStringLiteral("1e400"));
+  form.VERIFICAR_Click();
+  form.EXPORTAR_Click();
+  ASSERT_EQ(2u, servicos.avisos.size());
+  EXPECT_EQ(QStringLiteral("Entrada de dados"), servicos.avisos[1].titulo);
+  EXPECT_TRUE(servicos.listas.empty());
+  EXPECT_TRUE(servicos.dialogos.empty());
+}
+
+TEST_F(FerramentasTest, ExportarSegueALeiDoUltimoCalculo) {
+  const QString inp = pasta.filePath(QStringLiteral("rede.inp"));
+  servicos.arquivos.push_back(inp);
+  form.EXPORTAR_Click();
+  ASSERT_EQ(1u, servicos.dialogos.size());
+  EXPECT_EQ(QStringLiteral("ARQUIVOS EPANET"), servicos.dialogos[0].filtro.descricao);
+  EXPECT_EQ((QStringList{"*.inp", "*.INP"}), servicos.dialogos[0].filtro.padroes);
+  EXPECT_TRUE(Conteudo(inp).contains(QStringLiteral("H-W"))) << "Hazen-Williams before any calculation";
+
+  form.FORMULACAO_Click(2);
+  servicos.arquivos.push_back(inp);
+  servicos.respostas.push_back(true);
+  form.EXPORTAR_Click();
+  ASSERT_EQ(1u, servicos.perguntas.size());
+  EXPECT_EQ(QStringLiteral("Gravar sobre arquivo já existente?"), servicos.perguntas[0].texto);
+  const QString exportado = Conteudo(inp);
+  EXPECT_TRUE(exportado.contains(QStringLiteral("D-W")));
+  EXPECT_TRUE(exportado.contains(QStringLiteral("[RESERVOIRS]")));
+  EXPECT_TRUE(exportado.endsWith(QStringLiteral("[END]\r\n")));
+  EXPECT_TRUE(servicos.avisos.empty());
+}
+
+TEST_F(FerramentasTest, RedeQueOEpanetRecusaNaoPedeArquivo) {
+  c.trechoplan.defineCelula(2, 3, QStringLiteral("0")); // a pipe of no length
+  form.EXPORTAR_Click();
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_TRUE(servicos.avisos[0].texto.startsWith(
+      QStringLiteral("A rede não pode ser exportada para o EPANET:\nTrecho 2")))
+      << servicos.avisos[0].texto.toStdString();
+  EXPECT_TRUE(servicos.dialogos.empty());
+}
+
+} // namespace
+} // namespace korva
