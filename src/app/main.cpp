@@ -7,6 +7,7 @@
 #include "ui/qt/Traducoes.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QStringList>
 
@@ -61,7 +62,10 @@ int main(int argc, char* argv[]) {
     korva::ServicosQt servicos;
     // exit(), not quit(): quit() would ask the windows to close again.
     korva::Programa programa(estado, servicos, [] { QCoreApplication::exit(EXIT_SUCCESS); });
-    programa.Inicia();
+    // A project named on the command line (the file manager's "open with")
+    // opens as "Abrir..." would open it.
+    const QStringList argumentos = QCoreApplication::arguments();
+    programa.Inicia(argumentos.size() > 1 ? QFileInfo(argumentos[1]).absoluteFilePath() : QString());
     codigo = QApplication::exec();
   }
   // The windows of the forms just destroyed delete themselves later: now.

@@ -175,12 +175,14 @@ inline const QString UsoLote = QStringLiteral(
     "  --ponto           ponto como separador decimal, qualquer que seja o idioma\n"
     "  -o SAÍDA          o arquivo do relatório; com vários projetos, uma pasta onde\n"
     "                    cada relatório recebe o nome do seu projeto com .DAT\n"
+    "  --verificar       verifica a rede de um projeto em vez de calculá-la\n"
+    "  --epanet SAÍDA.inp  calcula um projeto e o exporta para o EPANET\n"
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
     "\n"
     "Código de saída: 0 sucesso; 1 falha no cálculo; 2 projeto ilegível ou recusado,\n"
-    "ou relatório que não pôde ser gravado; 64 argumentos inválidos. Com vários\n"
-    "projetos os demais seguem, e o código é o pior deles.\n");
+    "ou saída que não pôde ser gravada; 3 a verificação achou problemas; 64 argumentos\n"
+    "inválidos. Com vários projetos os demais seguem, e o código é o pior deles.\n");
 inline const QString ArgumentoInvalido = QStringLiteral("korva-calc: %1\n");
 inline const QString OpcaoDesconhecida = QStringLiteral("opção desconhecida: %1");
 inline const QString FaltaValor = QStringLiteral("a opção %1 precisa de um valor");
@@ -188,6 +190,9 @@ inline const QString SemProjetos = QStringLiteral("nenhum projeto indicado");
 inline const QString VariosSemPasta =
     QStringLiteral("com vários projetos, -o deve indicar uma pasta existente");
 inline const QString LeiDupla = QStringLiteral("escolha só uma fórmula");
+inline const QString ModoDuplo = QStringLiteral("escolha só um entre --verificar e --epanet");
+inline const QString ModoComUmProjeto =
+    QStringLiteral("--verificar e --epanet tratam um projeto só, sem -o");
 inline const QString AvisoNaoConvergiu = QStringLiteral(
     "aviso: %1: o equilíbrio parou após %2 iterações (IH) sem que todos os anéis "
     "atingissem uma tolerância\n");

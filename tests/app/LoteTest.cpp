@@ -1,0 +1,197 @@
+// The batch command in process: its report equals what the window's
+// "Salvar resp." writes for the same file and law, its exit statuses and
+// messages, several projects into a folder, the check and the export.
+#include "app/Lote.h"
+#include "tests/ui/ServicosFalsos.h"
+#include "ui/KORVAForm.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+QString Fixture(const char* nome) {
+  return QStringLiteral(KORVA_DADOS_TESTE "/") + QString::fromUtf8(nome);
+}
+
+QByteArray Bytes(const QString& caminho) {
+  QFile arquivo(caminho);
+  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+struct Execucao {
+  int codigo;
+  QByteArray saida;
+  QString erros;
+};
+
+Execucao Executa(const QStringList& argumentos, QChar separador = u'.') {
+  QBuffer saida;
+  QBuffer erros;
+  saida.open(QIODevice::WriteOnly);
+  erros.open(QIODevice::WriteOnly);
+  const int codigo = ExecutaLote(argumentos, saida, erros, separador);
+  return {codigo, saida.data(), QString::fromUtf8(erros.data())};
+}
+
+class LoteTest : public ::testing::Test {
+protected:
+  QString Caminho(const char* nome) const { return pasta.filePath(QString::fromUtf8(nome)); }
+  QTemporaryDir pasta;
+};
+
+// What "Salvar resp." writes after "Abrir..." and the calculation menu.
+QByteArray RelatorioDaJanela(const QString& projeto, int lei, QChar separador, const QString& destino) {
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  servicos.separador = separador;
+  KORVAForm form(estado, servicos);
+  EXPECT_TRUE(form.Abre(projeto));
+  form.FORMULACAO_Click(lei);
+  EXPECT_NE(nullptr, form.resultados());
+  if (form.resultados() == nullptr)
+    return {};
+  servicos.arquivos.push_back(destino);
+  servicos.respostas.push_back(true); // overwrite the previous case's file
+  form.resultados()->salvresp_Click();
+  return Bytes(destino);
+}
+
+TEST_F(LoteTest, RelatorioIgualAoQueAJanelaGrava) {
+  const struct Caso {
+    const char* projeto;
+    const char* lei;
+    int codigoLei;
+    const char* golden;
+  } casos[] = {
+      {"triangulo-hazen-williams.KRV", "--hazen-williams", 1, "triangulo-hazen-williams.DAT"},
+      {"quadrado-universal.KRV", "--universal", 2, "quadrado-universal.DAT"},
+  };
+  for (const Caso& caso : casos)
+    for (QChar separador : {QChar(u'.'), QChar(u',')}) {
+      SCOPED_TRACE(std::string(caso.projeto) + " " + char(separador.unicode()));
+      const QString projeto = Fixture(caso.projeto);
+      const QByteArray janela =
+          RelatorioDaJanela(projeto, caso.codigoLei, separador, Caminho("janela.DAT"));
+      ASSERT_FALSE(janela.isEmpty());
+
+      const Execucao padrao = Executa({QString::fromUtf8(caso.lei), projeto}, separador);
+      EXPECT_EQ(SaidaSucesso, padrao.codigo);
+      EXPECT_EQ(janela, padrao.saida) << "standard output";
+      const Execucao arquivo =
+          Executa({QString::fromUtf8(caso.lei), projeto, QStringLiteral("-o"), Caminho("lote.DAT")},
+                  separador);
+      EXPECT_EQ(SaidaSucesso, arquivo.codigo);
+      EXPECT_EQ(janela, Bytes(Caminho("lote.DAT"))) << "-o FILE";
+      EXPECT_TRUE(arquivo.saida.isEmpty());
+
+      // --ponto forces the point whatever the user's separator.
+      const Execucao ponto = Executa({QString::fromUtf8(caso.lei), QStringLiteral("--ponto"), projeto},
+                                     separador);
+      EXPECT_EQ(Bytes(Fixture(caso.golden)), ponto.saida) << "the hand-written report";
+      EXPECT_EQ(QString(), ponto.erros);
+    }
+  EXPECT_EQ(Executa({Fixture("triangulo-hazen-williams.KRV")}).saida,
+            Bytes(Fixture("triangulo-hazen-williams.DAT")))
+      << "Hazen-Williams by default";
+}
+
+TEST_F(LoteTest, CodigosDeSaidaEMensagens) {
+  const QString truncado = Fixture("truncado.KRV");
+  const QString ausente = Caminho("ausente.KRV");
+  const struct Caso {
+    const char* nome;
+    QStringList argumentos;
+    int codigo;
+    QString mensagem; // a part of standard error
+    bool relatorio;
+  } casos[] = {
+      {"falha no cálculo", {Fixture("diametro-zero.KRV")}, SaidaFalhaCalculo,
+       Fixture("diametro-zero.KRV") + QStringLiteral(": Verifique se os dados são todos valores"),
+       false},
+      {"equilíbrio que não converge", {Fixture("triangulo-uma-iteracao.KRV")}, SaidaSucesso,
+       QStringLiteral("aviso: ") + Fixture("triangulo-uma-iteracao.KRV") +
+           QStringLiteral(": o equilíbrio parou após 1 iterações"),
+       true},
+      {"arquivo truncado", {truncado}, SaidaArquivo,
+       QStringLiteral("O arquivo ") + truncado + QStringLiteral(" não pôde ser aberto: "), false},
+      {"arquivo ausente", {ausente}, SaidaArquivo, QStringLiteral("o arquivo não existe."), false},
+      {"opção desconhecida", {QStringLiteral("--rapido"), truncado}, SaidaUso,
+       QStringLiteral("opção desconhecida: --rapido"), false},
+      {"sem projeto", {QStringLiteral("--universal")}, SaidaUso,
+       QStringLiteral("nenhum projeto indicado"), false},
+      {"duas fórmulas", {QStringLiteral("--universal"), QStringLiteral("--hazen-williams"), truncado},
+       SaidaUso, QStringLiteral("escolha só uma fórmula"), false},
+      {"-o sem valor", {truncado, QStringLiteral("-o")}, SaidaUso,
+       QStringLiteral("a opção -o precisa de um valor"), false},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const Execucao execucao = Executa(caso.argumentos);
+    EXPECT_EQ(caso.codigo, execucao.codigo);
+    EXPECT_TRUE(execucao.erros.contains(caso.mensagem)) << execucao.erros.toStdString();
+    EXPECT_EQ(caso.relatorio, !execucao.saida.isEmpty());
+    EXPECT_EQ(caso.codigo == SaidaUso, execucao.erros.contains(QStringLiteral("Uso: korva-calc")));
+  }
+}
+
+TEST_F(LoteTest, VariosProjetosNumaPastaEOPiorCodigo) {
+  const QString saida = Caminho("saida");
+  ASSERT_TRUE(QDir().mkpath(saida));
+  const Execucao execucao = Executa({Fixture("triangulo-hazen-williams.KRV"),
+                                     Fixture("diametro-zero.KRV"), Fixture("truncado.KRV"),
+                                     Fixture("triangulo-uma-iteracao.KRV"), QStringLiteral("-o"), saida});
+  EXPECT_EQ(SaidaArquivo, execucao.codigo);
+  EXPECT_EQ((QStringList{"triangulo-hazen-williams.DAT", "triangulo-uma-iteracao.DAT"}),
+            QDir(saida).entryList(QDir::Files, QDir::Name))
+      << "the others still written, nothing for the failures";
+  EXPECT_EQ(Bytes(Fixture("triangulo-hazen-williams.DAT")),
+            Bytes(QDir(saida).filePath(QStringLiteral("triangulo-hazen-williams.DAT"))));
+
+  const Execucao semPasta =
+      Executa({Fixture("triangulo-hazen-williams.KRV"), Fixture("quadrado-universal.KRV")});
+  EXPECT_EQ(SaidaUso, semPasta.codigo);
+  EXPECT_TRUE(semPasta.saida.isEmpty());
+}
+
+TEST_F(LoteTest, VerificarEExportar) {
+  const Execucao limpa = Executa({QStringLiteral("--verificar"), Fixture("triangulo-hazen-williams.KRV")});
+  EXPECT_EQ(SaidaSucesso, limpa.codigo);
+  EXPECT_TRUE(limpa.saida.startsWith("Nenhum problema encontrado.\n")) << limpa.saida.toStdString();
+
+  const Execucao achados = Executa({QStringLiteral("--verificar"), Fixture("trecho_fora_de_ordem.KRV")});
+  EXPECT_EQ(SaidaAchados, achados.codigo) << achados.saida.toStdString();
+  EXPECT_FALSE(achados.saida.startsWith("Nenhum problema"));
+
+  const QString inp = Caminho("rede.inp");
+  const Execucao exportada = Executa({QStringLiteral("--universal"), QStringLiteral("--epanet"), inp,
+                                      Fixture("quadrado-universal.KRV")});
+  EXPECT_EQ(SaidaSucesso, exportada.codigo) << exportada.erros.toStdString();
+  const QByteArray conteudo = Bytes(inp);
+  EXPECT_TRUE(conteudo.contains("D-W")) << "the law just calculated";
+  EXPECT_TRUE(conteudo.contains("[PIPES]"));
+
+  EXPECT_EQ(SaidaFalhaCalculo,
+            Executa({QStringLiteral("--epanet"), inp, Fixture("diametro-zero.KRV")}).codigo);
+  EXPECT_EQ(SaidaUso, Executa({QStringLiteral("--verificar"), Fixture("truncado.KRV"),
+                               Fixture("diametro-zero.KRV")})
+                          .codigo);
+}
+
+TEST_F(LoteTest, AjudaEVersao) {
+  const Execucao ajuda = Executa({QStringLiteral("--help")});
+  EXPECT_EQ(SaidaSucesso, ajuda.codigo);
+  EXPECT_TRUE(ajuda.saida.startsWith("Uso: korva-calc"));
+  EXPECT_TRUE(QString::fromUtf8(ajuda.saida).contains(QStringLiteral("fórmula universal")));
+  const Execucao versao = Executa({QStringLiteral("--version")});
+  EXPECT_EQ(SaidaSucesso, versao.codigo);
+  EXPECT_TRUE(versao.saida.startsWith("korva-calc "));
+}
+
+} // namespace
+} // namespace korva
