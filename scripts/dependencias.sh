@@ -8,7 +8,7 @@ pacotes=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
   libgraphviz-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales poppler-utils desktop-file-utils
+  locales poppler-utils desktop-file-utils time
 )
 
 sudo_() {
