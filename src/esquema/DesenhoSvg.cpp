@@ -1,7 +1,5 @@
-// The SVG written element by element: pipes first so that the nodes lie on
-// top of them, then the nodes, then the legend below the network. Text sizes
-// are estimated, not measured, so that drawing needs no font and the picture
-// is the same with or without a screen.
+// The SVG written element by element: pipes under the nodes, the legend below
+// the network, text sizes estimated so that no font or screen is needed.
 #include "esquema/DesenhoSvg.h"
 
 #include "esquema/Tracado.h"

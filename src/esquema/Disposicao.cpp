@@ -1,6 +1,5 @@
-// Graphviz's neato on an undirected graph of the nodes and pipes. Only the
-// neato layout plugin is loaded, built in: the plugin configuration and text
-// layout plugins that demand loading pulls in are not needed to place points.
+// Graphviz's neato on an undirected graph of the nodes and pipes, with the
+// neato plugin built in, from a few fixed starts of which the best is kept.
 #include "esquema/Disposicao.h"
 
 #include "controles/Textos.h"
@@ -21,6 +20,9 @@ extern "C" gvplugin_library_t gvplugin_neato_layout_LTX_library;
 namespace korva {
 namespace {
 
+// Only the neato layout, built in. Demand loading would read the plugin
+// configuration and load a text layout plugin as well, neither needed to
+// place points.
 const lt_symlist_t PluginsEmbutidos[] = {
     {"gvplugin_neato_layout_LTX_library", &gvplugin_neato_layout_LTX_library}, {nullptr, nullptr}};
 

@@ -1,4 +1,5 @@
-// The picture as a raster image, and saved to a file as SVG or PNG.
+// The picture as a raster image, and saved to a file as SVG or PNG by the
+// name's extension.
 #pragma once
 
 #include <QImage>

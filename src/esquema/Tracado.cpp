@@ -1,6 +1,5 @@
-// Geometry only: which way each line runs and where the labels have room.
-// Label sides are chosen pipe after pipe, each away from the lines, nodes
-// and labels already there.
+// Geometry only: which way each line runs and where the labels have room,
+// chosen pipe after pipe away from what is already there.
 #include "esquema/Tracado.h"
 
 #include <algorithm>

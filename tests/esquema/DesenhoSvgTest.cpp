@@ -1,6 +1,5 @@
-// The picture's content read back from its SVG: one labelled group per pipe
-// and node, arrows the way the water runs, the warning colour exactly where a
-// velocity is above its limit, the marked nodes, and no results before a calculation.
+// The picture's content read back from its SVG: labels, arrows, the warning
+// colour, the marked nodes, and no results before a calculation.
 #include "esquema/DesenhoSvg.h"
 #include "calc/Solucao.h"
 #include "controles/Textos.h"

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace korva {
@@ -114,8 +115,9 @@ TEST_F(EsquemaQtTest, SalvarImagemOfereceOsDoisFormatosEAExtensaoDecide) {
       }
       filtros = dialogo->nameFilters();
       // As a user does: the keyboard on the file type box.
-      QTest::keyClick(dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")), Qt::Key_Down);
-      dialogo->findChild<QLineEdit*>()->setText(pasta.filePath(QStringLiteral("rede")));
+      QTest::keyClick(dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")),
+                      Qt::Key_Down);
+      dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pasta.filePath(QStringLiteral("rede")));
       QMetaObject::invokeMethod(dialogo, "accept");
     };
     responde();
@@ -130,7 +132,7 @@ TEST_F(EsquemaQtTest, SalvarImagemOfereceOsDoisFormatosEAExtensaoDecide) {
   EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("rede"))));
 }
 
-TEST_F(EsquemaQtTest, AmpliaArrastaEGuardaOZoomParaaMesmaRede) {
+TEST_F(EsquemaQtTest, AmpliaArrastaEGuardaOZoomParaAMesmaRede) {
   ASSERT_TRUE(Aberta());
   const double ajustada = Escala();
   Botao(texto::Ampliar)->click();
@@ -138,7 +140,7 @@ TEST_F(EsquemaQtTest, AmpliaArrastaEGuardaOZoomParaaMesmaRede) {
   Botao(texto::Reduzir)->click();
   EXPECT_NEAR(ajustada, Escala(), 1e-9);
 
-  // One notch of the wheel in, then the picture dragged with the mouse.
+  // Four notches of the wheel in, then the picture dragged with the mouse.
   const QPoint meio = vista->viewport()->rect().center();
   for (int vez = 0; vez < 4; ++vez) {
     QWheelEvent roda(meio, vista->viewport()->mapToGlobal(meio), {}, {0, 120}, Qt::NoButton,
