@@ -14,12 +14,14 @@ inline const QString CorAcimaVmax = QStringLiteral("#c62828");
 
 // Each pipe is a <g id="trecho-N" class="trecho"> ("trecho acima-vmax" when
 // VEL > VMAX) with data-junm and data-junj, holding its <path class="linha">,
-// its texts and, when it carries flow, a <polygon class="seta" data-de="A"
-// data-para="B"> whose first point is the tip: the water runs from node A to
-// node B. Each node is a <g id="no-N" class="no"> (with "fixo" for NN and
-// "menor-pressao" for the lowest pressure head) holding its <circle> or, for
-// NN, <rect>, and its texts. Without results only the numbers are written.
-// `disposicao` must place every node of `esquema`.
+// its texts of class "numero", "vazao" (|Q|) and, above the limit,
+// "velocidade", and, when it carries flow, a <polygon class="seta"
+// data-de="A" data-para="B"> whose first point is the tip: the water runs
+// from node A to node B. Each node is a <g id="no-N" class="no"> (with "fixo"
+// for NN and "menor-pressao" for the lowest pressure head) holding its
+// <circle class="simbolo"> or, for NN, <rect class="simbolo">, and its texts
+// of class "numero" and "pressao". Without results only the numbers are
+// written. `disposicao` must place every node of `esquema`.
 QString DesenhaSvg(const Esquema& esquema, const Disposicao& disposicao);
 
 // DesenhaSvg on the layout DispoeNos gives.
