@@ -239,4 +239,37 @@ inline const QString IteracoesSao = QStringLiteral(" ITERAÇÕES SÃO");
 inline const QString ColunasResultadosTrechos = QStringLiteral("TRECHO     Q(L/s)   VEL(m/s)  VMAX(m/s)");
 inline const QString ColunasResultadosNos = QStringLiteral("JUNCAO     COTA PIEZ     PRESSAO");
 
+// Network picture ("Esquema da rede") and its window.
+inline const QString EsquemaRede = QStringLiteral("Esquema da rede");
+inline const QString EsquemaComResultados =
+    QStringLiteral("Vazões (L/s) e cargas de pressão (m) do último cálculo");
+inline const QString EsquemaSemResultados =
+    QStringLiteral("Antes do cálculo: só os números dos trechos e dos nós");
+inline const QString LitrosPorSegundo = QStringLiteral("L/s");
+inline const QString MetrosPorSegundo = QStringLiteral("m/s");
+inline const QString Velocidade = QStringLiteral("V = %1 m/s");
+inline const QString PressaoNaoCalculada = QStringLiteral("indeterminada");
+inline const QString DicaTrecho = QStringLiteral("Trecho %1: nó %2 → nó %3, L = %4 m");
+inline const QString DicaResultadoTrecho =
+    QStringLiteral("Q = %1 L/s, V = %2 m/s, Vmax = %3 m/s");
+inline const QString DicaNo = QStringLiteral("Nó %1");
+inline const QString DicaPressao = QStringLiteral("carga de pressão %1 m");
+inline const QString LegendaNo = QStringLiteral("Nó");
+inline const QString LegendaNoPressao = QStringLiteral("Nó e sua carga de pressão (m)");
+inline const QString LegendaNoFixo = QStringLiteral("Nó de pressão fixada");
+inline const QString LegendaMenorPressao = QStringLiteral("Menor carga de pressão");
+inline const QString LegendaTrecho = QStringLiteral("Trecho");
+inline const QString LegendaTrechoVazao = QStringLiteral("Trecho e sua vazão (L/s)");
+inline const QString LegendaSentido = QStringLiteral("Sentido do escoamento");
+inline const QString LegendaAcimaVmax = QStringLiteral("Velocidade acima da máxima (V > Vmax)");
+inline const QString Ampliar = QStringLiteral("Ampliar");
+inline const QString Reduzir = QStringLiteral("Reduzir");
+inline const QString AjustarJanela = QStringLiteral("Ajustar à janela");
+inline const QString SalvarImagem = QStringLiteral("Salvar imagem...");
+inline const QString SalvarImagemTitulo = QStringLiteral("Salvar imagem");
+inline const QString ImagemSvg = QStringLiteral("Imagem SVG");
+inline const QString ImagemPng = QStringLiteral("Imagem PNG");
+inline const QString NaoGravouImagem = QStringLiteral("Não foi possível gravar a imagem %1.");
+inline const QString FalhaLayout = QStringLiteral("o Graphviz não conseguiu dispor a rede");
+
 } // namespace korva::texto

@@ -1,0 +1,30 @@
+// The picture of a network as SVG text: nodes, pipes, flow arrows, the warning
+// colour, the fixed node and a legend, with ids and classes a reader can find.
+#pragma once
+
+#include "esquema/Disposicao.h"
+#include "esquema/Esquema.h"
+
+#include <QString>
+
+namespace korva {
+
+// Stroke of the pipes whose velocity exceeds their limit velocity.
+inline const QString CorAcimaVmax = QStringLiteral("#c62828");
+
+// Each pipe is a <g id="trecho-N" class="trecho"> ("trecho acima-vmax" when
+// VEL > VMAX) with data-junm and data-junj, holding its <path class="linha">,
+// its texts of class "numero", "vazao" (|Q|) and, above the limit,
+// "velocidade", and, when it carries flow, a <polygon class="seta"
+// data-de="A" data-para="B"> whose first point is the tip: the water runs
+// from node A to node B. Each node is a <g id="no-N" class="no"> (with "fixo"
+// for NN and "menor-pressao" for the lowest pressure head) holding its
+// <circle class="simbolo"> or, for NN, <rect class="simbolo">, and its texts
+// of class "numero" and "pressao". Without results only the numbers are
+// written. `disposicao` must place every node of `esquema`.
+QString DesenhaSvg(const Esquema& esquema, const Disposicao& disposicao);
+
+// DesenhaSvg on the layout DispoeNos gives.
+QString EsquemaSvg(const Esquema& esquema);
+
+} // namespace korva

@@ -1,0 +1,38 @@
+// The picture of a network as data, apart from any window: the pipes with the
+// nodes they join, the nodes, the fixed node and, after a calculation, the results.
+#pragma once
+
+#include <QChar>
+
+#include <optional>
+#include <vector>
+
+namespace korva {
+
+struct ResultadoTrecho {
+  double Q = 0;    // balanced flow, L/s; positive JUNM -> JUNJ
+  double VEL = 0;  // mean velocity, m/s
+  double VMAX = 0; // limit velocity, m/s
+};
+
+struct TrechoEsquema {
+  int numero = 0;
+  int JUNM = 0;           // upstream node; the positive direction runs JUNM -> JUNJ
+  int JUNJ = 0;           // downstream node
+  double comprimento = 0; // the pipe's own length, m
+  std::optional<ResultadoTrecho> resultado;
+};
+
+struct NoEsquema {
+  int numero = 0;
+  std::optional<double> PRESSAO; // pressure head, m; PressaoIndeterminada or above: never reached
+};
+
+struct Esquema {
+  std::vector<TrechoEsquema> trechos; // ascending number
+  std::vector<NoEsquema> nos;         // ascending number, each node once
+  int NN = 0;                         // node whose pressure head was given
+  QChar separador = u'.';             // decimal separator of the numbers drawn
+};
+
+} // namespace korva

@@ -1,0 +1,51 @@
+// Reading the model for a picture with checked indices only, so that a
+// network typed beyond the tables still gives one.
+#include "esquema/MontaEsquema.h"
+
+#include <algorithm>
+#include <set>
+
+namespace korva {
+namespace {
+
+int Contagem(const Campo& campo, int capacidade) {
+  return std::clamp(Inteiro(campo.numero()), 0, capacidade);
+}
+
+} // namespace
+
+Esquema MontaEsquema(const Rede& rede, bool comResultados, QChar separador) {
+  Esquema esquema;
+  esquema.separador = separador;
+  esquema.NN = Inteiro(rede.dados.NN.numero());
+
+  std::set<int> nos;
+  const int nrs = Contagem(rede.dados.NRS, MaxTrechos);
+  for (int i = 1; i <= nrs; ++i) {
+    const Trecho& trecho = rede.trechos[i];
+    TrechoEsquema t;
+    t.numero = i;
+    t.JUNM = Inteiro(trecho.JUNM.numero());
+    t.JUNJ = Inteiro(trecho.JUNJ.numero());
+    t.comprimento = comResultados ? trecho.L - rede.trechos[i - 1].L : trecho.L;
+    if (comResultados)
+      t.resultado = ResultadoTrecho{trecho.Q, trecho.VEL, trecho.VMAX};
+    nos.insert({t.JUNM, t.JUNJ});
+    esquema.trechos.push_back(t);
+  }
+  const int nss = Contagem(rede.dados.NSS, MaxNos);
+  for (int j = 1; j <= nss; ++j)
+    nos.insert(j);
+
+  for (int numero : nos) {
+    NoEsquema no;
+    no.numero = numero;
+    // A typed node number beyond the table has no pressure entry to show.
+    if (comResultados && numero >= 0 && numero <= MaxNos)
+      no.PRESSAO = rede.juncoes[numero].PRESSAO;
+    esquema.nos.push_back(no);
+  }
+  return esquema;
+}
+
+} // namespace korva

@@ -1,0 +1,156 @@
+// The picture is one SVG item in a graphics view, redrawn from the SVG at
+// every scale so that it stays sharp however far it is zoomed.
+#include "ui/qt/EsquemaQt.h"
+
+#include "controles/Textos.h"
+#include "esquema/ImagemEsquema.h"
+
+#include <QFileDialog>
+#include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QGraphicsView>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace korva {
+namespace {
+
+constexpr double PassoBotao = 1.25;
+// Per eighth of a degree of wheel turn: one notch (120) zooms by 1.2.
+constexpr double PassoRoda = 1.0015;
+constexpr double MenorEscala = 0.02;
+constexpr double MaiorEscala = 20;
+
+QString Filtro(const QString& descricao, const char* extensao) {
+  return descricao + QStringLiteral(" (*.") + QLatin1String(extensao) + u')';
+}
+
+} // namespace
+
+EsquemaQt::EsquemaQt(QWidget* pai)
+    : QWidget(pai, Qt::Window), vista_(new QGraphicsView(this)), desenho_(new QSvgRenderer(this)),
+      item_(new QGraphicsSvgItem) {
+  setWindowTitle(texto::EsquemaRede);
+  // Most of the screen: a large network is read by zooming into it.
+  if (const QScreen* tela = screen())
+    resize(tela->availableSize() * 0.8);
+
+  auto* cena = new QGraphicsScene(this);
+  item_->setSharedRenderer(desenho_);
+  item_->setCacheMode(QGraphicsItem::NoCache);
+  cena->addItem(item_);
+  vista_->setScene(cena);
+  vista_->setDragMode(QGraphicsView::ScrollHandDrag);
+  vista_->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+  vista_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  vista_->setBackgroundBrush(Qt::white);
+  vista_->viewport()->installEventFilter(this);
+
+  auto* ampliar = new QPushButton(texto::Ampliar, this);
+  auto* reduzir = new QPushButton(texto::Reduzir, this);
+  auto* ajustar = new QPushButton(texto::AjustarJanela, this);
+  auto* salvar = new QPushButton(texto::SalvarImagem, this);
+  auto* fechar = new QPushButton(texto::Fechar, this);
+  ampliar->setShortcut(QKeySequence::ZoomIn);
+  reduzir->setShortcut(QKeySequence::ZoomOut);
+  connect(ampliar, &QPushButton::clicked, this, [this] { Amplia(PassoBotao); });
+  connect(reduzir, &QPushButton::clicked, this, [this] { Amplia(1 / PassoBotao); });
+  connect(ajustar, &QPushButton::clicked, this, [this] {
+    ajustada_ = true;
+    Ajusta();
+  });
+  connect(salvar, &QPushButton::clicked, this, &EsquemaQt::SalvarImagem_Click);
+  connect(fechar, &QPushButton::clicked, this, &QWidget::close);
+
+  auto* botoes = new QHBoxLayout;
+  for (QPushButton* botao : {ampliar, reduzir, ajustar})
+    botoes->addWidget(botao);
+  botoes->addStretch();
+  botoes->addWidget(salvar);
+  botoes->addWidget(fechar);
+  auto* coluna = new QVBoxLayout(this);
+  coluna->addWidget(vista_);
+  coluna->addLayout(botoes);
+}
+
+void EsquemaQt::MostraEsquema(const QString& svg) {
+  const QSize antes = desenho_->defaultSize();
+  svg_ = svg;
+  desenho_->load(svg.toUtf8());
+  // Takes the new picture's size.
+  item_->setSharedRenderer(desenho_);
+  vista_->scene()->setSceneRect(item_->boundingRect());
+  if (desenho_->defaultSize() != antes)
+    ajustada_ = true;
+  if (ajustada_)
+    Ajusta();
+}
+
+bool EsquemaQt::SalvaImagem(const QString& caminho) const {
+  return GravaImagem(svg_, caminho, FormatoDoNome(caminho).value_or(FormatoImagem::Svg));
+}
+
+bool EsquemaQt::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == vista_->viewport() && evento->type() == QEvent::Wheel) {
+    Amplia(std::pow(PassoRoda, static_cast<QWheelEvent*>(evento)->angleDelta().y()));
+    return true;
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void EsquemaQt::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  if (ajustada_)
+    Ajusta();
+}
+
+void EsquemaQt::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  if (ajustada_)
+    Ajusta();
+}
+
+void EsquemaQt::Amplia(double fator) {
+  const double escala = vista_->transform().m11();
+  fator = std::clamp(escala * fator, MenorEscala, MaiorEscala) / escala;
+  vista_->scale(fator, fator);
+  ajustada_ = false;
+}
+
+void EsquemaQt::Ajusta() { vista_->fitInView(item_, Qt::KeepAspectRatio); }
+
+void EsquemaQt::SalvarImagem_Click() {
+  const QString svg = Filtro(texto::ImagemSvg, "svg");
+  const QString png = Filtro(texto::ImagemPng, "png");
+  QFileDialog dialogo(this, texto::SalvarImagemTitulo, QStringLiteral("esquema.svg"),
+                      svg + QStringLiteral(";;") + png);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  // A name typed without an extension takes the chosen filter's, before
+  // the dialog asks about replacing a file of that name.
+  dialogo.setDefaultSuffix(QStringLiteral("svg"));
+  connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&](const QString& filtro) {
+    dialogo.setDefaultSuffix(filtro == png ? QStringLiteral("png") : QStringLiteral("svg"));
+  });
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+    return;
+  QString caminho = dialogo.selectedFiles().front();
+  std::optional<FormatoImagem> formato = FormatoDoNome(caminho);
+  if (!formato) {
+    // Another extension: the filter decides, and its extension is added.
+    formato = dialogo.selectedNameFilter() == png ? FormatoImagem::Png : FormatoImagem::Svg;
+    caminho += *formato == FormatoImagem::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
+  }
+  if (!GravaImagem(svg_, caminho, *formato))
+    QMessageBox::warning(this, texto::EsquemaRede, texto::NaoGravouImagem.arg(caminho));
+}
+
+} // namespace korva

@@ -1,0 +1,48 @@
+// The "Esquema da rede" window: the network picture, zoomed with the wheel or
+// the buttons, dragged to pan, fitted to the window, saved as SVG or PNG.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QGraphicsSvgItem;
+class QGraphicsView;
+class QSvgRenderer;
+
+namespace korva {
+
+class EsquemaQt : public QWidget {
+  Q_OBJECT
+
+public:
+  // A top-level window even with a parent. Closing it hides it.
+  explicit EsquemaQt(QWidget* pai = nullptr);
+
+  // Shows the picture `svg` in place of the one shown. A picture of the same
+  // size (the same network, new results) keeps the zoom and the part in
+  // view; any other is fitted to the window.
+  void MostraEsquema(const QString& svg);
+
+  // Writes the picture shown, SVG or PNG by the extension of `caminho`
+  // (SVG for any other). False when the file could not be written.
+  bool SalvaImagem(const QString& caminho) const;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+
+private:
+  void Amplia(double fator);
+  void Ajusta();
+  void SalvarImagem_Click();
+
+  QGraphicsView* vista_;
+  QSvgRenderer* desenho_;
+  QGraphicsSvgItem* item_;
+  QString svg_;
+  // Follows the window's size until the user zooms.
+  bool ajustada_ = true;
+};
+
+} // namespace korva

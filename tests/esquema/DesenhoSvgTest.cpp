@@ -1,0 +1,193 @@
+// The picture's content read back from its SVG: labels, arrows, the warning
+// colour, the marked nodes, and no results before a calculation.
+#include "esquema/DesenhoSvg.h"
+#include "calc/Solucao.h"
+#include "controles/Textos.h"
+#include "esquema/MontaEsquema.h"
+#include "model/Numeros.h"
+#include "tests/calc/RedesExemplo.h"
+#include "tests/esquema/LeituraSvg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <utility>
+
+void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+namespace korva {
+namespace {
+
+using teste::GrupoSvg;
+using teste::LeituraSvg;
+using teste::LeSvg;
+
+// Five pipes around nodes 1..4 after a calculation, with a forward, a
+// reversed and a zero flow, velocities below, at and above their limits;
+// node 5 was never reached.
+Esquema Calculado() {
+  Esquema esquema;
+  esquema.separador = u',';
+  esquema.NN = 1;
+  esquema.trechos = {{1, 1, 2, 200, ResultadoTrecho{10, 0.5, 0.9}},
+                     {2, 2, 3, 150, ResultadoTrecho{-7, 1.2, 0.9}},
+                     {3, 3, 4, 180, ResultadoTrecho{0, 0, 0.8}},
+                     {4, 4, 1, 220, ResultadoTrecho{-3, 0.9, 0.9}},
+                     {5, 2, 4, 260, ResultadoTrecho{4.5, 2.0, 1.95}}};
+  esquema.nos = {{1, 30.0}, {2, 25.5}, {3, 18.25}, {4, 22.0}, {5, PressaoIndeterminada}};
+  return esquema;
+}
+
+QPointF Centro(const GrupoSvg& no) {
+  for (const teste::ElementoSvg& e : no.Todos(QStringLiteral("circle"), QStringLiteral("simbolo")))
+    return {e.Atributo(QStringLiteral("cx")).toDouble(),
+            e.Atributo(QStringLiteral("cy")).toDouble()};
+  const teste::ElementoSvg quadrado =
+      no.Todos(QStringLiteral("rect"), QStringLiteral("simbolo")).at(0);
+  return {quadrado.Atributo(QStringLiteral("x")).toDouble() +
+              quadrado.Atributo(QStringLiteral("width")).toDouble() / 2,
+          quadrado.Atributo(QStringLiteral("y")).toDouble() +
+              quadrado.Atributo(QStringLiteral("height")).toDouble() / 2};
+}
+
+double Distancia(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+
+// The arrow's nodes, water from the first to the second; checked against
+// its drawing: the tip is the end nearer the node the water runs to.
+std::optional<std::pair<int, int>> Sentido(const LeituraSvg& svg, int trecho) {
+  const auto setas =
+      svg.trechos.at(trecho).Todos(QStringLiteral("polygon"), QStringLiteral("seta"));
+  if (setas.empty())
+    return std::nullopt;
+  EXPECT_EQ(1u, setas.size()) << "trecho " << trecho;
+  const int de = setas[0].Atributo(QStringLiteral("data-de")).toInt();
+  const int para = setas[0].Atributo(QStringLiteral("data-para")).toInt();
+  std::vector<QPointF> pontos;
+  for (const QString& par : setas[0].Atributo(QStringLiteral("points")).split(u' ')) {
+    const QStringList xy = par.split(u',');
+    pontos.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+  }
+  EXPECT_EQ(3u, pontos.size());
+  const QPointF ponta = pontos[0];
+  const QPointF base = (pontos[1] + pontos[2]) / 2;
+  const QPointF alvo = Centro(svg.nos.at(para));
+  EXPECT_LT(Distancia(ponta, alvo), Distancia(base, alvo)) << "trecho " << trecho;
+  return std::pair{de, para};
+}
+
+TEST(DesenhoSvg, UmGrupoRotuladoPorTrechoENo) {
+  const LeituraSvg svg = LeSvg(EsquemaSvg(Calculado()));
+  ASSERT_TRUE(svg.erro.isEmpty()) << svg.erro.toStdString();
+  ASSERT_EQ(5u, svg.trechos.size());
+  const QString vazoes[] = {"10,00 L/s", "7,00 L/s", "0,00 L/s", "3,00 L/s", "4,50 L/s"};
+  for (int i = 1; i <= 5; ++i) {
+    const GrupoSvg& t = svg.trechos.at(i);
+    EXPECT_EQ(QStringList{QString::number(i)}, t.Textos(QStringLiteral("numero")));
+    EXPECT_EQ(QStringList{vazoes[i - 1]}, t.Textos(QStringLiteral("vazao"))) << "trecho " << i;
+    EXPECT_EQ(1u, t.Todos(QStringLiteral("path"), QStringLiteral("linha")).size());
+  }
+  ASSERT_EQ(5u, svg.nos.size());
+  const QString pressoes[] = {"30,00 m", "25,50 m", "18,25 m", "22,00 m",
+                              texto::PressaoNaoCalculada};
+  for (int n = 1; n <= 5; ++n) {
+    const GrupoSvg& no = svg.nos.at(n);
+    EXPECT_EQ(QStringList{QString::number(n)}, no.Textos(QStringLiteral("numero")));
+    EXPECT_EQ(QStringList{pressoes[n - 1]}, no.Textos(QStringLiteral("pressao"))) << "nó " << n;
+  }
+
+  // The same from a real calculation, with a point for the separator.
+  Rede rede = teste::DuasMalhas();
+  ResolveRede(rede, Lei::HazenWilliams);
+  const LeituraSvg real = LeSvg(EsquemaSvg(MontaEsquema(rede, true, u'.')));
+  ASSERT_EQ(7u, real.trechos.size());
+  ASSERT_EQ(6u, real.nos.size());
+  for (const auto& [n, no] : real.nos)
+    EXPECT_EQ(QStringList{FormataPadrao(rede.juncoes[n].PRESSAO, u"0.00") + QStringLiteral(" m")},
+              no.Textos(QStringLiteral("pressao")));
+}
+
+TEST(DesenhoSvg, SetasSeguemOSinalDaVazao) {
+  const LeituraSvg svg = LeSvg(EsquemaSvg(Calculado()));
+  EXPECT_EQ((std::pair{1, 2}), Sentido(svg, 1));
+  EXPECT_EQ((std::pair{3, 2}), Sentido(svg, 2)) << "negative flow: from JUNJ to JUNM";
+  EXPECT_EQ(std::nullopt, Sentido(svg, 3)) << "no flow, no arrow";
+  EXPECT_EQ((std::pair{1, 4}), Sentido(svg, 4));
+  EXPECT_EQ((std::pair{2, 4}), Sentido(svg, 5));
+
+  // A pipe entered the other way round balances to the opposite sign; the
+  // water still runs the same way, and so does the arrow.
+  Rede direta = teste::DuasMalhas();
+  Rede invertida = teste::DuasMalhas();
+  std::swap(invertida.trechos[4].JUNM, invertida.trechos[4].JUNJ);
+  invertida.trechos[4].Q = -invertida.trechos[4].Q;
+  invertida.aneis[1].entradas[2] = -invertida.aneis[1].entradas[2].numero();
+  invertida.aneis[2].entradas[4] = -invertida.aneis[2].entradas[4].numero();
+  ResolveRede(direta, Lei::HazenWilliams);
+  ResolveRede(invertida, Lei::HazenWilliams);
+  ASSERT_GT(direta.trechos[4].Q, 0);
+  ASSERT_LT(invertida.trechos[4].Q, 0);
+  const LeituraSvg svgDireta = LeSvg(EsquemaSvg(MontaEsquema(direta, true, u'.')));
+  const LeituraSvg svgInvertida = LeSvg(EsquemaSvg(MontaEsquema(invertida, true, u'.')));
+  for (int i = 1; i <= 7; ++i)
+    EXPECT_EQ(Sentido(svgDireta, i), Sentido(svgInvertida, i)) << "trecho " << i;
+  EXPECT_EQ((std::pair{2, 5}), Sentido(svgInvertida, 4));
+}
+
+TEST(DesenhoSvg, CorDeAlertaSoAcimaDaVelocidadeMaxima) {
+  const LeituraSvg svg = LeSvg(EsquemaSvg(Calculado()));
+  for (const auto& [i, t] : svg.trechos) {
+    const bool acima = i == 2 || i == 5; // pipe 4 runs exactly at its limit
+    EXPECT_EQ(acima, t.g.Classes().contains(QStringLiteral("acima-vmax"))) << "trecho " << i;
+    const auto linha = t.Todos(QStringLiteral("path"), QStringLiteral("linha"));
+    ASSERT_EQ(1u, linha.size());
+    EXPECT_EQ(acima, linha[0].Atributo(QStringLiteral("stroke")) == CorAcimaVmax) << "trecho " << i;
+    EXPECT_EQ(acima ? 1 : 0, t.Textos(QStringLiteral("velocidade")).size()) << "trecho " << i;
+    if (!acima) {
+      for (const teste::ElementoSvg& e : t.filhos) {
+        EXPECT_NE(CorAcimaVmax, e.Atributo(QStringLiteral("stroke"))) << "trecho " << i;
+        EXPECT_NE(CorAcimaVmax, e.Atributo(QStringLiteral("fill"))) << "trecho " << i;
+      }
+    }
+  }
+  EXPECT_EQ(QStringList{texto::Velocidade.arg(QStringLiteral("1,20"))},
+            svg.trechos.at(2).Textos(QStringLiteral("velocidade")));
+}
+
+TEST(DesenhoSvg, NoFixoEMenorPressaoMarcados) {
+  const LeituraSvg svg = LeSvg(EsquemaSvg(Calculado()));
+  for (const auto& [n, no] : svg.nos) {
+    EXPECT_EQ(n == 1, no.g.Classes().contains(QStringLiteral("fixo"))) << "nó " << n;
+    EXPECT_EQ(n == 1, !no.Todos(QStringLiteral("rect"), QStringLiteral("simbolo")).empty());
+    // Node 5 was never reached: its 999 is no pressure head.
+    EXPECT_EQ(n == 3, no.g.Classes().contains(QStringLiteral("menor-pressao"))) << "nó " << n;
+  }
+}
+
+TEST(DesenhoSvg, AntesDoCalculoSoOsNumeros) {
+  const LeituraSvg svg = LeSvg(EsquemaSvg(MontaEsquema(teste::DuasMalhas(), false, u',')));
+  ASSERT_TRUE(svg.erro.isEmpty());
+  ASSERT_EQ(7u, svg.trechos.size());
+  ASSERT_EQ(6u, svg.nos.size());
+  // What is drawn: every text of a pipe or node is its number, and there
+  // is no arrow and no warning.
+  for (const auto& grupos : {svg.trechos, svg.nos})
+    for (const auto& [numero, grupo] : grupos) {
+      QStringList textos;
+      for (const teste::ElementoSvg& e : grupo.filhos)
+        if (e.nome == u"text")
+          textos << e.texto;
+      EXPECT_EQ(QStringList{QString::number(numero)}, textos);
+      EXPECT_TRUE(grupo.Todos(QStringLiteral("polygon"), QStringLiteral("seta")).empty());
+      EXPECT_FALSE(grupo.g.Classes().contains(QStringLiteral("acima-vmax")));
+    }
+  EXPECT_TRUE(svg.nos.at(1).g.Classes().contains(QStringLiteral("fixo")));
+  bool avisa = false;
+  for (const teste::ElementoSvg& e : svg.elementos)
+    avisa = avisa || e.texto == texto::EsquemaSemResultados;
+  EXPECT_TRUE(avisa);
+}
+
+} // namespace
+} // namespace korva

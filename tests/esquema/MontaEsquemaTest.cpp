@@ -1,0 +1,104 @@
+// The picture's data out of the model: results and own lengths after a
+// calculation, the typed network before, and no throw for any count.
+#include "esquema/MontaEsquema.h"
+#include "calc/Solucao.h"
+#include "tests/calc/RedesExemplo.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace korva {
+namespace {
+
+std::vector<int> Numeros(const Esquema& esquema) {
+  std::vector<int> numeros;
+  for (const NoEsquema& no : esquema.nos)
+    numeros.push_back(no.numero);
+  return numeros;
+}
+
+TEST(MontaEsquema, DepoisDoCalculoTomaResultadosEComprimentosProprios) {
+  const Rede digitada = teste::DuasMalhas();
+  Rede rede = digitada;
+  ResolveRede(rede, Lei::HazenWilliams);
+  ASSERT_NE(digitada.trechos[2].L, rede.trechos[2].L) << "L holds running totals now";
+
+  const Esquema esquema = MontaEsquema(rede, true, u',');
+  EXPECT_EQ(u',', esquema.separador);
+  EXPECT_EQ(1, esquema.NN);
+  ASSERT_EQ(7u, esquema.trechos.size());
+  for (int i = 1; i <= 7; ++i) {
+    const TrechoEsquema& t = esquema.trechos[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(i, t.numero);
+    EXPECT_EQ(digitada.trechos[i].JUNM.numero(), t.JUNM);
+    EXPECT_EQ(digitada.trechos[i].JUNJ.numero(), t.JUNJ);
+    EXPECT_DOUBLE_EQ(digitada.trechos[i].L, t.comprimento) << "trecho " << i;
+    ASSERT_TRUE(t.resultado);
+    EXPECT_EQ(rede.trechos[i].Q, t.resultado->Q);
+    EXPECT_EQ(rede.trechos[i].VEL, t.resultado->VEL);
+    EXPECT_EQ(rede.trechos[i].VMAX, t.resultado->VMAX);
+  }
+  ASSERT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6}), Numeros(esquema));
+  for (const NoEsquema& no : esquema.nos) {
+    ASSERT_TRUE(no.PRESSAO);
+    EXPECT_EQ(rede.juncoes[no.numero].PRESSAO, *no.PRESSAO);
+  }
+}
+
+TEST(MontaEsquema, AntesDoCalculoSoARedeDigitada) {
+  const Rede rede = teste::DuasMalhas();
+  const Esquema esquema = MontaEsquema(rede, false, u'.');
+  ASSERT_EQ(7u, esquema.trechos.size());
+  for (int i = 1; i <= 7; ++i) {
+    const TrechoEsquema& t = esquema.trechos[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(rede.trechos[i].L, t.comprimento);
+    EXPECT_FALSE(t.resultado);
+  }
+  for (const NoEsquema& no : esquema.nos)
+    EXPECT_FALSE(no.PRESSAO) << "nó " << no.numero;
+}
+
+TEST(MontaEsquema, NosTocadosPorTrechosMaisOsNumeradosCadaUmUmaVez) {
+  Rede rede;
+  // A blank node cell is node 0; node 9 lies beyond NSS; node 3 touches no pipe.
+  teste::PoeTrechos(rede, {{1, 2, 100, 0.1, 5, 120, 0.1},
+                           {2, 0, 100, 0.1, 5, 120, 0.1},
+                           {9, 1, 100, 0.1, 5, 120, 0.1},
+                           {2, 1, 100, 0.1, 5, 120, 0.1}});
+  rede.dados.NSS = 3;
+  EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 9}), Numeros(MontaEsquema(rede, false, u'.')));
+}
+
+TEST(MontaEsquema, ContagensAlemDasTabelasSaoCortadasSemFalha) {
+  struct Caso {
+    double NRS, NSS;
+    std::size_t trechos;
+    int maiorNo;
+  };
+  const double infinito = std::numeric_limits<double>::infinity();
+  // Pipe 100 ends at node 150, beyond the node table.
+  for (const Caso& caso :
+       {Caso{150, 1e9, 100, 150}, Caso{-5, -2, 0, -1}, Caso{infinito, 3, 100, 150},
+        Caso{std::numeric_limits<double>::quiet_NaN(), 2, 0, 2}}) {
+    Rede rede = teste::Circuito(100);
+    rede.dados.NRS = caso.NRS;
+    rede.dados.NSS = caso.NSS;
+    rede.trechos[100].JUNJ = 150;
+    rede.resultados.CALCULADO = true;
+    for (bool comResultados : {false, true}) {
+      Esquema esquema;
+      ASSERT_NO_THROW(esquema = MontaEsquema(rede, comResultados, u'.')) << caso.NRS;
+      EXPECT_EQ(caso.trechos, esquema.trechos.size()) << caso.NRS;
+      const int maior = esquema.nos.empty() ? -1 : esquema.nos.back().numero;
+      EXPECT_EQ(caso.maiorNo, maior) << caso.NRS;
+      if (comResultados && maior == 150) {
+        EXPECT_FALSE(esquema.nos.back().PRESSAO) << "no pressure entry beyond the table";
+      }
+    }
+  }
+}
+
+} // namespace
+} // namespace korva
