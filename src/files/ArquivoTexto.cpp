@@ -30,25 +30,35 @@ char Byte(char32_t c) {
 } // namespace
 
 QByteArray ParaWindows1252(QStringView texto) {
-  QByteArray bytes;
-  bytes.reserve(texto.size());
-  for (char32_t c : texto.toUcs4())
-    bytes.append(Byte(c));
+  QByteArray bytes(texto.size(), Qt::Uninitialized);
+  char* destino = bytes.data();
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto[i];
+    // A character beyond the Basic Multilingual Plane is one "?", not two.
+    if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+      ++i;
+    *destino++ = Byte(c.isSurrogate() ? char32_t{0xFFFD} : char32_t{c.unicode()});
+  }
+  bytes.truncate(destino - bytes.data());
   return bytes;
 }
 
 QString DeWindows1252(QByteArrayView bytes) {
-  QString texto;
-  texto.reserve(bytes.size());
+  QString texto(bytes.size(), Qt::Uninitialized);
+  QChar* destino = texto.data();
   for (char b : bytes) {
     const auto u = static_cast<unsigned char>(b);
-    texto.append(QChar(u >= 0x80 && u < 0xA0 ? Faixa80[u - 0x80] : char16_t{u}));
+    *destino++ = QChar(u >= 0x80 && u < 0xA0 ? Faixa80[u - 0x80] : char16_t{u});
   }
   return texto;
 }
 
 QByteArray BytesDasLinhas(const QStringList& linhas) {
   QByteArray bytes;
+  qsizetype tamanho = 0;
+  for (const QString& linha : linhas)
+    tamanho += linha.size() + 2;
+  bytes.reserve(tamanho);
   for (const QString& linha : linhas) {
     bytes.append(ParaWindows1252(linha));
     bytes.append("\r\n");

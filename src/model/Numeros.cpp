@@ -136,55 +136,79 @@ Digitos DigitosMinimos(double magnitude) {
   return DeCientifico(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
-void Acrescenta(QString& destino, std::string_view ascii) {
-  for (char c : ascii)
-    destino.append(QChar(static_cast<char16_t>(c)));
+// Number texts are built in a plain UTF-16 buffer and become a QString once:
+// appending to a QString character by character costs most of the formatting.
+using Texto = std::u16string;
+
+void Acrescenta(Texto& destino, std::string_view ascii) { destino.append(ascii.begin(), ascii.end()); }
+
+void Acrescenta(Texto& destino, QStringView texto) {
+  destino.append(texto.utf16(), static_cast<std::size_t>(texto.size()));
 }
 
-// The unsigned digit string of the unpatterned forms.
-QString Corpo(double valor, QChar separador) {
-  if (std::isnan(valor))
-    return QStringLiteral("nan");
-  if (std::isinf(valor))
-    return QStringLiteral("inf");
-  if (valor == 0)
-    return QStringLiteral("0");
+QString ParaQString(const Texto& texto) {
+  return QString(reinterpret_cast<const QChar*>(texto.data()), static_cast<qsizetype>(texto.size()));
+}
+
+// Appends the unsigned digit string of the unpatterned forms.
+void Corpo(double valor, char16_t separador, Texto& r) {
+  if (std::isnan(valor)) {
+    r += u"nan";
+    return;
+  }
+  if (std::isinf(valor)) {
+    r += u"inf";
+    return;
+  }
+  if (valor == 0) {
+    r += u'0';
+    return;
+  }
 
   const Digitos d = Digitos15(std::fabs(valor));
   const std::string_view alg = d.algarismos;
   const auto n = static_cast<int>(alg.size());
-  QString r;
   if (d.expoente >= -5 && d.expoente < 15) {
     if (d.expoente < 0) {
-      r.append(separador);
-      r.append(QString(-d.expoente - 1, u'0'));
+      r += separador;
+      r.append(static_cast<std::size_t>(-d.expoente - 1), u'0');
       Acrescenta(r, alg);
     } else {
       const int inteiros = d.expoente + 1;
       Acrescenta(r, alg.substr(0, static_cast<std::size_t>(std::min(inteiros, n))));
       if (inteiros >= n) {
-        r.append(QString(inteiros - n, u'0'));
+        r.append(static_cast<std::size_t>(inteiros - n), u'0');
       } else {
-        r.append(separador);
+        r += separador;
         Acrescenta(r, alg.substr(static_cast<std::size_t>(inteiros)));
       }
     }
-    return r;
+    return;
   }
 
   Acrescenta(r, alg.substr(0, 1));
   if (n > 1) {
-    r.append(separador);
+    r += separador;
     Acrescenta(r, alg.substr(1));
   }
-  r.append(d.expoente < 0 ? QStringLiteral("E-") : QStringLiteral("E+"));
+  r += d.expoente < 0 ? u"E-" : u"E+";
   const int absExp = std::abs(d.expoente);
   if (absExp < 10)
-    r.append(u'0');
+    r += u'0';
   char exp[8];
   const auto fim = std::to_chars(exp, exp + sizeof exp, absExp).ptr;
   Acrescenta(r, std::string_view(exp, static_cast<std::size_t>(fim - exp)));
-  return r;
+}
+
+// A sign (or none), then the digit string: the three unpatterned forms.
+QString Forma(double valor, std::u16string_view antes, char16_t separador,
+              std::u16string_view depois) {
+  Texto r;
+  r.reserve(24);
+  r += antes;
+  Corpo(valor, separador, r);
+  r += depois;
+  return ParaQString(r);
 }
 
 // Whether the written number carries a "-"; -0 and nan do not.
@@ -245,7 +269,7 @@ bool EhLugar(QChar c) { return c == u'#' || c == u'0'; }
 // Integer part of a picture: digits fill the places from the right, a place
 // left over shows '0' when it lies within the leftmost '0' place's reach, and
 // digits beyond the places all go at the leftmost one so nothing is lost.
-QString MontaInteira(QStringView padrao, std::string_view algarismos) {
+void MontaInteira(QStringView padrao, std::string_view algarismos, Texto& r) {
   qsizetype lugares = 0;
   qsizetype minimo = 0;
   for (QChar c : padrao) {
@@ -259,34 +283,32 @@ QString MontaInteira(QStringView padrao, std::string_view algarismos) {
   }
 
   const auto len = static_cast<qsizetype>(algarismos.size());
-  QString r;
   if (lugares == 0) {
     // No place to put them: the digits follow the picture's literals.
-    r.append(padrao);
+    Acrescenta(r, padrao);
     Acrescenta(r, algarismos);
-    return r;
+    return;
   }
 
   qsizetype daDireita = lugares; // places from the right, counting this one
   for (QChar c : padrao) {
     if (!EhLugar(c)) {
-      r.append(c);
+      r += c.unicode();
       continue;
     }
     --daDireita;
     if (daDireita == lugares - 1 && len > lugares)
       Acrescenta(r, algarismos.substr(0, static_cast<std::size_t>(len - lugares + 1)));
     else if (daDireita < len)
-      r.append(QChar(static_cast<char16_t>(algarismos[static_cast<std::size_t>(len - 1 - daDireita)])));
+      r += static_cast<char16_t>(algarismos[static_cast<std::size_t>(len - 1 - daDireita)]);
     else if (daDireita < minimo)
-      r.append(u'0');
+      r += u'0';
   }
-  return r;
 }
 
 // Fraction part of a picture: digits run up to the last '0' place or the last
 // non-zero digit, whichever comes later; '#' places after that stay empty.
-QString MontaFracao(QStringView padrao, std::string_view fracao) {
+void MontaFracao(QStringView padrao, std::string_view fracao, Texto& r) {
   long long ultimo = -1;
   long long lugar = 0;
   for (QChar c : padrao) {
@@ -297,18 +319,16 @@ QString MontaFracao(QStringView padrao, std::string_view fracao) {
     ++lugar;
   }
 
-  QString r;
   lugar = 0;
   for (QChar c : padrao) {
     if (!EhLugar(c)) {
-      r.append(c);
+      r += c.unicode();
       continue;
     }
     if (lugar <= ultimo)
-      r.append(QChar(static_cast<char16_t>(fracao[static_cast<std::size_t>(lugar)])));
+      r += static_cast<char16_t>(fracao[static_cast<std::size_t>(lugar)]);
     ++lugar;
   }
-  return r;
 }
 
 } // namespace
@@ -330,14 +350,12 @@ double LeNumero(QStringView texto) {
   return l.negativo ? -valor : valor;
 }
 
-QString FormaImpressao(double valor) { return TextoNumero(valor) + u' '; }
+QString FormaImpressao(double valor) { return Forma(valor, Negativo(valor) ? u"-" : u" ", u'.', u" "); }
 
-QString TextoNumero(double valor) {
-  return (Negativo(valor) ? QStringLiteral("-") : QStringLiteral(" ")) + Corpo(valor, u'.');
-}
+QString TextoNumero(double valor) { return Forma(valor, Negativo(valor) ? u"-" : u" ", u'.', u""); }
 
 QString TextoNumeroSimples(double valor, QChar separador) {
-  return (Negativo(valor) ? QStringLiteral("-") : QString()) + Corpo(valor, separador);
+  return Forma(valor, Negativo(valor) ? u"-" : u"", separador.unicode(), u"");
 }
 
 QString FormataPadrao(double valor, QStringView padrao, QChar separador) {
@@ -350,15 +368,16 @@ QString FormataPadrao(double valor, QStringView padrao, QChar separador) {
   const auto casas = static_cast<long long>(std::count_if(parteFracao.begin(), parteFracao.end(), EhLugar));
 
   const Arredondado a = ArredondaDecimal(std::fabs(valor), casas);
-  QString r;
+  Texto r;
+  r.reserve(static_cast<std::size_t>(padrao.size()) + a.inteiros.size() + 2);
   if (Negativo(valor) && !a.Nulo())
-    r.append(u'-');
-  r.append(MontaInteira(parteInteira, a.inteiros));
+    r += u'-';
+  MontaInteira(parteInteira, a.inteiros, r);
   if (ponto >= 0) {
-    r.append(separador);
-    r.append(MontaFracao(parteFracao, a.fracao));
+    r += separador.unicode();
+    MontaFracao(parteFracao, a.fracao, r);
   }
-  return r;
+  return ParaQString(r);
 }
 
 } // namespace korva
