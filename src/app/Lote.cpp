@@ -11,12 +11,16 @@
 #include "report/ArquivoResultados.h"
 #include "ui/KORVAForm.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <variant>
+#include <vector>
 
 #ifndef KORVA_VERSAO
 #error "KORVA_VERSAO must name the program's version"
@@ -178,6 +182,48 @@ int Uso(QIODevice& erros, const QString& motivo) {
   return SaidaUso;
 }
 
+// Each project's report in the folder, named after the project. The projects
+// are independent, so they are calculated side by side on the machine's
+// cores; their messages still come out in the order the projects were given.
+int RelataNaPasta(const Pedido& pedido, QChar separador, QIODevice& erros) {
+  const qsizetype total = pedido.projetos.size();
+  QStringList destinos;
+  for (const QString& projeto : pedido.projetos) {
+    const QString destino =
+        QDir(*pedido.saida).filePath(QFileInfo(projeto).completeBaseName() + QStringLiteral(".DAT"));
+    // Two projects of one name would silently leave only one report.
+    if (destinos.contains(destino))
+      return Uso(erros, texto::MesmoRelatorio.arg(destino));
+    destinos.append(destino);
+  }
+
+  std::vector<int> codigos(static_cast<std::size_t>(total), SaidaSucesso);
+  std::vector<QByteArray> mensagens(static_cast<std::size_t>(total));
+  std::atomic<qsizetype> proximo = 0;
+  auto trabalha = [&] {
+    QBuffer descartada; // a report always goes to its file here
+    descartada.open(QIODevice::WriteOnly);
+    for (qsizetype i = proximo++; i < total; i = proximo++) {
+      QBuffer suas(&mensagens[static_cast<std::size_t>(i)]);
+      suas.open(QIODevice::WriteOnly);
+      codigos[static_cast<std::size_t>(i)] =
+          Relata(pedido.projetos[i], destinos[i], pedido, separador, descartada, suas);
+    }
+  };
+  const auto nucleos = static_cast<qsizetype>(std::max(1U, std::thread::hardware_concurrency()));
+  std::vector<std::thread> auxiliares;
+  for (qsizetype t = 1; t < std::min(nucleos, total); ++t)
+    auxiliares.emplace_back(trabalha);
+  trabalha();
+  for (std::thread& auxiliar : auxiliares)
+    auxiliar.join();
+
+  for (const QByteArray& texto : mensagens)
+    erros.write(texto);
+  return *std::max_element(codigos.begin(), codigos.end());
+}
+
+
 } // namespace
 
 int ExecutaLote(const QStringList& argumentos, QIODevice& saida, QIODevice& erros,
@@ -208,15 +254,9 @@ int ExecutaLote(const QStringList& argumentos, QIODevice& saida, QIODevice& erro
   if (pedido.projetos.size() > 1 && !pasta)
     return Uso(erros, texto::VariosSemPasta);
 
-  int pior = SaidaSucesso;
-  for (const QString& projeto : pedido.projetos) {
-    std::optional<QString> destino = pedido.saida;
-    if (pasta)
-      destino = QDir(*pedido.saida).filePath(QFileInfo(projeto).completeBaseName() +
-                                            QStringLiteral(".DAT"));
-    pior = std::max(pior, Relata(projeto, destino, pedido, sep, saida, erros));
-  }
-  return pior;
+  if (!pasta)
+    return Relata(pedido.projetos.front(), pedido.saida, pedido, sep, saida, erros);
+  return RelataNaPasta(pedido, sep, erros);
 }
 
 } // namespace korva

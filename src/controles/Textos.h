@@ -190,6 +190,8 @@ inline const QString SemProjetos = QStringLiteral("nenhum projeto indicado");
 inline const QString VariosSemPasta =
     QStringLiteral("com vários projetos, -o deve indicar uma pasta existente");
 inline const QString LeiDupla = QStringLiteral("escolha só uma fórmula");
+inline const QString MesmoRelatorio =
+    QStringLiteral("dois projetos teriam o mesmo relatório %1; dê-lhes nomes diferentes");
 inline const QString ModoDuplo = QStringLiteral("escolha só um entre --verificar e --epanet");
 inline const QString ModoComUmProjeto =
     QStringLiteral("--verificar e --epanet tratam um projeto só, sem -o");

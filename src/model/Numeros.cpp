@@ -2,7 +2,10 @@
 // nor QLocale can turn a point into a comma on the way in or out.
 #include "model/Numeros.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -97,10 +100,14 @@ Leitura Escaneia(QStringView entrada) {
   return l;
 }
 
-// A double's decimal digits, value = d.ddd × 10^expoente, no sign.
+// A double's decimal digits, value = d.ddd × 10^expoente, no sign; at most
+// the 17 a double's shortest form needs, kept without a heap allocation.
 struct Digitos {
-  std::string algarismos;
+  std::array<char, 24> algarismos{};
+  std::size_t n = 0;
   int expoente = 0;
+
+  std::string_view Algarismos() const { return {algarismos.data(), n}; }
 };
 
 // Splits to_chars' scientific output ("d.ddde+XX") of a positive finite value.
@@ -108,23 +115,12 @@ Digitos DeCientifico(std::string_view t) {
   Digitos d;
   const std::size_t e = t.find('e');
   for (char c : t.substr(0, e))
-    if (c != '.')
-      d.algarismos.push_back(c);
+    if (c != '.' && d.n < d.algarismos.size())
+      d.algarismos[d.n++] = c;
   std::string_view exp = t.substr(e + 1);
   if (!exp.empty() && exp.front() == '+')
     exp.remove_prefix(1);
   std::from_chars(exp.data(), exp.data() + exp.size(), d.expoente);
-  return d;
-}
-
-// Rounded to 15 significant digits, trailing zeros dropped; the exponent is
-// that of the rounded value, so 999999999999999.9 comes back as 1 × 10^15.
-Digitos Digitos15(double magnitude) {
-  char buf[64];
-  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
-  Digitos d = DeCientifico(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
-  while (d.algarismos.size() > 1 && d.algarismos.back() == '0')
-    d.algarismos.pop_back();
   return d;
 }
 
@@ -136,18 +132,58 @@ Digitos DigitosMinimos(double magnitude) {
   return DeCientifico(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
 }
 
-// Number texts are built in a plain UTF-16 buffer and become a QString once:
-// appending to a QString character by character costs most of the formatting.
-using Texto = std::u16string;
-
-void Acrescenta(Texto& destino, std::string_view ascii) { destino.append(ascii.begin(), ascii.end()); }
-
-void Acrescenta(Texto& destino, QStringView texto) {
-  destino.append(texto.utf16(), static_cast<std::size_t>(texto.size()));
+// Rounded to 15 significant digits, trailing zeros dropped; the exponent is
+// that of the rounded value, so 999999999999999.9 comes back as 1 × 10^15.
+// For a normal double a shortest form of up to 15 digits is that rounding
+// already: it lies on the 15-digit grid, and the double is within half an
+// ulp (2^-53 relative) of it, far closer than any midpoint of the grid. A
+// subnormal's ulp is no such small share of it.
+Digitos Digitos15(double magnitude) {
+  if (magnitude >= std::numeric_limits<double>::min()) {
+    const Digitos minimos = DigitosMinimos(magnitude);
+    if (minimos.n <= 15)
+      return minimos;
+  }
+  char buf[64];
+  const auto r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+  Digitos d = DeCientifico(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+  while (d.n > 1 && d.algarismos[d.n - 1] == '0')
+    --d.n;
+  return d;
 }
 
-QString ParaQString(const Texto& texto) {
-  return QString(reinterpret_cast<const QChar*>(texto.data()), static_cast<qsizetype>(texto.size()));
+// Number texts are built in a UTF-16 buffer on the stack and become a QString
+// once: appending to a QString character by character, or a heap buffer per
+// number, cost most of the formatting.
+class Texto {
+public:
+  Texto& operator+=(char16_t c) {
+    unidades_.append(c);
+    return *this;
+  }
+  Texto& operator+=(std::u16string_view texto) {
+    unidades_.append(texto.data(), static_cast<qsizetype>(texto.size()));
+    return *this;
+  }
+  void append(std::size_t vezes, char16_t c) {
+    for (std::size_t i = 0; i < vezes; ++i)
+      unidades_.append(c);
+  }
+  QString ParaQString() const {
+    return QString(reinterpret_cast<const QChar*>(unidades_.data()), unidades_.size());
+  }
+
+private:
+  QVarLengthArray<char16_t, 48> unidades_;
+};
+
+void Acrescenta(Texto& destino, std::string_view ascii) {
+  for (char c : ascii)
+    destino += static_cast<char16_t>(c);
+}
+
+void Acrescenta(Texto& destino, QStringView texto) {
+  destino += std::u16string_view(texto.utf16(), static_cast<std::size_t>(texto.size()));
 }
 
 // Appends the unsigned digit string of the unpatterned forms.
@@ -166,7 +202,7 @@ void Corpo(double valor, char16_t separador, Texto& r) {
   }
 
   const Digitos d = Digitos15(std::fabs(valor));
-  const std::string_view alg = d.algarismos;
+  const std::string_view alg = d.Algarismos();
   const auto n = static_cast<int>(alg.size());
   if (d.expoente >= -5 && d.expoente < 15) {
     if (d.expoente < 0) {
@@ -204,11 +240,10 @@ void Corpo(double valor, char16_t separador, Texto& r) {
 QString Forma(double valor, std::u16string_view antes, char16_t separador,
               std::u16string_view depois) {
   Texto r;
-  r.reserve(24);
   r += antes;
   Corpo(valor, separador, r);
   r += depois;
-  return ParaQString(r);
+  return r.ParaQString();
 }
 
 // Whether the written number carries a "-"; -0 and nan do not.
@@ -236,7 +271,7 @@ Arredondado ArredondaDecimal(double magnitude, long long casas) {
     return {std::string(), std::string(total - 1, '0')};
 
   const Digitos d = DigitosMinimos(magnitude);
-  const auto n = static_cast<long long>(d.algarismos.size());
+  const auto n = static_cast<long long>(d.n);
   auto algarismoNa = [&](long long casa) {
     const long long k = d.expoente - casa;
     return k >= 0 && k < n ? d.algarismos[static_cast<std::size_t>(k)] : '0';
@@ -369,7 +404,6 @@ QString FormataPadrao(double valor, QStringView padrao, QChar separador) {
 
   const Arredondado a = ArredondaDecimal(std::fabs(valor), casas);
   Texto r;
-  r.reserve(static_cast<std::size_t>(padrao.size()) + a.inteiros.size() + 2);
   if (Negativo(valor) && !a.Nulo())
     r += u'-';
   MontaInteira(parteInteira, a.inteiros, r);
@@ -377,7 +411,7 @@ QString FormataPadrao(double valor, QStringView padrao, QChar separador) {
     r += separador.unicode();
     MontaFracao(parteFracao, a.fracao, r);
   }
-  return ParaQString(r);
+  return r.ParaQString();
 }
 
 } // namespace korva

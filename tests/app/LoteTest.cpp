@@ -152,6 +152,21 @@ TEST_F(LoteTest, VariosProjetosNumaPastaEOPiorCodigo) {
       << "the others still written, nothing for the failures";
   EXPECT_EQ(Bytes(Fixture("triangulo-hazen-williams.DAT")),
             Bytes(QDir(saida).filePath(QStringLiteral("triangulo-hazen-williams.DAT"))));
+  // Calculated side by side, told in the order given.
+  const qsizetype diametro = execucao.erros.indexOf(QStringLiteral("diametro-zero.KRV:"));
+  const qsizetype truncado = execucao.erros.indexOf(QStringLiteral("truncado.KRV:"));
+  const qsizetype aviso = execucao.erros.indexOf(QStringLiteral("aviso: "));
+  EXPECT_TRUE(diametro >= 0 && diametro < truncado && truncado < aviso) << execucao.erros.toStdString();
+
+  // Two projects of one name would leave one report: refused before any work.
+  const QString outra = Caminho("outra");
+  ASSERT_TRUE(QDir().mkpath(outra));
+  ASSERT_TRUE(QFile::copy(Fixture("truncado.KRV"), QDir(outra).filePath(QStringLiteral("triangulo-hazen-williams.KRV"))));
+  const Execucao repetida =
+      Executa({Fixture("triangulo-hazen-williams.KRV"),
+               QDir(outra).filePath(QStringLiteral("triangulo-hazen-williams.KRV")), QStringLiteral("-o"), saida});
+  EXPECT_EQ(SaidaUso, repetida.codigo);
+  EXPECT_TRUE(repetida.erros.contains(QStringLiteral("dois projetos teriam o mesmo relatório")));
 
   const Execucao semPasta =
       Executa({Fixture("triangulo-hazen-williams.KRV"), Fixture("quadrado-universal.KRV")});
