@@ -7,6 +7,9 @@
 #include "calc/Calculo.h"
 #include "calc/Lei.h"
 #include "controles/Textos.h"
+#include "esquema/DesenhoSvg.h"
+#include "esquema/ImagemEsquema.h"
+#include "esquema/MontaEsquema.h"
 #include "model/EstadoPrograma.h"
 #include "report/ArquivoResultados.h"
 #include "ui/KORVAForm.h"
@@ -31,11 +34,11 @@ namespace {
 
 // What to do with each project: its report (the default), its check, or the
 // network for another program after calculating it.
-enum class Modo { Relatorio, Verificacao, Epanet };
+enum class Modo { Relatorio, Verificacao, Epanet, Esquema };
 
 struct Pedido {
   Modo modo = Modo::Relatorio;
-  std::optional<QString> destinoModo; // the file --epanet writes
+  std::optional<QString> destinoModo; // the file --epanet or --esquema writes
   Lei lei = Lei::HazenWilliams;
   bool leiEscolhida = false;
   bool ponto = false;
@@ -84,6 +87,13 @@ std::variant<Pedido, QString> Interpreta(const QStringList& argumentos) {
       if (++i == argumentos.size())
         return texto::FaltaValor.arg(argumento);
       pedido.modo = Modo::Epanet;
+      pedido.destinoModo = argumentos[i];
+    } else if (argumento == QStringLiteral("--esquema")) {
+      if (pedido.modo != Modo::Relatorio)
+        return texto::ModoDuplo;
+      if (++i == argumentos.size())
+        return texto::FaltaValor.arg(argumento);
+      pedido.modo = Modo::Esquema;
       pedido.destinoModo = argumentos[i];
     } else if (argumento == QStringLiteral("--help") || argumento == QStringLiteral("-h")) {
       pedido.ajuda = true;
@@ -176,6 +186,27 @@ int Exporta(const QString& arquivo, const Pedido& pedido, QChar separador, QIODe
   return projeto.SemAvisos([&] { projeto.form.EXPORTAR_Click(); }) ? SaidaSucesso : SaidaArquivo;
 }
 
+// The picture of the network just calculated, as the window draws it, in SVG.
+int Desenha(const QString& arquivo, const Pedido& pedido, QChar separador, QIODevice& erros) {
+  Projeto projeto(arquivo, separador, erros);
+  if (!projeto.aberto)
+    return SaidaArquivo;
+  if (projeto.Calcula(pedido.lei) == nullptr)
+    return SaidaFalhaCalculo;
+  AvisaSeNaoConvergiu(arquivo, projeto.estado.rede.resultados, erros);
+  QString svg;
+  try {
+    svg = EsquemaSvg(MontaEsquema(projeto.estado.rede, true, separador));
+  } catch (const std::runtime_error& falha) {
+    projeto.servicos.Avisa(texto::Programa, texto::EsquemaFalhou.arg(QString::fromUtf8(falha.what())));
+    return SaidaFalhaCalculo;
+  }
+  if (GravaImagem(svg, *pedido.destinoModo, FormatoImagem::Svg))
+    return SaidaSucesso;
+  projeto.servicos.Avisa(texto::Programa, texto::NaoGravou + *pedido.destinoModo + u'.');
+  return SaidaArquivo;
+}
+
 int Uso(QIODevice& erros, const QString& motivo) {
   erros.write(texto::ArgumentoInvalido.arg(motivo).toUtf8());
   erros.write(texto::UsoLote.toUtf8());
@@ -247,8 +278,16 @@ int ExecutaLote(const QStringList& argumentos, QIODevice& saida, QIODevice& erro
     if (pedido.projetos.size() > 1 || pedido.saida)
       return Uso(erros, texto::ModoComUmProjeto);
     const QString& projeto = pedido.projetos.front();
-    return pedido.modo == Modo::Verificacao ? Verifica(projeto, sep, saida, erros)
-                                            : Exporta(projeto, pedido, sep, erros);
+    switch (pedido.modo) {
+    case Modo::Verificacao:
+      return Verifica(projeto, sep, saida, erros);
+    case Modo::Epanet:
+      return Exporta(projeto, pedido, sep, erros);
+    case Modo::Esquema:
+    case Modo::Relatorio:
+      break;
+    }
+    return Desenha(projeto, pedido, sep, erros);
   }
   const bool pasta = pedido.saida && QFileInfo(*pedido.saida).isDir();
   if (pedido.projetos.size() > 1 && !pasta)

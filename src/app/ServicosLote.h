@@ -31,6 +31,9 @@ public:
   void PonteiroOcupado(bool) override {}
   QChar SeparadorDecimal() const override { return separador_; }
   void MostraLista(const QString& titulo, const QStringList& linhas) override;
+  void MostraEsquema(const QString&) override {}
+  bool EsquemaAberto() const override { return false; }
+  void AtualizaEsquema(const QString&) override {}
   void AposReacao(std::function<void()> acao) override { acao(); }
   void CriaJanela(ConjuntoControles&) override {}
   bool HaImpressora() override { return false; }

@@ -59,6 +59,7 @@ ControlesKORVA::ControlesKORVA()
       ferrmenu(QStringLiteral("ferrmenu"), texto::MenuFerramentas),
       VERIFICAR(QStringLiteral("VERIFICAR"), texto::VerificarRede),
       EXPORTAR(QStringLiteral("EXPORTAR"), texto::ExportarEpanet),
+      ESQUEMA(QStringLiteral("ESQUEMA"), texto::EsquemaRede),
       formulacaoHazen(QStringLiteral("FORMULACAO"), texto::HazenWilliams, 1),
       formulacaoUniversal(QStringLiteral("FORMULACAO"), texto::FormulaUniversal, 2) {
   for (Controle* controle :
@@ -80,7 +81,7 @@ ControlesKORVA::ControlesKORVA()
   calcmenu.acrescenta(formulacaoUniversal);
   registraMenu(ARQUIVO);
   registraMenu(calcmenu);
-  for (ItemMenu* item : {&VERIFICAR, &EXPORTAR})
+  for (ItemMenu* item : {&VERIFICAR, &EXPORTAR, &ESQUEMA})
     ferrmenu.acrescenta(*item);
   registraMenu(ferrmenu);
 }

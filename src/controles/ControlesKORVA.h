@@ -60,6 +60,7 @@ public:
   ItemMenu ferrmenu;
   ItemMenu VERIFICAR;
   ItemMenu EXPORTAR;
+  ItemMenu ESQUEMA;
 
 private:
   ItemMenu formulacaoHazen;

@@ -79,6 +79,13 @@ public:
   // "Fechar" button; shown again, it shows the new lines.
   virtual void MostraLista(const QString& titulo, const QStringList& linhas) = 0;
 
+  // The network picture's window: opened, or brought to the front, showing
+  // `svg`; whether it is open now; and new content for it while it is open,
+  // left where it is (a calculation refreshes the picture it shows).
+  virtual void MostraEsquema(const QString& svg) = 0;
+  virtual bool EsquemaAberto() const = 0;
+  virtual void AtualizaEsquema(const QString& svg) = 0;
+
   // Runs `acao` once the reaction now running has returned: a form that asks
   // to be destroyed and loaded again must not be destroyed inside its own event.
   virtual void AposReacao(std::function<void()> acao) = 0;

@@ -177,6 +177,7 @@ inline const QString UsoLote = QStringLiteral(
     "                    cada relatório recebe o nome do seu projeto com .DAT\n"
     "  --verificar       verifica a rede de um projeto em vez de calculá-la\n"
     "  --epanet SAÍDA.inp  calcula um projeto e o exporta para o EPANET\n"
+    "  --esquema SAÍDA.svg calcula um projeto e desenha o esquema da rede\n"
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
     "\n"
@@ -192,9 +193,10 @@ inline const QString VariosSemPasta =
 inline const QString LeiDupla = QStringLiteral("escolha só uma fórmula");
 inline const QString MesmoRelatorio =
     QStringLiteral("dois projetos teriam o mesmo relatório %1; dê-lhes nomes diferentes");
-inline const QString ModoDuplo = QStringLiteral("escolha só um entre --verificar e --epanet");
+inline const QString ModoDuplo =
+    QStringLiteral("escolha só um entre --verificar, --epanet e --esquema");
 inline const QString ModoComUmProjeto =
-    QStringLiteral("--verificar e --epanet tratam um projeto só, sem -o");
+    QStringLiteral("--verificar, --epanet e --esquema tratam um projeto só, sem -o");
 inline const QString AvisoNaoConvergiu = QStringLiteral(
     "aviso: %1: o equilíbrio parou após %2 iterações (IH) sem que todos os anéis "
     "atingissem uma tolerância\n");
@@ -273,5 +275,6 @@ inline const QString ImagemSvg = QStringLiteral("Imagem SVG");
 inline const QString ImagemPng = QStringLiteral("Imagem PNG");
 inline const QString NaoGravouImagem = QStringLiteral("Não foi possível gravar a imagem %1.");
 inline const QString FalhaLayout = QStringLiteral("o Graphviz não conseguiu dispor a rede");
+inline const QString EsquemaFalhou = QStringLiteral("Não foi possível desenhar o esquema da rede: %1.");
 
 } // namespace korva::texto

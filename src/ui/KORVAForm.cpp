@@ -9,6 +9,8 @@
 #include "analise/Epanet.h"
 #include "analise/Verificacao.h"
 #include "files/ArquivoTexto.h"
+#include "esquema/DesenhoSvg.h"
+#include "esquema/MontaEsquema.h"
 #include "files/Projeto.h"
 #include "ui/Impressao.h"
 #include "model/Numeros.h"
@@ -95,6 +97,7 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.SAIR, &ItemMenu::clique, [this] { SAIR_Click(); });
   QObject::connect(&c.VERIFICAR, &ItemMenu::clique, [this] { VERIFICAR_Click(); });
   QObject::connect(&c.EXPORTAR, &ItemMenu::clique, [this] { EXPORTAR_Click(); });
+  QObject::connect(&c.ESQUEMA, &ItemMenu::clique, [this] { ESQUEMA_Click(); });
   QObject::connect(&c.janela(), &Janela::fechamentoPedido, [this] {
     Form_Unload();
     if (dono_.termina)
@@ -262,6 +265,9 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   servicos_.PonteiroOcupado(true);
   resultados_->controles.janela().mostra();
   servicos_.PonteiroOcupado(false);
+  if (servicos_.EsquemaAberto())
+    if (const std::optional<QString> svg = DesenhaEsquema())
+      servicos_.AtualizaEsquema(*svg);
 }
 
 void KORVAForm::NOVO_Click() {
@@ -369,6 +375,25 @@ void KORVAForm::EXPORTAR_Click() {
     return;
   if (!GravaLinhas(*caminho, epanet.linhas))
     servicos_.Avisa(texto::Programa, texto::NaoGravou + *caminho + u'.');
+}
+
+std::optional<QString> KORVAForm::DesenhaEsquema() {
+  const QChar separador = servicos_.SeparadorDecimal();
+  const Rede& rede = estado_.rede;
+  std::optional<Rede> lida;
+  if (!rede.resultados.CALCULADO && !(lida = LeSemAlterar()))
+    return std::nullopt;
+  try {
+    return EsquemaSvg(lida ? MontaEsquema(*lida, false, separador) : MontaEsquema(rede, true, separador));
+  } catch (const std::runtime_error& falha) {
+    servicos_.Avisa(texto::Programa, texto::EsquemaFalhou.arg(QString::fromUtf8(falha.what())));
+    return std::nullopt;
+  }
+}
+
+void KORVAForm::ESQUEMA_Click() {
+  if (const std::optional<QString> svg = DesenhaEsquema())
+    servicos_.MostraEsquema(*svg);
 }
 
 void KORVAForm::SAIR_Click() {

@@ -70,6 +70,9 @@ public:
   // network as an EPANET input file.
   void VERIFICAR_Click();
   void EXPORTAR_Click();
+  // The network picture: the latest calculation's results, or before any
+  // calculation the typed network with its numbers only.
+  void ESQUEMA_Click();
   // Opens a project file as "Abrir..." does once its dialog has chosen it;
   // also the start with a file named on the command line. False when the
   // file was refused, which the user has been told.
@@ -94,6 +97,9 @@ private:
   // The window as a calculation would read it now, or nothing when that
   // reading fails, which the user has been told.
   std::optional<Rede> LeSemAlterar();
+  // The picture's SVG as ESQUEMA_Click shows it, or nothing when it cannot
+  // be drawn, which the user has been told.
+  std::optional<QString> DesenhaEsquema();
 
   EstadoPrograma& estado_;
   Servicos& servicos_;

@@ -193,6 +193,16 @@ TEST_F(LoteTest, VerificarEExportar) {
 
   EXPECT_EQ(SaidaFalhaCalculo,
             Executa({QStringLiteral("--epanet"), inp, Fixture("diametro-zero.KRV")}).codigo);
+
+  const QString svg = Caminho("rede.svg");
+  EXPECT_EQ(SaidaSucesso, Executa({QStringLiteral("--esquema"), svg, Fixture("triangulo-hazen-williams.KRV")}).codigo);
+  const QByteArray desenho = Bytes(svg);
+  EXPECT_TRUE(desenho.contains("<svg"));
+  EXPECT_EQ(3, desenho.count("id=\"trecho-")) << "one element per pipe";
+  EXPECT_EQ(3, desenho.count("data-de=")) << "drawn after calculating: the flows' arrows";
+  EXPECT_EQ(SaidaUso, Executa({QStringLiteral("--esquema"), svg, QStringLiteral("--verificar"),
+                               Fixture("triangulo-hazen-williams.KRV")})
+                          .codigo);
   EXPECT_EQ(SaidaUso, Executa({QStringLiteral("--verificar"), Fixture("truncado.KRV"),
                                Fixture("diametro-zero.KRV")})
                           .codigo);

@@ -86,5 +86,28 @@ TEST_F(FerramentasTest, RedeQueOEpanetRecusaNaoPedeArquivo) {
   EXPECT_TRUE(servicos.dialogos.empty());
 }
 
+TEST_F(FerramentasTest, EsquemaAntesEDepoisDoCalculoEAtualizadoAberto) {
+  // Calculating with the picture closed draws nothing.
+  form.FORMULACAO_Click(1);
+  EXPECT_TRUE(servicos.esquemasAtualizados.empty());
+
+  EstadoPrograma novo;
+  teste::ServicosFalsos outros;
+  KORVAForm semCalculo(novo, outros);
+  teste::DigitaDuasMalhas(semCalculo.controles);
+  semCalculo.ESQUEMA_Click();
+  ASSERT_EQ(1u, outros.esquemas.size());
+  const QString antes = outros.esquemas[0];
+  EXPECT_EQ(7, antes.count(QStringLiteral("id=\"trecho-")));
+  EXPECT_FALSE(antes.contains(QStringLiteral("data-de="))) << "no flows before a calculation";
+
+  semCalculo.FORMULACAO_Click(1);
+  ASSERT_EQ(1u, outros.esquemasAtualizados.size()) << "refreshed while open";
+  EXPECT_EQ(7, outros.esquemasAtualizados[0].count(QStringLiteral("data-de=")));
+  semCalculo.ESQUEMA_Click();
+  EXPECT_EQ(outros.esquemasAtualizados[0], outros.esquemas[1]) << "the latest calculation's picture";
+  EXPECT_TRUE(outros.avisos.empty());
+}
+
 } // namespace
 } // namespace korva

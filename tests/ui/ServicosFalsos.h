@@ -105,6 +105,15 @@ public:
   void MostraLista(const QString& titulo, const QStringList& linhas) override {
     listas.push_back({titulo, linhas});
   }
+  void MostraEsquema(const QString& svg) override {
+    esquemas.push_back(svg);
+    esquemaAberto = true;
+  }
+  bool EsquemaAberto() const override { return esquemaAberto; }
+  void AtualizaEsquema(const QString& svg) override {
+    if (esquemaAberto)
+      esquemasAtualizados.push_back(svg);
+  }
   void AposReacao(std::function<void()> acao) override { pendentes.push_back(std::move(acao)); }
   // Runs what waited for the reaction to return, as the event loop would.
   void TerminaReacao() {
@@ -129,6 +138,9 @@ public:
   std::vector<Aviso> avisos;
   std::vector<Aviso> perguntas;
   std::vector<std::pair<QString, QStringList>> listas; // every list window shown
+  std::vector<QString> esquemas;            // pictures opened or brought forward
+  std::vector<QString> esquemasAtualizados; // pictures refreshed in place
+  bool esquemaAberto = false;
   std::deque<bool> respostas; // answers to the next questions; none left: No
   std::vector<Dialogo> dialogos;
   std::deque<std::optional<QString>> arquivos; // dialog answers; none left: cancel

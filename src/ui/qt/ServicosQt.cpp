@@ -103,6 +103,24 @@ void ServicosQt::MostraLista(const QString& titulo, const QStringList& linhas) {
   lista_->Mostra(titulo, linhas);
 }
 
+void ServicosQt::MostraEsquema(const QString& svg) {
+  if (!esquema_)
+    esquema_ = std::make_unique<EsquemaQt>();
+  esquema_->MostraEsquema(svg);
+  esquema_->show();
+  if (esquema_->isMinimized())
+    esquema_->showNormal();
+  esquema_->raise();
+  esquema_->activateWindow();
+}
+
+bool ServicosQt::EsquemaAberto() const { return esquema_ && esquema_->isVisible(); }
+
+void ServicosQt::AtualizaEsquema(const QString& svg) {
+  if (EsquemaAberto())
+    esquema_->MostraEsquema(svg);
+}
+
 void ServicosQt::AposReacao(std::function<void()> acao) {
   QTimer::singleShot(0, QCoreApplication::instance(),
                      [acao = std::move(acao)] { Protege(acao); });

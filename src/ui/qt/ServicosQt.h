@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controles/Servicos.h"
+#include "ui/qt/EsquemaQt.h"
 #include "ui/qt/JanelaLista.h"
 
 #include <QPointer>
@@ -23,6 +24,9 @@ public:
   void PonteiroOcupado(bool ocupado) override;
   QChar SeparadorDecimal() const override;
   void MostraLista(const QString& titulo, const QStringList& linhas) override;
+  void MostraEsquema(const QString& svg) override;
+  bool EsquemaAberto() const override;
+  void AtualizaEsquema(const QString& svg) override;
   void AposReacao(std::function<void()> acao) override;
   void CriaJanela(ConjuntoControles& controles) override;
   bool HaImpressora() override;
@@ -32,6 +36,7 @@ public:
 private:
   bool ocupado_ = false;
   QPointer<JanelaLista> lista_;
+  std::unique_ptr<EsquemaQt> esquema_; // hidden, not destroyed, when closed
 };
 
 } // namespace korva

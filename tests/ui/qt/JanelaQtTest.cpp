@@ -139,7 +139,7 @@ TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
             legendas(*menus[0]->menu()));
   EXPECT_EQ(QStringList({"Hazen Williams", QStringLiteral("Fórmula Universal")}),
             legendas(*menus[1]->menu()));
-  EXPECT_EQ(QStringList({"Verificar rede", "Exportar para EPANET (.inp)..."}),
+  EXPECT_EQ(QStringList({"Verificar rede", "Exportar para EPANET (.inp)...", "Esquema da rede"}),
             legendas(*menus[2]->menu()));
   for (const QAction* acao : menus[0]->menu()->actions())
     EXPECT_TRUE(acao->shortcut().isEmpty()) << qPrintable(acao->text());
