@@ -7,9 +7,7 @@
 #include "calc/Calculo.h"
 #include "calc/Lei.h"
 #include "controles/Textos.h"
-#include "esquema/DesenhoSvg.h"
 #include "esquema/ImagemEsquema.h"
-#include "esquema/MontaEsquema.h"
 #include "model/EstadoPrograma.h"
 #include "report/ArquivoResultados.h"
 #include "ui/KORVAForm.h"
@@ -19,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
 #include <atomic>
 #include <optional>
 #include <thread>
@@ -36,6 +35,10 @@ namespace {
 // network for another program after calculating it.
 enum class Modo { Relatorio, Verificacao, Epanet, Esquema };
 
+const std::map<QString, Modo> Modos{{QStringLiteral("--verificar"), Modo::Verificacao},
+                                    {QStringLiteral("--epanet"), Modo::Epanet},
+                                    {QStringLiteral("--esquema"), Modo::Esquema}};
+
 struct Pedido {
   Modo modo = Modo::Relatorio;
   std::optional<QString> destinoModo; // the file --epanet or --esquema writes
@@ -52,6 +55,18 @@ struct Pedido {
 std::variant<Pedido, QString> Interpreta(const QStringList& argumentos) {
   Pedido pedido;
   bool soProjetos = false;
+  // --verificar, --epanet FILE, --esquema FILE: one of them at the most.
+  auto escolheModo = [&](Modo modo, qsizetype& i) -> std::optional<QString> {
+    if (pedido.modo != Modo::Relatorio)
+      return texto::ModoDuplo;
+    pedido.modo = modo;
+    if (modo == Modo::Verificacao)
+      return std::nullopt;
+    if (i + 1 == argumentos.size())
+      return texto::FaltaValor.arg(argumentos[i]);
+    pedido.destinoModo = argumentos[++i];
+    return std::nullopt;
+  };
   auto escolheLei = [&](Lei lei) -> bool {
     if (pedido.leiEscolhida && pedido.lei != lei)
       return false;
@@ -77,24 +92,9 @@ std::variant<Pedido, QString> Interpreta(const QStringList& argumentos) {
       if (++i == argumentos.size())
         return texto::FaltaValor.arg(argumento);
       pedido.saida = argumentos[i];
-    } else if (argumento == QStringLiteral("--verificar")) {
-      if (pedido.modo != Modo::Relatorio)
-        return texto::ModoDuplo;
-      pedido.modo = Modo::Verificacao;
-    } else if (argumento == QStringLiteral("--epanet")) {
-      if (pedido.modo != Modo::Relatorio)
-        return texto::ModoDuplo;
-      if (++i == argumentos.size())
-        return texto::FaltaValor.arg(argumento);
-      pedido.modo = Modo::Epanet;
-      pedido.destinoModo = argumentos[i];
-    } else if (argumento == QStringLiteral("--esquema")) {
-      if (pedido.modo != Modo::Relatorio)
-        return texto::ModoDuplo;
-      if (++i == argumentos.size())
-        return texto::FaltaValor.arg(argumento);
-      pedido.modo = Modo::Esquema;
-      pedido.destinoModo = argumentos[i];
+    } else if (const auto modo = Modos.find(argumento); modo != Modos.end()) {
+      if (const std::optional<QString> erro = escolheModo(modo->second, i))
+        return *erro;
     } else if (argumento == QStringLiteral("--help") || argumento == QStringLiteral("-h")) {
       pedido.ajuda = true;
     } else if (argumento == QStringLiteral("--version")) {
@@ -109,14 +109,22 @@ std::variant<Pedido, QString> Interpreta(const QStringList& argumentos) {
 // A project opened into a form of its own, as "Abrir..." opens it.
 struct Projeto {
   Projeto(const QString& arquivo, QChar separador, QIODevice& erros)
-      : servicos(erros, arquivo, separador), form(estado, servicos),
-        aberto(form.Abre(QFileInfo(arquivo).absoluteFilePath())) {}
+      : arquivo(arquivo), erros(erros), servicos(erros, arquivo, separador),
+        form(estado, servicos), aberto(form.Abre(QFileInfo(arquivo).absoluteFilePath())) {}
 
-  // Calculates as the menu does; the results window, or null after a
-  // failure the user has been told of.
-  RESULTForm* Calcula(Lei lei) {
+  // Calculates as the menu does and tells of a balance that stopped at IH
+  // without meeting a tolerance. SaidaSucesso, or the status of a failure
+  // the user has been told of.
+  int Calcula(Lei lei) {
+    if (!aberto)
+      return SaidaArquivo;
     form.FORMULACAO_Click(static_cast<int>(lei));
-    return form.resultados();
+    if (form.resultados() == nullptr)
+      return SaidaFalhaCalculo;
+    const Resultados& r = estado.rede.resultados;
+    if (!r.Convergiu)
+      erros.write(texto::AvisoNaoConvergiu.arg(arquivo).arg(r.IT).toUtf8());
+    return SaidaSucesso;
   }
   // Runs a command; false when it showed a message, which is its failure.
   template <class Comando>
@@ -126,34 +134,28 @@ struct Projeto {
     return servicos.avisos() == antes;
   }
 
+  const QString& arquivo;
+  QIODevice& erros;
   EstadoPrograma estado;
   ServicosLote servicos;
   KORVAForm form;
   const bool aberto;
 };
 
-void AvisaSeNaoConvergiu(const QString& arquivo, const Resultados& r, QIODevice& erros) {
-  if (!r.Convergiu)
-    erros.write(texto::AvisoNaoConvergiu.arg(arquivo).arg(r.IT).toUtf8());
-}
-
 // The report, to `destino` through "Salvar resp.", or else to `saida`.
 int Relata(const QString& arquivo, const std::optional<QString>& destino, const Pedido& pedido,
            QChar separador, QIODevice& saida, QIODevice& erros) {
   Projeto projeto(arquivo, separador, erros);
-  if (!projeto.aberto)
-    return SaidaArquivo;
-  RESULTForm* resultados = projeto.Calcula(pedido.lei);
-  if (resultados == nullptr)
-    return SaidaFalhaCalculo;
-  AvisaSeNaoConvergiu(arquivo, projeto.estado.rede.resultados, erros);
+  if (const int calculo = projeto.Calcula(pedido.lei); calculo != SaidaSucesso)
+    return calculo;
   if (!destino) {
     const ControlesKORVA& c = projeto.form.controles;
     saida.write(BytesDoRelatorio(projeto.estado.rede, c.trechoplan, c.cotaplan, separador));
     return SaidaSucesso;
   }
   projeto.servicos.DefineDestino(*destino);
-  return projeto.SemAvisos([&] { resultados->salvresp_Click(); }) ? SaidaSucesso : SaidaArquivo;
+  return projeto.SemAvisos([&] { projeto.form.resultados()->salvresp_Click(); }) ? SaidaSucesso
+                                                                                 : SaidaArquivo;
 }
 
 // The network check's lines on `saida`, as the window lists them.
@@ -174,36 +176,22 @@ int Verifica(const QString& arquivo, QChar separador, QIODevice& saida, QIODevic
   return verificacao.achados.isEmpty() ? SaidaSucesso : SaidaAchados;
 }
 
-// The network for EPANET under the law just calculated, as the menu writes it.
-int Exporta(const QString& arquivo, const Pedido& pedido, QChar separador, QIODevice& erros) {
+// The network for EPANET under the law just calculated, as the menu writes
+// it, or the picture of its results, as the menu draws it, in SVG.
+int Entrega(const QString& arquivo, const Pedido& pedido, QChar separador, QIODevice& erros) {
   Projeto projeto(arquivo, separador, erros);
-  if (!projeto.aberto)
-    return SaidaArquivo;
-  if (projeto.Calcula(pedido.lei) == nullptr)
-    return SaidaFalhaCalculo;
-  AvisaSeNaoConvergiu(arquivo, projeto.estado.rede.resultados, erros);
-  projeto.servicos.DefineDestino(*pedido.destinoModo);
-  return projeto.SemAvisos([&] { projeto.form.EXPORTAR_Click(); }) ? SaidaSucesso : SaidaArquivo;
-}
-
-// The picture of the network just calculated, as the window draws it, in SVG.
-int Desenha(const QString& arquivo, const Pedido& pedido, QChar separador, QIODevice& erros) {
-  Projeto projeto(arquivo, separador, erros);
-  if (!projeto.aberto)
-    return SaidaArquivo;
-  if (projeto.Calcula(pedido.lei) == nullptr)
-    return SaidaFalhaCalculo;
-  AvisaSeNaoConvergiu(arquivo, projeto.estado.rede.resultados, erros);
-  QString svg;
-  try {
-    svg = EsquemaSvg(MontaEsquema(projeto.estado.rede, true, separador));
-  } catch (const std::runtime_error& falha) {
-    projeto.servicos.Avisa(texto::Programa, texto::EsquemaFalhou.arg(QString::fromUtf8(falha.what())));
-    return SaidaFalhaCalculo;
+  if (const int calculo = projeto.Calcula(pedido.lei); calculo != SaidaSucesso)
+    return calculo;
+  const QString& destino = *pedido.destinoModo;
+  if (pedido.modo == Modo::Epanet) {
+    projeto.servicos.DefineDestino(destino);
+    return projeto.SemAvisos([&] { projeto.form.EXPORTAR_Click(); }) ? SaidaSucesso : SaidaArquivo;
   }
-  if (GravaImagem(svg, *pedido.destinoModo, FormatoImagem::Svg))
+  if (!projeto.SemAvisos([&] { projeto.form.ESQUEMA_Click(); }))
+    return SaidaFalhaCalculo;
+  if (GravaImagem(projeto.servicos.esquema(), destino, FormatoImagem::Svg))
     return SaidaSucesso;
-  projeto.servicos.Avisa(texto::Programa, texto::NaoGravou + *pedido.destinoModo + u'.');
+  projeto.servicos.Avisa(texto::Programa, texto::NaoGravou + destino + u'.');
   return SaidaArquivo;
 }
 
@@ -278,16 +266,8 @@ int ExecutaLote(const QStringList& argumentos, QIODevice& saida, QIODevice& erro
     if (pedido.projetos.size() > 1 || pedido.saida)
       return Uso(erros, texto::ModoComUmProjeto);
     const QString& projeto = pedido.projetos.front();
-    switch (pedido.modo) {
-    case Modo::Verificacao:
-      return Verifica(projeto, sep, saida, erros);
-    case Modo::Epanet:
-      return Exporta(projeto, pedido, sep, erros);
-    case Modo::Esquema:
-    case Modo::Relatorio:
-      break;
-    }
-    return Desenha(projeto, pedido, sep, erros);
+    return pedido.modo == Modo::Verificacao ? Verifica(projeto, sep, saida, erros)
+                                            : Entrega(projeto, pedido, sep, erros);
   }
   const bool pasta = pedido.saida && QFileInfo(*pedido.saida).isDir();
   if (pedido.projetos.size() > 1 && !pasta)

@@ -31,7 +31,10 @@ public:
   void PonteiroOcupado(bool) override {}
   QChar SeparadorDecimal() const override { return separador_; }
   void MostraLista(const QString& titulo, const QStringList& linhas) override;
-  void MostraEsquema(const QString&) override {}
+  // The network picture the form drew last, which the command writes.
+  const QString& esquema() const { return esquema_; }
+
+  void MostraEsquema(const QString& svg) override { esquema_ = svg; }
   bool EsquemaAberto() const override { return false; }
   void AtualizaEsquema(const QString&) override {}
   void AposReacao(std::function<void()> acao) override { acao(); }
@@ -46,6 +49,7 @@ private:
   QChar separador_;
   std::optional<QString> destino_;
   int avisos_ = 0;
+  QString esquema_;
 };
 
 } // namespace korva

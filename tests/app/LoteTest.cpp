@@ -2,6 +2,7 @@
 // "Salvar resp." writes for the same file and law, its exit statuses and
 // messages, several projects into a folder, the check and the export.
 #include "app/Lote.h"
+#include "tests/Arquivos.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
 
@@ -15,14 +16,7 @@
 namespace korva {
 namespace {
 
-QString Fixture(const char* nome) {
-  return QStringLiteral(KORVA_DADOS_TESTE "/") + QString::fromUtf8(nome);
-}
 
-QByteArray Bytes(const QString& caminho) {
-  QFile arquivo(caminho);
-  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
 
 struct Execucao {
   int codigo;
@@ -59,7 +53,7 @@ QByteArray RelatorioDaJanela(const QString& projeto, int lei, QChar separador, c
   servicos.arquivos.push_back(destino);
   servicos.respostas.push_back(true); // overwrite the previous case's file
   form.resultados()->salvresp_Click();
-  return Bytes(destino);
+  return teste::BytesDoArquivo(destino);
 }
 
 TEST_F(LoteTest, RelatorioIgualAoQueAJanelaGrava) {
@@ -75,7 +69,7 @@ TEST_F(LoteTest, RelatorioIgualAoQueAJanelaGrava) {
   for (const Caso& caso : casos)
     for (QChar separador : {QChar(u'.'), QChar(u',')}) {
       SCOPED_TRACE(std::string(caso.projeto) + " " + char(separador.unicode()));
-      const QString projeto = Fixture(caso.projeto);
+      const QString projeto = teste::Fixture(caso.projeto);
       const QByteArray janela =
           RelatorioDaJanela(projeto, caso.codigoLei, separador, Caminho("janela.DAT"));
       ASSERT_FALSE(janela.isEmpty());
@@ -87,22 +81,22 @@ TEST_F(LoteTest, RelatorioIgualAoQueAJanelaGrava) {
           Executa({QString::fromUtf8(caso.lei), projeto, QStringLiteral("-o"), Caminho("lote.DAT")},
                   separador);
       EXPECT_EQ(SaidaSucesso, arquivo.codigo);
-      EXPECT_EQ(janela, Bytes(Caminho("lote.DAT"))) << "-o FILE";
+      EXPECT_EQ(janela, teste::BytesDoArquivo(Caminho("lote.DAT"))) << "-o FILE";
       EXPECT_TRUE(arquivo.saida.isEmpty());
 
       // --ponto forces the point whatever the user's separator.
       const Execucao ponto = Executa({QString::fromUtf8(caso.lei), QStringLiteral("--ponto"), projeto},
                                      separador);
-      EXPECT_EQ(Bytes(Fixture(caso.golden)), ponto.saida) << "the hand-written report";
+      EXPECT_EQ(teste::BytesDoArquivo(teste::Fixture(caso.golden)), ponto.saida) << "the hand-written report";
       EXPECT_EQ(QString(), ponto.erros);
     }
-  EXPECT_EQ(Executa({Fixture("triangulo-hazen-williams.KRV")}).saida,
-            Bytes(Fixture("triangulo-hazen-williams.DAT")))
+  EXPECT_EQ(Executa({teste::Fixture("triangulo-hazen-williams.KRV")}).saida,
+            teste::BytesDoArquivo(teste::Fixture("triangulo-hazen-williams.DAT")))
       << "Hazen-Williams by default";
 }
 
 TEST_F(LoteTest, CodigosDeSaidaEMensagens) {
-  const QString truncado = Fixture("truncado.KRV");
+  const QString truncado = teste::Fixture("truncado.KRV");
   const QString ausente = Caminho("ausente.KRV");
   const struct Caso {
     const char* nome;
@@ -111,11 +105,11 @@ TEST_F(LoteTest, CodigosDeSaidaEMensagens) {
     QString mensagem; // a part of standard error
     bool relatorio;
   } casos[] = {
-      {"falha no cálculo", {Fixture("diametro-zero.KRV")}, SaidaFalhaCalculo,
-       Fixture("diametro-zero.KRV") + QStringLiteral(": Verifique se os dados são todos valores"),
+      {"falha no cálculo", {teste::Fixture("diametro-zero.KRV")}, SaidaFalhaCalculo,
+       teste::Fixture("diametro-zero.KRV") + QStringLiteral(": Verifique se os dados são todos valores"),
        false},
-      {"equilíbrio que não converge", {Fixture("triangulo-uma-iteracao.KRV")}, SaidaSucesso,
-       QStringLiteral("aviso: ") + Fixture("triangulo-uma-iteracao.KRV") +
+      {"equilíbrio que não converge", {teste::Fixture("triangulo-uma-iteracao.KRV")}, SaidaSucesso,
+       QStringLiteral("aviso: ") + teste::Fixture("triangulo-uma-iteracao.KRV") +
            QStringLiteral(": o equilíbrio parou após 1 iterações"),
        true},
       {"arquivo truncado", {truncado}, SaidaArquivo,
@@ -143,15 +137,15 @@ TEST_F(LoteTest, CodigosDeSaidaEMensagens) {
 TEST_F(LoteTest, VariosProjetosNumaPastaEOPiorCodigo) {
   const QString saida = Caminho("saida");
   ASSERT_TRUE(QDir().mkpath(saida));
-  const Execucao execucao = Executa({Fixture("triangulo-hazen-williams.KRV"),
-                                     Fixture("diametro-zero.KRV"), Fixture("truncado.KRV"),
-                                     Fixture("triangulo-uma-iteracao.KRV"), QStringLiteral("-o"), saida});
+  const Execucao execucao = Executa({teste::Fixture("triangulo-hazen-williams.KRV"),
+                                     teste::Fixture("diametro-zero.KRV"), teste::Fixture("truncado.KRV"),
+                                     teste::Fixture("triangulo-uma-iteracao.KRV"), QStringLiteral("-o"), saida});
   EXPECT_EQ(SaidaArquivo, execucao.codigo);
   EXPECT_EQ((QStringList{"triangulo-hazen-williams.DAT", "triangulo-uma-iteracao.DAT"}),
             QDir(saida).entryList(QDir::Files, QDir::Name))
       << "the others still written, nothing for the failures";
-  EXPECT_EQ(Bytes(Fixture("triangulo-hazen-williams.DAT")),
-            Bytes(QDir(saida).filePath(QStringLiteral("triangulo-hazen-williams.DAT"))));
+  EXPECT_EQ(teste::BytesDoArquivo(teste::Fixture("triangulo-hazen-williams.DAT")),
+            teste::BytesDoArquivo(QDir(saida).filePath(QStringLiteral("triangulo-hazen-williams.DAT"))));
   // Calculated side by side, told in the order given.
   const qsizetype diametro = execucao.erros.indexOf(QStringLiteral("diametro-zero.KRV:"));
   const qsizetype truncado = execucao.erros.indexOf(QStringLiteral("truncado.KRV:"));
@@ -161,50 +155,50 @@ TEST_F(LoteTest, VariosProjetosNumaPastaEOPiorCodigo) {
   // Two projects of one name would leave one report: refused before any work.
   const QString outra = Caminho("outra");
   ASSERT_TRUE(QDir().mkpath(outra));
-  ASSERT_TRUE(QFile::copy(Fixture("truncado.KRV"), QDir(outra).filePath(QStringLiteral("triangulo-hazen-williams.KRV"))));
+  ASSERT_TRUE(QFile::copy(teste::Fixture("truncado.KRV"), QDir(outra).filePath(QStringLiteral("triangulo-hazen-williams.KRV"))));
   const Execucao repetida =
-      Executa({Fixture("triangulo-hazen-williams.KRV"),
+      Executa({teste::Fixture("triangulo-hazen-williams.KRV"),
                QDir(outra).filePath(QStringLiteral("triangulo-hazen-williams.KRV")), QStringLiteral("-o"), saida});
   EXPECT_EQ(SaidaUso, repetida.codigo);
   EXPECT_TRUE(repetida.erros.contains(QStringLiteral("dois projetos teriam o mesmo relatório")));
 
   const Execucao semPasta =
-      Executa({Fixture("triangulo-hazen-williams.KRV"), Fixture("quadrado-universal.KRV")});
+      Executa({teste::Fixture("triangulo-hazen-williams.KRV"), teste::Fixture("quadrado-universal.KRV")});
   EXPECT_EQ(SaidaUso, semPasta.codigo);
   EXPECT_TRUE(semPasta.saida.isEmpty());
 }
 
 TEST_F(LoteTest, VerificarEExportar) {
-  const Execucao limpa = Executa({QStringLiteral("--verificar"), Fixture("triangulo-hazen-williams.KRV")});
+  const Execucao limpa = Executa({QStringLiteral("--verificar"), teste::Fixture("triangulo-hazen-williams.KRV")});
   EXPECT_EQ(SaidaSucesso, limpa.codigo);
   EXPECT_TRUE(limpa.saida.startsWith("Nenhum problema encontrado.\n")) << limpa.saida.toStdString();
 
-  const Execucao achados = Executa({QStringLiteral("--verificar"), Fixture("trecho_fora_de_ordem.KRV")});
+  const Execucao achados = Executa({QStringLiteral("--verificar"), teste::Fixture("trecho_fora_de_ordem.KRV")});
   EXPECT_EQ(SaidaAchados, achados.codigo) << achados.saida.toStdString();
   EXPECT_FALSE(achados.saida.startsWith("Nenhum problema"));
 
   const QString inp = Caminho("rede.inp");
   const Execucao exportada = Executa({QStringLiteral("--universal"), QStringLiteral("--epanet"), inp,
-                                      Fixture("quadrado-universal.KRV")});
+                                      teste::Fixture("quadrado-universal.KRV")});
   EXPECT_EQ(SaidaSucesso, exportada.codigo) << exportada.erros.toStdString();
-  const QByteArray conteudo = Bytes(inp);
+  const QByteArray conteudo = teste::BytesDoArquivo(inp);
   EXPECT_TRUE(conteudo.contains("D-W")) << "the law just calculated";
   EXPECT_TRUE(conteudo.contains("[PIPES]"));
 
   EXPECT_EQ(SaidaFalhaCalculo,
-            Executa({QStringLiteral("--epanet"), inp, Fixture("diametro-zero.KRV")}).codigo);
+            Executa({QStringLiteral("--epanet"), inp, teste::Fixture("diametro-zero.KRV")}).codigo);
 
   const QString svg = Caminho("rede.svg");
-  EXPECT_EQ(SaidaSucesso, Executa({QStringLiteral("--esquema"), svg, Fixture("triangulo-hazen-williams.KRV")}).codigo);
-  const QByteArray desenho = Bytes(svg);
+  EXPECT_EQ(SaidaSucesso, Executa({QStringLiteral("--esquema"), svg, teste::Fixture("triangulo-hazen-williams.KRV")}).codigo);
+  const QByteArray desenho = teste::BytesDoArquivo(svg);
   EXPECT_TRUE(desenho.contains("<svg"));
   EXPECT_EQ(3, desenho.count("id=\"trecho-")) << "one element per pipe";
   EXPECT_EQ(3, desenho.count("data-de=")) << "drawn after calculating: the flows' arrows";
   EXPECT_EQ(SaidaUso, Executa({QStringLiteral("--esquema"), svg, QStringLiteral("--verificar"),
-                               Fixture("triangulo-hazen-williams.KRV")})
+                               teste::Fixture("triangulo-hazen-williams.KRV")})
                           .codigo);
-  EXPECT_EQ(SaidaUso, Executa({QStringLiteral("--verificar"), Fixture("truncado.KRV"),
-                               Fixture("diametro-zero.KRV")})
+  EXPECT_EQ(SaidaUso, Executa({QStringLiteral("--verificar"), teste::Fixture("truncado.KRV"),
+                               teste::Fixture("diametro-zero.KRV")})
                           .codigo);
 }
 

@@ -1,6 +1,7 @@
 // Windows-1252 both ways, CR LF lines, a save that never leaves half a file,
 // and why a file could not be read.
 #include "files/ArquivoTexto.h"
+#include "tests/Arquivos.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +17,6 @@
 namespace korva {
 namespace {
 
-QByteArray Conteudo(const QString& caminho) {
-  QFile arquivo(caminho);
-  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("<ilegível>");
-}
 
 TEST(Windows1252Test, AcentosEuroEFaixa80NosDoisSentidos) {
   const struct Caso {
@@ -58,9 +55,9 @@ protected:
 TEST_F(ArquivoTextoTest, CadaLinhaTerminaComCrLf) {
   const QString caminho = Caminho("rede.dat");
   ASSERT_TRUE(GravaLinhas(caminho, {QStringLiteral("PRESSÃO "), QString(), QStringLiteral("fim")}));
-  EXPECT_EQ(QByteArray("PRESS\xC3O \r\n\r\nfim\r\n"), Conteudo(caminho));
+  EXPECT_EQ(QByteArray("PRESS\xC3O \r\n\r\nfim\r\n"), teste::BytesDoArquivo(caminho));
   ASSERT_TRUE(GravaLinhas(caminho, {}));
-  EXPECT_EQ(QByteArray(), Conteudo(caminho));
+  EXPECT_EQ(QByteArray(), teste::BytesDoArquivo(caminho));
 }
 
 TEST_F(ArquivoTextoTest, FalhaDeGravacaoPreservaOArquivoAnterior) {
@@ -77,7 +74,7 @@ TEST_F(ArquivoTextoTest, FalhaDeGravacaoPreservaOArquivoAnterior) {
   setrlimit(RLIMIT_FSIZE, &antes);
   std::signal(SIGXFSZ, sinalAntes);
   EXPECT_FALSE(gravou);
-  EXPECT_EQ(QByteArray("antigo\r\n"), Conteudo(caminho));
+  EXPECT_EQ(QByteArray("antigo\r\n"), teste::BytesDoArquivo(caminho));
   EXPECT_EQ(QStringList{QStringLiteral("rede.KRV")}, QDir(pasta.path()).entryList(QDir::Files))
       << "no temporary file left behind";
 }

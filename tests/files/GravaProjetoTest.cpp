@@ -18,14 +18,14 @@ protected:
   ControlesKORVA& c = s.c;
 
   QStringList Linhas() const {
-    return QString::fromLatin1(teste::Bytes(caminho)).split(QStringLiteral("\r\n"));
+    return QString::fromLatin1(teste::BytesDoArquivo(caminho)).split(QStringLiteral("\r\n"));
   }
 };
 
 TEST_F(GravaProjetoTest, TrianguloDigitadoByteAByte) {
   teste::DigitaTriangulo(c);
   ASSERT_TRUE(GravaProjeto(caminho, c, s.rede));
-  EXPECT_EQ(teste::Bytes(teste::Fixture("triangulo.KRV")), teste::Bytes(caminho));
+  EXPECT_EQ(teste::BytesDoArquivo(teste::Fixture("triangulo.KRV")), teste::BytesDoArquivo(caminho));
   EXPECT_EQ(QStringLiteral("0.001"), c.totexto.texto());
   EXPECT_EQ(QStringLiteral("0"), c.trechoplan.celula(3, 7));
 }
@@ -34,7 +34,7 @@ TEST_F(GravaProjetoTest, JanelaEmBrancoGravaZeros) {
   ASSERT_TRUE(GravaProjeto(caminho, c, s.rede));
   EXPECT_EQ(QByteArray("0             0             0             0             0             "
                        "0             0             0\r\n"),
-            teste::Bytes(caminho));
+            teste::BytesDoArquivo(caminho));
   for (const Caixa* caixa : {&c.ihtexto, &c.llopstexto, &c.ntretexto, &c.nsstexto})
     EXPECT_EQ(QStringLiteral("0"), caixa->texto()) << caixa->nome().toStdString();
   EXPECT_FALSE(c.anelframe.habilitado());
@@ -64,7 +64,7 @@ TEST_F(GravaProjetoTest, AcentoEmUmByteNaSuaColuna) {
   teste::DigitaTriangulo(c);
   c.trechoplan.defineCelula(2, 4, QStringLiteral("Pé"));
   ASSERT_TRUE(GravaProjeto(caminho, c, s.rede));
-  const QByteArray linha = teste::Bytes(caminho).split('\n').at(6);
+  const QByteArray linha = teste::BytesDoArquivo(caminho).split('\n').at(6);
   EXPECT_EQ(QByteArray(" 2            2             3             100           P\xE9"
                        "            5             130           0.1\r"),
             linha);
@@ -100,14 +100,14 @@ TEST_F(GravaProjetoTest, ContagemAbsurdaNaoGravaNemApagaOArquivo) {
   // records: the save is refused before anything changes.
   teste::DigitaTriangulo(c);
   ASSERT_TRUE(GravaProjeto(caminho, c, s.rede));
-  const QByteArray antes = teste::Bytes(caminho);
+  const QByteArray antes = teste::BytesDoArquivo(caminho);
   c.totexto.defineTexto(QStringLiteral("0,5"));
   for (Caixa* caixa : {&c.ntretexto, &c.llopstexto, &c.nsstexto}) {
     const QString texto = caixa->texto();
     for (const char* contagem : {"1e9", "1e400"}) {
       caixa->defineTexto(QString::fromLatin1(contagem));
       EXPECT_FALSE(GravaProjeto(caminho, c, s.rede)) << caixa->nome().toStdString() << contagem;
-      EXPECT_EQ(antes, teste::Bytes(caminho));
+      EXPECT_EQ(antes, teste::BytesDoArquivo(caminho));
       EXPECT_EQ(QStringLiteral("0,5"), c.totexto.texto()) << "refused before normalising";
     }
     caixa->defineTexto(texto);

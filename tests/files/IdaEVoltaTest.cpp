@@ -69,7 +69,7 @@ TEST_F(IdaEVoltaTest, RedeDigitadaVoltaComOsMesmosNumeros) {
   // The second save writes the number texts, leading blanks included, and
   // reading that file changes nothing more.
   ASSERT_TRUE(GravaProjeto(Caminho("b.KRV"), lida.c, lida.rede));
-  const QList<QByteArray> linhas = teste::Bytes(Caminho("b.KRV")).split('\n');
+  const QList<QByteArray> linhas = teste::BytesDoArquivo(Caminho("b.KRV")).split('\n');
   EXPECT_EQ(QByteArray(" 7            "
                        " 6            "
                        " 2            "
@@ -126,7 +126,7 @@ TEST_F(IdaEVoltaTest, CadaCampoVoltaComoUmValor) {
     EXPECT_EQ(QString::fromUtf16(caso.normalizado), s.rede.trechos[2].D.texto())
         << digitado.toStdString();
     const QString linha =
-        DeWindows1252(teste::Bytes(Caminho("c.KRV"))).split(QStringLiteral("\r\n")).at(6);
+        DeWindows1252(teste::BytesDoArquivo(Caminho("c.KRV"))).split(QStringLiteral("\r\n")).at(6);
     const QString gravado = QString::fromUtf16(caso.gravado);
     EXPECT_EQ(gravado + QString(14 - gravado.size(), u' ') + u'5', linha.mid(56, 15))
         << digitado.toStdString();
@@ -163,7 +163,7 @@ TEST_F(IdaEVoltaTest, ContagensAlemDasTabelasGravamEReabrem) {
     campo.defineTexto(QString::fromLatin1(caso.contagem));
     ASSERT_NO_THROW(ASSERT_TRUE(GravaProjeto(Caminho("d.KRV"), digitada.c, digitada.rede)))
         << caso.contagem;
-    EXPECT_EQ(caso.registros, teste::Bytes(Caminho("d.KRV")).count("\r\n")) << caso.contagem;
+    EXPECT_EQ(caso.registros, teste::BytesDoArquivo(Caminho("d.KRV")).count("\r\n")) << caso.contagem;
 
     teste::Sessao lida;
     ASSERT_NO_THROW(ASSERT_EQ(std::nullopt, LeProjeto(Caminho("d.KRV"), lida.c, lida.rede)))

@@ -3,26 +3,16 @@
 #pragma once
 
 #include "model/EstadoPrograma.h"
+#include "tests/Arquivos.h"
 #include "model/Numeros.h"
 #include "tests/ui/RedeNaJanela.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
 
-#include <QFile>
-
 #include <string>
 #include <vector>
 
 namespace korva::teste {
-
-inline QString Fixture(const char* nome) {
-  return QStringLiteral(KORVA_DADOS_TESTE "/") + QString::fromUtf8(nome);
-}
-
-inline QByteArray Bytes(const QString& caminho) {
-  QFile arquivo(caminho);
-  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("<ilegível>");
-}
 
 // One run of the program: the shared state and a freshly loaded main window.
 struct Sessao {

@@ -2,6 +2,7 @@
 // replacing write that either completes or reports it could not.
 #include "report/ArquivoResultados.h"
 
+#include "tests/Arquivos.h"
 #include "tests/report/RedesRelatorio.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
@@ -14,14 +15,8 @@
 namespace korva {
 namespace {
 
-std::string Conteudo(const QString& caminho) {
-  QFile arquivo(caminho);
-  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll().toStdString() : "<ilegível>";
-}
-
-QString Referencia(const char* nome) {
-  return QStringLiteral(KORVA_DADOS_TESTE "/") + QString::fromUtf8(nome);
-}
+// As text, so that a failure prints the lines that differ.
+std::string Conteudo(const QString& caminho) { return teste::BytesDoArquivo(caminho).toStdString(); }
 
 // A network typed into the main window and calculated from its menu.
 struct RedeCalculada {
@@ -60,7 +55,7 @@ TEST(ArquivoResultadosTest, RedesCalculadasDaoOsArquivosEscritosAMao) {
     ASSERT_TRUE(rede.servicos.avisos.empty()) << caso.arquivo;
     const QString caminho = pasta.filePath(QString::fromUtf8(caso.arquivo));
     ASSERT_TRUE(rede.Grava(caminho)) << caso.arquivo;
-    EXPECT_EQ(Conteudo(Referencia(caso.arquivo)), Conteudo(caminho)) << caso.arquivo;
+    EXPECT_EQ(Conteudo(teste::Fixture(caso.arquivo)), Conteudo(caminho)) << caso.arquivo;
   }
 }
 
@@ -74,7 +69,7 @@ TEST(ArquivoResultadosTest, SubstituiOArquivoExistenteInteiro) {
   }
   RedeCalculada rede(teste::DigitaTrianguloHazenWilliams, 1);
   ASSERT_TRUE(rede.Grava(caminho));
-  EXPECT_EQ(Conteudo(Referencia("triangulo-hazen-williams.DAT")), Conteudo(caminho));
+  EXPECT_EQ(Conteudo(teste::Fixture("triangulo-hazen-williams.DAT")), Conteudo(caminho));
 }
 
 TEST(ArquivoResultadosTest, DestinoQueNaoPodeSerCriadoDevolveFalso) {

@@ -2,6 +2,7 @@
 // ArquivoAtual moving together, "Novo" and its question, saving that never
 // loses data, and files that are refused.
 #include "files/ArquivoTexto.h"
+#include "tests/Arquivos.h"
 #include "tests/ui/RedeNaJanela.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/Programa.h"
@@ -14,10 +15,6 @@
 namespace korva {
 namespace {
 
-QByteArray Bytes(const QString& caminho) {
-  QFile arquivo(caminho);
-  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
 
 class ComandosArquivoTest : public ::testing::Test {
 protected:
@@ -58,19 +55,19 @@ TEST_F(ComandosArquivoTest, SalvarSemNomeVaiAoSalvarComoEDepoisGravaDireto) {
   EXPECT_EQ(QStringLiteral("KORVA(") + caminho + u')', Legenda());
   EXPECT_EQ(caminho, estado.ArquivoAtual);
   EXPECT_TRUE(servicos.perguntas.empty()) << "a new name asks nothing";
-  const QByteArray gravado = Bytes(caminho);
+  const QByteArray gravado = teste::BytesDoArquivo(caminho);
   ASSERT_FALSE(gravado.isEmpty());
 
   C().ihtexto.defineTexto(QStringLiteral("7"));
   Form().SALVAR_Click();
   EXPECT_EQ(1u, servicos.dialogos.size()) << "no dialog the second time";
   EXPECT_TRUE(servicos.perguntas.empty()) << "nor a question: the file is the project's";
-  EXPECT_NE(gravado, Bytes(caminho));
+  EXPECT_NE(gravado, teste::BytesDoArquivo(caminho));
 }
 
 TEST_F(ComandosArquivoTest, CancelarOuRecusarNaoMudaNada) {
   const QString caminho = SalvaRede("rede.KRV");
-  const QByteArray antes = Bytes(caminho);
+  const QByteArray antes = teste::BytesDoArquivo(caminho);
   const QString legenda = Legenda();
 
   // Cancelled dialogs.
@@ -83,22 +80,22 @@ TEST_F(ComandosArquivoTest, CancelarOuRecusarNaoMudaNada) {
   // No to overwriting another existing file: it stays byte for byte.
   const QString outro = Caminho("outro.KRV");
   ASSERT_TRUE(GravaLinhas(outro, {QStringLiteral("não é para mexer")}));
-  const QByteArray outroAntes = Bytes(outro);
+  const QByteArray outroAntes = teste::BytesDoArquivo(outro);
   servicos.arquivos.push_back(outro);
   Form().salvacomo_Click();
   ASSERT_EQ(1u, servicos.perguntas.size());
   EXPECT_EQ(QStringLiteral("KORVA"), servicos.perguntas[0].titulo);
   EXPECT_EQ(QStringLiteral("Gravar sobre arquivo já existente?"), servicos.perguntas[0].texto);
-  EXPECT_EQ(outroAntes, Bytes(outro));
+  EXPECT_EQ(outroAntes, teste::BytesDoArquivo(outro));
   EXPECT_EQ(legenda, Legenda());
   EXPECT_EQ(caminho, estado.ArquivoAtual);
-  EXPECT_EQ(antes, Bytes(caminho));
+  EXPECT_EQ(antes, teste::BytesDoArquivo(caminho));
 
   // Yes replaces it.
   servicos.arquivos.push_back(outro);
   servicos.respostas.push_back(true);
   Form().salvacomo_Click();
-  EXPECT_NE(outroAntes, Bytes(outro));
+  EXPECT_NE(outroAntes, teste::BytesDoArquivo(outro));
   EXPECT_EQ(outro, estado.ArquivoAtual);
 }
 
@@ -213,7 +210,7 @@ TEST_F(ComandosArquivoTest, NovoNaoDescartaOQueSeMandouSalvar) {
   Form().NOVO_Click();
   servicos.TerminaReacao();
   EXPECT_EQ(QString(), C().ntretexto.texto());
-  EXPECT_FALSE(Bytes(caminho).isEmpty());
+  EXPECT_FALSE(teste::BytesDoArquivo(caminho).isEmpty());
 }
 
 TEST_F(ComandosArquivoTest, GravacaoQueFalhaAvisaEMantemALegenda) {
@@ -233,7 +230,7 @@ TEST_F(ComandosArquivoTest, GravacaoQueFalhaAvisaEMantemALegenda) {
 
 TEST_F(ComandosArquivoTest, ArquivoRecusadoNaoMudaNada) {
   const QString caminho = SalvaRede("rede.KRV");
-  QByteArray inteiro = Bytes(caminho);
+  QByteArray inteiro = teste::BytesDoArquivo(caminho);
   const QString truncado = Caminho("truncado.KRV");
   ASSERT_TRUE(GravaLinhas(truncado, {QString::fromLatin1(inteiro.left(inteiro.size() - 30))}));
   const QString binario = Caminho("binario.KRV");

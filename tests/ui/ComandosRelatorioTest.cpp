@@ -2,11 +2,11 @@
 // questions and printers: the results file's name, the overwrite question,
 // the gate of the results part, and a printer that is missing or fails.
 #include "files/ArquivoTexto.h"
+#include "tests/Arquivos.h"
 #include "tests/ui/RedeNaJanela.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,10 +14,6 @@
 namespace korva {
 namespace {
 
-QByteArray Bytes(const QString& caminho) {
-  QFile arquivo(caminho);
-  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
 
 class ComandosRelatorioTest : public ::testing::Test {
 protected:
@@ -55,7 +51,7 @@ TEST_F(ComandosRelatorioTest, SalvarRespostaComDialogoEPerguntaDeSobrescrever) {
   const QString semExtensao = Caminho("resultado");
   servicos.arquivos.push_back(semExtensao);
   Resultados().salvresp_Click();
-  const QByteArray relatorio = Bytes(semExtensao);
+  const QByteArray relatorio = teste::BytesDoArquivo(semExtensao);
   EXPECT_TRUE(relatorio.startsWith(" D A D O S   D O   P R O B L E M A\r\n"));
   EXPECT_TRUE(relatorio.endsWith("\r\n"));
   EXPECT_TRUE(servicos.perguntas.empty());
@@ -68,12 +64,12 @@ TEST_F(ComandosRelatorioTest, SalvarRespostaComDialogoEPerguntaDeSobrescrever) {
   EXPECT_EQ(semExtensao, servicos.dialogos[2].nomeInicial);
   ASSERT_EQ(1u, servicos.perguntas.size());
   EXPECT_EQ(QStringLiteral("Gravar sobre arquivo já existente?"), servicos.perguntas[0].texto);
-  EXPECT_EQ(QByteArray("antigo\r\n"), Bytes(semExtensao));
+  EXPECT_EQ(QByteArray("antigo\r\n"), teste::BytesDoArquivo(semExtensao));
 
   servicos.arquivos.push_back(semExtensao);
   servicos.respostas.push_back(true);
   Resultados().salvresp_Click();
-  EXPECT_EQ(relatorio, Bytes(semExtensao));
+  EXPECT_EQ(relatorio, teste::BytesDoArquivo(semExtensao));
 
   // The results file never becomes the project's file.
   EXPECT_EQ(QStringLiteral("ARQUIVO1"), estado.ArquivoAtual);
@@ -104,7 +100,7 @@ TEST_F(ComandosRelatorioTest, ImprimirDaJanelaDeResultadosFechaAJanela) {
   EXPECT_TRUE(impresso.terminado);
   EXPECT_EQ((std::vector<int>{0, 7, 28}), impresso.preparacao);
   // The same lines as the file written at the same moment, no line end after the last.
-  QStringList doArquivo = DeWindows1252(Bytes(arquivo)).split(QStringLiteral("\r\n"));
+  QStringList doArquivo = DeWindows1252(teste::BytesDoArquivo(arquivo)).split(QStringLiteral("\r\n"));
   doArquivo.removeLast();
   EXPECT_EQ(doArquivo, Texto(impresso));
 

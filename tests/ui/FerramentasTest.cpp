@@ -1,10 +1,10 @@
 // The menu "Ferramentas" on the main window: the network check read as the
 // calculation reads, and the export to EPANET under the latest law.
+#include "tests/Arquivos.h"
 #include "tests/ui/RedeNaJanela.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -12,10 +12,7 @@
 namespace korva {
 namespace {
 
-QString Conteudo(const QString& caminho) {
-  QFile arquivo(caminho);
-  return arquivo.open(QIODevice::ReadOnly) ? QString::fromLatin1(arquivo.readAll()) : QString();
-}
+QString Conteudo(const QString& caminho) { return QString::fromLatin1(teste::BytesDoArquivo(caminho)); }
 
 class FerramentasTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // The program started with a project named on the command line, as the file
 // manager starts it: the project opened as "Abrir..." opens it, or its
 // refusal shown over an empty main window.
+#include "tests/Arquivos.h"
 #include "tests/ui/qt/FormNaTela.h"
 #include "ui/Programa.h"
 
@@ -15,9 +16,6 @@ protected:
   ~ProgramaTest() override {
     programa.form().Form_Unload();
   }
-  static QString Fixture(const char* nome) {
-    return QStringLiteral(KORVA_DADOS_TESTE "/") + QString::fromUtf8(nome);
-  }
 
   EstadoPrograma estado;
   ServicosQt servicos;
@@ -25,7 +23,7 @@ protected:
 };
 
 TEST_F(ProgramaTest, ArquivoNaLinhaDeComandoAbreComoAbrir) {
-  const QString projeto = Fixture("triangulo-hazen-williams.KRV");
+  const QString projeto = teste::Fixture("triangulo-hazen-williams.KRV");
   programa.Inicia(projeto);
   JanelaQt* janela = teste::JanelaIntitulada(QStringLiteral("KORVA(") + projeto + u')');
   ASSERT_NE(nullptr, janela);
@@ -36,7 +34,7 @@ TEST_F(ProgramaTest, ArquivoNaLinhaDeComandoAbreComoAbrir) {
 }
 
 TEST_F(ProgramaTest, ArquivoRecusadoMostraOMotivoSobreAJanelaVazia) {
-  const QString projeto = Fixture("truncado.KRV");
+  const QString projeto = teste::Fixture("truncado.KRV");
   QString texto;
   bool principalVisivel = false;
   QTimer vigia;
