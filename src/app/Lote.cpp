@@ -7,7 +7,7 @@
 #include "calc/Calculo.h"
 #include "calc/Lei.h"
 #include "controles/Textos.h"
-#include "esquema/ImagemEsquema.h"
+#include "esquema/DesenhoSvg.h"
 #include "model/EstadoPrograma.h"
 #include "report/ArquivoResultados.h"
 #include "ui/KORVAForm.h"
@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <map>
@@ -189,7 +190,7 @@ int Entrega(const QString& arquivo, const Pedido& pedido, QChar separador, QIODe
   }
   if (!projeto.SemAvisos([&] { projeto.form.ESQUEMA_Click(); }))
     return SaidaFalhaCalculo;
-  if (GravaImagem(projeto.servicos.esquema(), destino, FormatoImagem::Svg))
+  if (GravaSvg(projeto.servicos.esquema(), destino))
     return SaidaSucesso;
   projeto.servicos.Avisa(texto::Programa, texto::NaoGravou + destino + u'.');
   return SaidaArquivo;
@@ -229,7 +230,8 @@ int RelataNaPasta(const Pedido& pedido, QChar separador, QIODevice& erros) {
           Relata(pedido.projetos[i], destinos[i], pedido, separador, descartada, suas);
     }
   };
-  const auto nucleos = static_cast<qsizetype>(std::max(1U, std::thread::hardware_concurrency()));
+  // The cores this process may run on (its affinity), not all the machine has.
+  const auto nucleos = static_cast<qsizetype>(std::max(1, QThread::idealThreadCount()));
   std::vector<std::thread> auxiliares;
   for (qsizetype t = 1; t < std::min(nucleos, total); ++t)
     auxiliares.emplace_back(trabalha);

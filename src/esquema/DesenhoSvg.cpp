@@ -2,6 +2,8 @@
 // the network, text sizes estimated so that no font or screen is needed.
 #include "esquema/DesenhoSvg.h"
 
+#include "files/ArquivoTexto.h"
+
 #include "esquema/Tracado.h"
 
 #include "controles/Textos.h"
@@ -393,5 +395,7 @@ QString DesenhaSvg(const Esquema& esquema, const Disposicao& disposicao) {
 }
 
 QString EsquemaSvg(const Esquema& esquema) { return DesenhaSvg(esquema, DispoeNos(esquema)); }
+
+bool GravaSvg(const QString& svg, const QString& caminho) { return GravaBytes(caminho, svg.toUtf8()); }
 
 } // namespace korva

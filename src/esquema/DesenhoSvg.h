@@ -27,4 +27,8 @@ QString DesenhaSvg(const Esquema& esquema, const Disposicao& disposicao);
 // DesenhaSvg on the layout DispoeNos gives.
 QString EsquemaSvg(const Esquema& esquema);
 
+// Writes the picture as an SVG file, the text in UTF-8, replacing a file
+// there only once it is whole. False when it could not be written.
+bool GravaSvg(const QString& svg, const QString& caminho);
+
 } // namespace korva

@@ -15,16 +15,29 @@
 #include <string>
 #include <vector>
 
-extern "C" gvplugin_library_t gvplugin_neato_layout_LTX_library;
+#include <dlfcn.h>
+
+#ifndef KORVA_PLUGIN_NEATO
+#error "KORVA_PLUGIN_NEATO must name Graphviz's neato layout plugin"
+#endif
 
 namespace korva {
 namespace {
 
 // Only the neato layout, built in. Demand loading would read the plugin
 // configuration and load a text layout plugin as well, neither needed to
-// place points.
-const lt_symlist_t PluginsEmbutidos[] = {
-    {"gvplugin_neato_layout_LTX_library", &gvplugin_neato_layout_LTX_library}, {nullptr, nullptr}};
+// place points. The plugin is opened when a layout is first asked for: the
+// libraries it brings (gts, glib, OpenMP) would cost every start of the
+// program milliseconds. Kept open for the rest of the run; null when it
+// cannot be opened.
+const lt_symlist_t* PluginsEmbutidos() {
+  static const std::array<lt_symlist_t, 2> plugins = [] {
+    void* biblioteca = dlopen(KORVA_PLUGIN_NEATO, RTLD_NOW | RTLD_LOCAL);
+    void* neato = biblioteca != nullptr ? dlsym(biblioteca, "gvplugin_neato_layout_LTX_library") : nullptr;
+    return std::array<lt_symlist_t, 2>{{{"gvplugin_neato_layout_LTX_library", neato}, {nullptr, nullptr}}};
+  }();
+  return plugins.front().address != nullptr ? plugins.data() : nullptr;
+}
 
 constexpr double PontosPorPolegada = 72;
 constexpr double RazaoMinima = 0.5;
@@ -167,7 +180,10 @@ Disposicao DispoeNos(const Esquema& esquema) {
   if (esquema.nos.empty())
     return {};
 
-  const std::unique_ptr<GVC_t, LiberaContexto> gvc(gvContextPlugins(PluginsEmbutidos, 0));
+  const lt_symlist_t* plugins = PluginsEmbutidos();
+  if (plugins == nullptr)
+    throw std::runtime_error(texto::FalhaLayout.toStdString());
+  const std::unique_ptr<GVC_t, LiberaContexto> gvc(gvContextPlugins(plugins, 0));
   std::string nomeGrafo = "rede";
   const std::unique_ptr<Agraph_t, FechaGrafo> grafo(
       agopen(nomeGrafo.data(), Agundirected, nullptr));

@@ -1,10 +1,13 @@
-// SVG files are the text itself in UTF-8; PNG files are QSvgRenderer's
-// drawing into a QImage.
+// PNG files are QSvgRenderer's drawing into a QImage; both formats go to disk
+// through the program's one whole-file writer.
 #include "esquema/ImagemEsquema.h"
 
+#include "esquema/DesenhoSvg.h"
+#include "files/ArquivoTexto.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -41,18 +44,14 @@ QImage RasterizaSvg(const QString& svg, double escala) {
 }
 
 bool GravaImagem(const QString& svg, const QString& caminho, FormatoImagem formato) {
-  QSaveFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly))
+  if (formato == FormatoImagem::Svg)
+    return GravaSvg(svg, caminho);
+  const QImage imagem = RasterizaSvg(svg, EscalaPng);
+  QByteArray png;
+  QBuffer destino(&png);
+  if (imagem.isNull() || !destino.open(QIODevice::WriteOnly) || !imagem.save(&destino, "PNG"))
     return false;
-  if (formato == FormatoImagem::Svg) {
-    if (arquivo.write(svg.toUtf8()) < 0)
-      return false;
-  } else {
-    const QImage imagem = RasterizaSvg(svg, EscalaPng);
-    if (imagem.isNull() || !imagem.save(&arquivo, "PNG"))
-      return false;
-  }
-  return arquivo.commit();
+  return GravaBytes(caminho, png);
 }
 
 } // namespace korva

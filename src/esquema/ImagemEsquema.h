@@ -18,8 +18,7 @@ std::optional<FormatoImagem> FormatoDoNome(const QString& caminho);
 // text is not SVG. Its texts need fonts, so a QGuiApplication must exist.
 QImage RasterizaSvg(const QString& svg, double escala);
 
-// Writes the picture through QSaveFile, so a failed write keeps the file that
-// was there; PNG at twice the picture's size, sharp enough to print. False
+// Writes the picture so that a failed write keeps the file that was there; PNG at twice the picture's size, sharp enough to print. False
 // when the file could not be written.
 bool GravaImagem(const QString& svg, const QString& caminho, FormatoImagem formato);
 
