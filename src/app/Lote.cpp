@@ -2,9 +2,7 @@
 // driver and report as the window, so that the bytes cannot drift apart.
 #include "app/Lote.h"
 
-#include "analise/Verificacao.h"
 #include "app/ServicosLote.h"
-#include "calc/Calculo.h"
 #include "calc/Lei.h"
 #include "controles/Textos.h"
 #include "esquema/DesenhoSvg.h"
@@ -18,8 +16,8 @@
 #include <QThread>
 
 #include <algorithm>
-#include <map>
 #include <atomic>
+#include <map>
 #include <optional>
 #include <thread>
 #include <variant>
@@ -164,17 +162,12 @@ int Verifica(const QString& arquivo, QChar separador, QIODevice& saida, QIODevic
   Projeto projeto(arquivo, separador, erros);
   if (!projeto.aberto)
     return SaidaArquivo;
-  Rede lida;
-  try {
-    lida = LeJanelaSemAlterar(projeto.form.controles);
-  } catch (const FalhaCalculo& falha) {
-    projeto.servicos.Avisa(texto::EntradaDados, MensagemDeFalha(falha));
+  if (!projeto.SemAvisos([&] { projeto.form.VERIFICAR_Click(); }))
     return SaidaFalhaCalculo;
-  }
-  const Verificacao verificacao = VerificaRede(lida, separador);
-  for (const QString& linha : LinhasVerificacao(verificacao))
+  const QStringList& linhas = projeto.servicos.lista();
+  for (const QString& linha : linhas)
     saida.write((linha + u'\n').toUtf8());
-  return verificacao.achados.isEmpty() ? SaidaSucesso : SaidaAchados;
+  return linhas.value(0) == texto::NenhumProblema ? SaidaSucesso : SaidaAchados;
 }
 
 // The network for EPANET under the law just calculated, as the menu writes

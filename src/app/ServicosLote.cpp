@@ -13,11 +13,6 @@ void ServicosLote::Avisa(const QString&, const QString& texto) {
   erros_.write((arquivo_ + QStringLiteral(": ") + texto + u'\n').toUtf8());
 }
 
-void ServicosLote::MostraLista(const QString&, const QStringList& linhas) {
-  for (const QString& linha : linhas)
-    erros_.write((linha + u'\n').toUtf8());
-}
-
 bool ServicosLote::Pergunta(const QString&, const QString&) { return true; }
 
 std::optional<QString> ServicosLote::EscolheArquivoParaAbrir(const QString&,

@@ -30,8 +30,9 @@ public:
   void PoeNaAreaDeTransferencia(const QString&) override {}
   void PonteiroOcupado(bool) override {}
   QChar SeparadorDecimal() const override { return separador_; }
-  void MostraLista(const QString& titulo, const QStringList& linhas) override;
-  // The network picture the form drew last, which the command writes.
+  void MostraLista(const QString&, const QStringList& linhas) override { lista_ = linhas; }
+  // What the form listed and drew last, which the command writes.
+  const QStringList& lista() const { return lista_; }
   const QString& esquema() const { return esquema_; }
 
   void MostraEsquema(const QString& svg) override { esquema_ = svg; }
@@ -49,6 +50,7 @@ private:
   QChar separador_;
   std::optional<QString> destino_;
   int avisos_ = 0;
+  QStringList lista_;
   QString esquema_;
 };
 
