@@ -185,7 +185,7 @@ int Entrega(const QString& arquivo, const Pedido& pedido, QChar separador, QIODe
     return SaidaFalhaCalculo;
   if (GravaSvg(projeto.servicos.esquema(), destino))
     return SaidaSucesso;
-  projeto.servicos.Avisa(texto::Programa, texto::NaoGravou + destino + u'.');
+  projeto.servicos.Avisa(texto::Programa, texto::NaoGravou.arg(destino));
   return SaidaArquivo;
 }
 

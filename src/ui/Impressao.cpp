@@ -3,6 +3,7 @@
 
 #include "controles/Textos.h"
 #include "report/IMPRIFOR.h"
+#include "ui/Gravacao.h"
 
 #include <memory>
 
@@ -16,10 +17,8 @@ std::unique_ptr<Impressao> AbreTrabalho(Servicos& servicos) {
     return servicos.AbreImpressao();
   if (!servicos.Pergunta(texto::Programa, texto::SemImpressora))
     return nullptr;
-  const std::optional<QString> pdf = servicos.EscolheArquivoParaSalvar(
-      texto::SalvarComoTitulo,
-      {texto::ArquivosPdf, {QStringLiteral("*.pdf"), QStringLiteral("*.PDF")}}, QString());
-  if (!pdf || (servicos.ArquivoExiste(*pdf) && !servicos.Pergunta(texto::Programa, texto::GravarSobre)))
+  const std::optional<QString> pdf = EscolheOndeGravar(servicos, FiltroPdf());
+  if (!pdf)
     return nullptr;
   return servicos.AbreImpressaoPdf(*pdf);
 }

@@ -15,6 +15,7 @@
 #include "ui/Impressao.h"
 #include "model/Numeros.h"
 #include "ui/EdicaoGrade.h"
+#include "ui/Gravacao.h"
 
 #include <QFileInfo>
 
@@ -35,10 +36,6 @@ void CabecalhosAnel(Grade& anel) {
   anel.defineLarguraColuna(1, LarguraColunaAnel);
   anel.defineCelula(0, 0, texto::Trecho);
   anel.defineCelula(0, 1, texto::ComSinal);
-}
-
-FiltroArquivos FiltroProjetos() {
-  return {texto::ArquivosKorva, {QStringLiteral("*.KRV"), QStringLiteral("*.krv")}};
 }
 
 int ContagemAneis(const ControlesKORVA& c) {
@@ -293,7 +290,7 @@ void KORVAForm::ABRIR_Click() {
 
 bool KORVAForm::Abre(const QString& caminho) {
   // The file the window already belongs to is not read again, edits or not.
-  if (controles.janela().legenda() == texto::LegendaArquivo + caminho + u')')
+  if (controles.janela().legenda() == texto::LegendaArquivo.arg(caminho))
     return true;
   if (const std::optional<QString> motivo = LeProjeto(caminho, controles, estado_.rede)) {
     servicos_.Avisa(texto::Programa, texto::NaoAbriu.arg(caminho, *motivo));
@@ -314,11 +311,8 @@ bool KORVAForm::Salva() {
 }
 
 bool KORVAForm::SalvaComo() {
-  const std::optional<QString> caminho =
-      servicos_.EscolheArquivoParaSalvar(texto::SalvarComoTitulo, FiltroProjetos(), QString());
+  const std::optional<QString> caminho = EscolheOndeGravar(servicos_, FiltroProjetos());
   if (!caminho)
-    return false;
-  if (servicos_.ArquivoExiste(*caminho) && !servicos_.Pergunta(texto::Programa, texto::GravarSobre))
     return false;
   // The caption names the file only once it holds the project.
   if (!Grava(*caminho))
@@ -330,13 +324,13 @@ bool KORVAForm::SalvaComo() {
 bool KORVAForm::Grava(const QString& caminho) {
   if (GravaProjeto(caminho, controles, estado_.rede))
     return true;
-  servicos_.Avisa(texto::Programa, texto::NaoGravou + caminho + u'.');
+  servicos_.Avisa(texto::Programa, texto::NaoGravou.arg(caminho));
   return false;
 }
 
 void KORVAForm::DefineArquivoAtual(const QString& caminho) {
   estado_.ArquivoAtual = caminho;
-  controles.janela().defineLegenda(texto::LegendaArquivo + caminho + u')');
+  controles.janela().defineLegenda(texto::LegendaArquivo.arg(caminho));
 }
 
 void KORVAForm::IMPRIMIR_Click() { ImprimeRelatorio(estado_.rede, controles, servicos_); }
@@ -367,14 +361,11 @@ void KORVAForm::EXPORTAR_Click() {
                     texto::EpanetImpedido + u'\n' + epanet.impedimentos.join(u'\n'));
     return;
   }
-  const std::optional<QString> caminho = servicos_.EscolheArquivoParaSalvar(
-      texto::SalvarComoTitulo,
-      {texto::ArquivosEpanet, {QStringLiteral("*.inp"), QStringLiteral("*.INP")}}, QString());
-  if (!caminho ||
-      (servicos_.ArquivoExiste(*caminho) && !servicos_.Pergunta(texto::Programa, texto::GravarSobre)))
+  const std::optional<QString> caminho = EscolheOndeGravar(servicos_, FiltroEpanet());
+  if (!caminho)
     return;
   if (!GravaLinhas(*caminho, epanet.linhas))
-    servicos_.Avisa(texto::Programa, texto::NaoGravou + *caminho + u'.');
+    servicos_.Avisa(texto::Programa, texto::NaoGravou.arg(*caminho));
 }
 
 std::optional<QString> KORVAForm::DesenhaEsquema() {

@@ -4,6 +4,7 @@
 
 #include "controles/Textos.h"
 #include "report/ArquivoResultados.h"
+#include "ui/Gravacao.h"
 #include "ui/Impressao.h"
 #include "model/Numeros.h"
 
@@ -33,17 +34,13 @@ RESULTForm::RESULTForm(Rede& rede, const ControlesKORVA& principal, Servicos& se
 }
 
 void RESULTForm::salvresp_Click() {
-  const std::optional<QString> caminho = servicos_.EscolheArquivoParaSalvar(
-      texto::SalvarComoTitulo,
-      {texto::ArquivosDados, {QStringLiteral("*.DAT"), QStringLiteral("*.dat")}}, ultimoArquivo_);
+  const std::optional<QString> caminho =
+      EscolheOndeGravar(servicos_, FiltroDados(), ultimoArquivo_, &ultimoArquivo_);
   if (!caminho)
-    return;
-  ultimoArquivo_ = *caminho;
-  if (servicos_.ArquivoExiste(*caminho) && !servicos_.Pergunta(texto::Programa, texto::GravarSobre))
     return;
   if (!GravaRelatorio(*caminho, rede_, principal_.trechoplan, principal_.cotaplan,
                       servicos_.SeparadorDecimal()))
-    servicos_.Avisa(texto::Programa, texto::NaoGravou + *caminho + u'.');
+    servicos_.Avisa(texto::Programa, texto::NaoGravou.arg(*caminho));
 }
 
 void RESULTForm::imprimibotao_Click() {
