@@ -1,21 +1,22 @@
-// Main window reactions: headings at load, typing and block fill, the count
-// rules and the loop panels. Retyping a count never loses what the grids
-// hold: rows, columns and panels beyond a smaller count are only hidden.
+// Main window reactions: headings at load, typing, block fill, copy and paste,
+// the count rules and the loop panels, and the file, calculation and tool
+// commands of its menus. Retyping a count never loses what the grids hold:
+// rows, columns and panels beyond a smaller count are only hidden.
 #include "ui/KORVAForm.h"
 
+#include "analise/Epanet.h"
+#include "analise/Verificacao.h"
 #include "calc/Calculo.h"
 #include "controles/Campos.h"
 #include "controles/Textos.h"
-#include "analise/Epanet.h"
-#include "analise/Verificacao.h"
-#include "files/ArquivoTexto.h"
 #include "esquema/DesenhoSvg.h"
 #include "esquema/MontaEsquema.h"
+#include "files/ArquivoTexto.h"
 #include "files/Projeto.h"
-#include "ui/Impressao.h"
 #include "model/Numeros.h"
 #include "ui/EdicaoGrade.h"
 #include "ui/Gravacao.h"
+#include "ui/Impressao.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,6 @@
 // The main window: data entry into the grids, the count rules that size them
-// and create the loop panels, and loop navigation. One reaction per event.
+// and create the loop panels, loop navigation, and the commands of its menus.
+// One reaction per event.
 #pragma once
 
 #include "controles/ControlesKORVA.h"
