@@ -1,19 +1,24 @@
-// The Windows-1252 table, CR LF lines through QSaveFile, and whole-file reads.
+// The Windows-1252 table, CR LF lines, the save through a temporary file
+// renamed over the target, and whole-file reads.
 #include "files/ArquivoTexto.h"
 
-#include "controles/Textos.h"
+#include "textos/Textos.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <random>
 
 namespace korva {
 namespace {
 
 // Windows-1252 0x80–0x9F; the undefined bytes map to the C1 control of their number.
-constexpr std::array<char16_t, 32> Faixa80{
+constexpr std::array<char32_t, 32> Faixa80{
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
@@ -27,76 +32,174 @@ char Byte(char32_t c) {
   return '?';
 }
 
+// The code point that starts at `texto[i]`, advancing `i` past it; a byte
+// that does not start a well-formed UTF-8 sequence is U+FFFD on its own.
+char32_t ProximoCaractere(std::string_view texto, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(texto[i++]);
+  if (b < 0x80)
+    return b;
+  const int seguintes = b >= 0xF0 && b < 0xF5 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 && b < 0xE0 ? 1 : -1;
+  if (seguintes < 0 || b >= 0xF5)
+    return 0xFFFD;
+  char32_t c = b & (0x3F >> seguintes);
+  for (int k = 0; k < seguintes; ++k) {
+    if (i >= texto.size() || (static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80)
+      return 0xFFFD;
+    c = (c << 6) | (static_cast<unsigned char>(texto[i++]) & 0x3F);
+  }
+  const bool curto = (seguintes == 2 && c < 0x800) || (seguintes == 3 && c < 0x10000);
+  return curto || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000) ? 0xFFFD : c;
+}
+
+void AcrescentaUtf8(std::string& destino, char32_t c) {
+  if (c < 0x80) {
+    destino += static_cast<char>(c);
+  } else if (c < 0x800) {
+    destino += static_cast<char>(0xC0 | (c >> 6));
+    destino += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    destino += static_cast<char>(0xE0 | (c >> 12));
+    destino += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    destino += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+bool EscreveTudo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0)
+      return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// A device or FIFO takes the bytes as they come; there is nothing to replace.
+bool GravaNoLugar(const std::filesystem::path& alvo, std::string_view bytes) {
+  const int fd = ::open(alvo.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool escrito = EscreveTudo(fd, bytes);
+  return ::close(fd) == 0 && escrito;
+}
+
+// A name in the target's folder that no other save, of this process or of
+// another, is using: the kernel refuses one that exists.
+int CriaTemporario(const std::filesystem::path& alvo, std::filesystem::path& temporario) {
+  static std::atomic<unsigned> contador{0};
+  std::mt19937_64 aleatorio(std::random_device{}() ^ (static_cast<std::uint64_t>(::getpid()) << 32));
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    const auto sufixo = aleatorio() ^ contador++;
+    temporario = alvo;
+    temporario.replace_filename("." + alvo.filename().string() + "." + std::to_string(sufixo));
+    const int fd =
+        ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0 || errno != EEXIST)
+      return fd;
+  }
+  return -1;
+}
+
+// Writes a new file beside the target and renames it over the target once it
+// is on the disk; `existente` holds the mode of a file being replaced.
+bool GravaAtomico(const std::filesystem::path& alvo, std::string_view bytes,
+                  std::optional<mode_t> existente) {
+  std::filesystem::path temporario;
+  const int fd = CriaTemporario(alvo, temporario);
+  if (fd < 0)
+    return false;
+  bool ok = EscreveTudo(fd, bytes) && ::fsync(fd) == 0;
+  if (ok && existente)
+    ok = ::fchmod(fd, *existente & 07777) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(temporario.c_str(), alvo.c_str()) == 0;
+  if (!ok)
+    ::unlink(temporario.c_str());
+  return ok;
+}
+
 } // namespace
 
-QByteArray ParaWindows1252(QStringView texto) {
-  QByteArray bytes(texto.size(), Qt::Uninitialized);
-  char* destino = bytes.data();
-  for (qsizetype i = 0; i < texto.size(); ++i) {
-    const QChar c = texto[i];
-    // A character beyond the Basic Multilingual Plane is one "?", not two.
-    if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
-      ++i;
-    *destino++ = Byte(c.isSurrogate() ? char32_t{0xFFFD} : char32_t{c.unicode()});
-  }
-  bytes.truncate(destino - bytes.data());
+std::string ParaWindows1252(std::string_view utf8) {
+  std::string bytes;
+  bytes.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();)
+    bytes += Byte(ProximoCaractere(utf8, i));
   return bytes;
 }
 
-QString DeWindows1252(QByteArrayView bytes) {
-  QString texto(bytes.size(), Qt::Uninitialized);
-  QChar* destino = texto.data();
+std::string DeWindows1252(std::string_view bytes) {
+  std::string texto;
+  texto.reserve(bytes.size() + bytes.size() / 8);
   for (char b : bytes) {
     const auto u = static_cast<unsigned char>(b);
-    *destino++ = QChar(u >= 0x80 && u < 0xA0 ? Faixa80[u - 0x80] : char16_t{u});
+    AcrescentaUtf8(texto, u >= 0x80 && u < 0xA0 ? Faixa80[u - 0x80] : char32_t{u});
   }
   return texto;
 }
 
-QByteArray BytesDasLinhas(const QStringList& linhas) {
-  QByteArray bytes;
-  qsizetype tamanho = 0;
-  for (const QString& linha : linhas)
+std::string BytesDasLinhas(const std::vector<std::string>& linhas) {
+  std::size_t tamanho = 0;
+  for (const std::string& linha : linhas)
     tamanho += linha.size() + 2;
+  std::string bytes;
   bytes.reserve(tamanho);
-  for (const QString& linha : linhas) {
-    bytes.append(ParaWindows1252(linha));
-    bytes.append("\r\n");
+  for (const std::string& linha : linhas) {
+    bytes += ParaWindows1252(linha);
+    bytes += "\r\n";
   }
   return bytes;
 }
 
-bool GravaBytes(const QString& caminho, const QByteArray& bytes) {
-  QSaveFile arquivo(caminho);
-  // Unbuffered: a buffered write reports every byte taken, and a flush cut
-  // short by a full disk would still be committed as the whole file.
-  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+bool GravaBytes(const std::filesystem::path& caminho, std::string_view bytes) {
+  std::error_code erro;
+  // A link is followed to the file it names, which is what gets replaced.
+  const std::filesystem::path alvo = std::filesystem::is_symlink(caminho, erro)
+                                         ? std::filesystem::weakly_canonical(caminho, erro)
+                                         : caminho;
+  if (erro || alvo.empty())
     return false;
-  if (arquivo.write(bytes) != bytes.size()) {
-    arquivo.cancelWriting();
-    return false;
-  }
-  return arquivo.commit();
+  struct stat estado {};
+  if (::stat(alvo.c_str(), &estado) != 0)
+    return errno == ENOENT && GravaAtomico(alvo, bytes, std::nullopt);
+  if (S_ISREG(estado.st_mode))
+    return GravaAtomico(alvo, bytes, estado.st_mode);
+  if (S_ISCHR(estado.st_mode) || S_ISFIFO(estado.st_mode))
+    return GravaNoLugar(alvo, bytes);
+  return false;
 }
 
-bool GravaLinhas(const QString& caminho, const QStringList& linhas) {
+bool GravaLinhas(const std::filesystem::path& caminho, const std::vector<std::string>& linhas) {
   return GravaBytes(caminho, BytesDasLinhas(linhas));
 }
 
-ConteudoArquivo LeBytes(const QString& caminho) {
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::ReadOnly)) {
-    const QFileInfo info(caminho);
-    if (!info.exists())
-      return {std::nullopt, texto::ArquivoInexistente};
-    if (!info.isReadable())
-      return {std::nullopt, texto::ArquivoSemPermissao};
-    return {std::nullopt, texto::ArquivoIlegivel};
+ConteudoArquivo LeBytes(const std::filesystem::path& caminho) {
+  const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR)
+      return {std::nullopt, std::string(texto::ArquivoInexistente)};
+    if (errno == EACCES || errno == EPERM)
+      return {std::nullopt, std::string(texto::ArquivoSemPermissao)};
+    return {std::nullopt, std::string(texto::ArquivoIlegivel)};
   }
-  QByteArray bytes = arquivo.readAll();
-  if (arquivo.error() != QFileDevice::NoError)
-    return {std::nullopt, texto::ArquivoIlegivel};
-  return {std::move(bytes), QString()};
+  std::string bytes;
+  std::array<char, 65536> bloco;
+  for (;;) {
+    const ssize_t n = ::read(fd, bloco.data(), bloco.size());
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n < 0) {
+      ::close(fd);
+      return {std::nullopt, std::string(texto::ArquivoIlegivel)};
+    }
+    if (n == 0)
+      break;
+    bytes.append(bloco.data(), static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return {std::move(bytes), {}};
 }
 
 } // namespace korva

@@ -3,39 +3,41 @@
 // replaces the whole file or leaves the old one as it was.
 #pragma once
 
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QString>
-#include <QStringList>
-#include <QStringView>
-
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace korva {
 
 // Windows-1252 is Latin-1 with 27 printable characters ("€", "…", "Œ", …)
 // at 0x80–0x9F; the five bytes it leaves undefined stand for the C1 controls
-// of the same number. A character outside the code page is written "?".
-QByteArray ParaWindows1252(QStringView texto);
-QString DeWindows1252(QByteArrayView bytes);
+// of the same number. Texts inside the program are UTF-8; a character
+// outside the code page, or a byte that is not UTF-8, is written "?".
+std::string ParaWindows1252(std::string_view utf8);
+std::string DeWindows1252(std::string_view bytes);
 
 // The bytes of a text file: every line in Windows-1252 followed by CR LF.
-QByteArray BytesDasLinhas(const QStringList& linhas);
+std::string BytesDasLinhas(const std::vector<std::string>& linhas);
 
-// Writes `bytes` as the whole file. The file appears complete or not at all:
-// an existing file is only replaced once the new one is written. False when
-// the file could not be created or written.
-bool GravaBytes(const QString& caminho, const QByteArray& bytes);
+// Writes `bytes` as the whole file. A regular file (or one a link names)
+// appears complete or not at all: a temporary file in the same folder is
+// written, flushed to the disk and only then renamed over the target, which
+// keeps its permissions. A character device or a FIFO (a terminal, a pipe,
+// /dev/null) is written in place; any other kind of file is never replaced.
+// False when the file could not be created or written.
+bool GravaBytes(const std::filesystem::path& caminho, std::string_view bytes);
 
 // Writes every line followed by CR LF, as GravaBytes writes.
-bool GravaLinhas(const QString& caminho, const QStringList& linhas);
+bool GravaLinhas(const std::filesystem::path& caminho, const std::vector<std::string>& linhas);
 
 // A whole file's bytes, or why they could not be read, as a phrase that
 // completes "O arquivo X não pôde ser aberto: ".
 struct ConteudoArquivo {
-  std::optional<QByteArray> bytes;
-  QString motivo;
+  std::optional<std::string> bytes;
+  std::string motivo;
 };
-ConteudoArquivo LeBytes(const QString& caminho);
+ConteudoArquivo LeBytes(const std::filesystem::path& caminho);
 
 } // namespace korva

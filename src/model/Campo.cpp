@@ -8,7 +8,7 @@ namespace korva {
 double Campo::numero() const {
   if (const double* numero = std::get_if<double>(&valor_))
     return *numero;
-  if (const QString* texto = std::get_if<QString>(&valor_))
+  if (const std::string* texto = std::get_if<std::string>(&valor_))
     return LeNumero(*texto);
   return 0.0;
 }

@@ -2,8 +2,7 @@
 // writer stored in it. Arithmetic reads a text leniently; reports print it as is.
 #pragma once
 
-#include <QString>
-
+#include <string>
 #include <variant>
 
 namespace korva {
@@ -13,22 +12,22 @@ public:
   Campo() = default;
   Campo(double numero) : valor_(numero) {} // NOLINT: a number is the common case
 
-  static Campo DeTexto(QString texto) {
+  static Campo DeTexto(std::string texto) {
     Campo campo;
     campo.valor_ = std::move(texto);
     return campo;
   }
 
   bool vazio() const { return std::holds_alternative<std::monostate>(valor_); }
-  bool ehTexto() const { return std::holds_alternative<QString>(valor_); }
-  const QString& texto() const { return std::get<QString>(valor_); }
+  bool ehTexto() const { return std::holds_alternative<std::string>(valor_); }
+  const std::string& texto() const { return std::get<std::string>(valor_); }
 
   // The value in arithmetic: 0 when empty, the text read leniently (an
   // overflowing text gives ±infinity, which the calculation refuses).
   double numero() const;
 
 private:
-  std::variant<std::monostate, double, QString> valor_;
+  std::variant<std::monostate, double, std::string> valor_;
 };
 
 } // namespace korva

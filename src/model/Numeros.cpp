@@ -2,8 +2,6 @@
 // nor QLocale can turn a point into a comma on the way in or out.
 #include "model/Numeros.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -22,7 +20,7 @@ namespace {
 // that adding a digit count cannot overflow.
 constexpr long long kExpoenteTeto = 1'000'000'000;
 
-bool EhAlgarismo(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool EhAlgarismo(char c) { return c >= '0' && c <= '9'; }
 
 // What the scan of a field text recognised: the ASCII characters of the
 // unsigned number, ready for from_chars, and where its first significant
@@ -35,16 +33,16 @@ struct Leitura {
   long long casaPrimeiro = 0; // decimal exponent of the first non-zero digit
 };
 
-Leitura Escaneia(QStringView entrada) {
+Leitura Escaneia(std::string_view entrada) {
   Leitura l;
-  const qsizetype n = entrada.size();
-  qsizetype i = 0;
-  auto em = [&](qsizetype k) -> char16_t { return k < n ? entrada[k].unicode() : u'\0'; };
+  const std::size_t n = entrada.size();
+  std::size_t i = 0;
+  auto em = [&](std::size_t k) -> char { return k < n ? entrada[k] : '\0'; };
 
-  while (em(i) == u' ' || em(i) == u'\t')
+  while (em(i) == ' ' || em(i) == '\t')
     ++i;
-  if (em(i) == u'+' || em(i) == u'-') {
-    l.negativo = em(i) == u'-';
+  if (em(i) == '+' || em(i) == '-') {
+    l.negativo = em(i) == '-';
     ++i;
   }
 
@@ -53,17 +51,17 @@ Leitura Escaneia(QStringView entrada) {
   long long inteiros = 0;
   long long fracionarios = 0;
   long long indicePrimeiro = -1; // among integer and fraction digits together
-  auto algarismo = [&](char16_t c) {
-    if (c != u'0' && indicePrimeiro < 0)
+  auto algarismo = [&](char c) {
+    if (c != '0' && indicePrimeiro < 0)
       indicePrimeiro = inteiros + fracionarios;
-    l.texto.push_back(static_cast<char>(c));
+    l.texto.push_back(c);
     l.temAlgarismo = true;
   };
   for (; EhAlgarismo(em(i)); ++i) {
     algarismo(em(i));
     ++inteiros;
   }
-  if (em(i) == u'.') {
+  if (em(i) == '.') {
     l.texto.push_back('.');
     for (++i; EhAlgarismo(em(i)); ++i) {
       algarismo(em(i));
@@ -75,18 +73,18 @@ Leitura Escaneia(QStringView entrada) {
 
   // The exponent belongs to the number only when a digit follows "e" or its sign.
   long long expoente = 0;
-  if (em(i) == u'e' || em(i) == u'E') {
-    qsizetype j = i + 1;
-    const bool expNegativo = em(j) == u'-';
-    if (em(j) == u'+' || em(j) == u'-')
+  if (em(i) == 'e' || em(i) == 'E') {
+    std::size_t j = i + 1;
+    const bool expNegativo = em(j) == '-';
+    if (em(j) == '+' || em(j) == '-')
       ++j;
     if (EhAlgarismo(em(j))) {
       l.texto.push_back('e');
       if (expNegativo)
         l.texto.push_back('-');
       for (; EhAlgarismo(em(j)); ++j) {
-        l.texto.push_back(static_cast<char>(em(j)));
-        expoente = std::min(expoente * 10 + (em(j) - u'0'), kExpoenteTeto);
+        l.texto.push_back(em(j));
+        expoente = std::min(expoente * 10 + (em(j) - '0'), kExpoenteTeto);
       }
       if (expNegativo)
         expoente = -expoente;
@@ -152,52 +150,38 @@ Digitos Digitos15(double magnitude) {
   return d;
 }
 
-// Number texts are built in a UTF-16 buffer on the stack and become a QString
-// once: appending to a QString character by character, or a heap buffer per
-// number, cost most of the formatting.
+// A number text grows in one string reserved once, then moved out: a short
+// one stays in the string's own buffer, a longer one costs one allocation.
 class Texto {
 public:
-  Texto& operator+=(char16_t c) {
-    unidades_.append(c);
+  Texto() { s_.reserve(32); }
+  Texto& operator+=(char c) {
+    s_ += c;
     return *this;
   }
-  Texto& operator+=(std::u16string_view texto) {
-    unidades_.append(texto.data(), static_cast<qsizetype>(texto.size()));
+  Texto& operator+=(std::string_view texto) {
+    s_ += texto;
     return *this;
   }
-  void append(std::size_t vezes, char16_t c) {
-    for (std::size_t i = 0; i < vezes; ++i)
-      unidades_.append(c);
-  }
-  QString ParaQString() const {
-    return QString(reinterpret_cast<const QChar*>(unidades_.data()), unidades_.size());
-  }
+  void append(std::size_t vezes, char c) { s_.append(vezes, c); }
+  std::string ParaString() && { return std::move(s_); }
 
 private:
-  QVarLengthArray<char16_t, 48> unidades_;
+  std::string s_;
 };
 
-void Acrescenta(Texto& destino, std::string_view ascii) {
-  for (char c : ascii)
-    destino += static_cast<char16_t>(c);
-}
-
-void Acrescenta(Texto& destino, QStringView texto) {
-  destino += std::u16string_view(texto.utf16(), static_cast<std::size_t>(texto.size()));
-}
-
 // Appends the unsigned digit string of the unpatterned forms.
-void Corpo(double valor, char16_t separador, Texto& r) {
+void Corpo(double valor, std::string_view separador, Texto& r) {
   if (std::isnan(valor)) {
-    r += u"nan";
+    r += "nan";
     return;
   }
   if (std::isinf(valor)) {
-    r += u"inf";
+    r += "inf";
     return;
   }
   if (valor == 0) {
-    r += u'0';
+    r += '0';
     return;
   }
 
@@ -207,43 +191,43 @@ void Corpo(double valor, char16_t separador, Texto& r) {
   if (d.expoente >= -5 && d.expoente < 15) {
     if (d.expoente < 0) {
       r += separador;
-      r.append(static_cast<std::size_t>(-d.expoente - 1), u'0');
-      Acrescenta(r, alg);
+      r.append(static_cast<std::size_t>(-d.expoente - 1), '0');
+      r += alg;
     } else {
       const int inteiros = d.expoente + 1;
-      Acrescenta(r, alg.substr(0, static_cast<std::size_t>(std::min(inteiros, n))));
+      r += alg.substr(0, static_cast<std::size_t>(std::min(inteiros, n)));
       if (inteiros >= n) {
-        r.append(static_cast<std::size_t>(inteiros - n), u'0');
+        r.append(static_cast<std::size_t>(inteiros - n), '0');
       } else {
         r += separador;
-        Acrescenta(r, alg.substr(static_cast<std::size_t>(inteiros)));
+        r += alg.substr(static_cast<std::size_t>(inteiros));
       }
     }
     return;
   }
 
-  Acrescenta(r, alg.substr(0, 1));
+  r += alg.substr(0, 1);
   if (n > 1) {
     r += separador;
-    Acrescenta(r, alg.substr(1));
+    r += alg.substr(1);
   }
-  r += d.expoente < 0 ? u"E-" : u"E+";
+  r += d.expoente < 0 ? "E-" : "E+";
   const int absExp = std::abs(d.expoente);
   if (absExp < 10)
-    r += u'0';
+    r += '0';
   char exp[8];
   const auto fim = std::to_chars(exp, exp + sizeof exp, absExp).ptr;
-  Acrescenta(r, std::string_view(exp, static_cast<std::size_t>(fim - exp)));
+  r += std::string_view(exp, static_cast<std::size_t>(fim - exp));
 }
 
 // A sign (or none), then the digit string: the three unpatterned forms.
-QString Forma(double valor, std::u16string_view antes, char16_t separador,
-              std::u16string_view depois) {
+std::string Forma(double valor, std::string_view antes, std::string_view separador,
+                  std::string_view depois) {
   Texto r;
   r += antes;
   Corpo(valor, separador, r);
   r += depois;
-  return r.ParaQString();
+  return std::move(r).ParaString();
 }
 
 // Whether the written number carries a "-"; -0 and nan do not.
@@ -299,76 +283,76 @@ Arredondado ArredondaDecimal(double magnitude, long long casas) {
   return a;
 }
 
-bool EhLugar(QChar c) { return c == u'#' || c == u'0'; }
+bool EhLugar(char c) { return c == '#' || c == '0'; }
 
 // Integer part of a picture: digits fill the places from the right, a place
 // left over shows '0' when it lies within the leftmost '0' place's reach, and
 // digits beyond the places all go at the leftmost one so nothing is lost.
-void MontaInteira(QStringView padrao, std::string_view algarismos, Texto& r) {
-  qsizetype lugares = 0;
-  qsizetype minimo = 0;
-  for (QChar c : padrao) {
+void MontaInteira(std::string_view padrao, std::string_view algarismos, Texto& r) {
+  std::ptrdiff_t lugares = 0;
+  std::ptrdiff_t minimo = 0;
+  for (char c : padrao) {
     if (!EhLugar(c))
       continue;
     ++lugares;
-    if (c == u'0' && minimo == 0)
+    if (c == '0' && minimo == 0)
       minimo = 1;
     else if (minimo > 0)
       ++minimo;
   }
 
-  const auto len = static_cast<qsizetype>(algarismos.size());
+  const auto len = static_cast<std::ptrdiff_t>(algarismos.size());
   if (lugares == 0) {
     // No place to put them: the digits follow the picture's literals.
-    Acrescenta(r, padrao);
-    Acrescenta(r, algarismos);
+    r += padrao;
+    r += algarismos;
     return;
   }
 
-  qsizetype daDireita = lugares; // places from the right, counting this one
-  for (QChar c : padrao) {
+  std::ptrdiff_t daDireita = lugares; // places from the right, counting this one
+  for (char c : padrao) {
     if (!EhLugar(c)) {
-      r += c.unicode();
+      r += c;
       continue;
     }
     --daDireita;
     if (daDireita == lugares - 1 && len > lugares)
-      Acrescenta(r, algarismos.substr(0, static_cast<std::size_t>(len - lugares + 1)));
+      r += algarismos.substr(0, static_cast<std::size_t>(len - lugares + 1));
     else if (daDireita < len)
-      r += static_cast<char16_t>(algarismos[static_cast<std::size_t>(len - 1 - daDireita)]);
+      r += algarismos[static_cast<std::size_t>(len - 1 - daDireita)];
     else if (daDireita < minimo)
-      r += u'0';
+      r += '0';
   }
 }
 
 // Fraction part of a picture: digits run up to the last '0' place or the last
 // non-zero digit, whichever comes later; '#' places after that stay empty.
-void MontaFracao(QStringView padrao, std::string_view fracao, Texto& r) {
+void MontaFracao(std::string_view padrao, std::string_view fracao, Texto& r) {
   long long ultimo = -1;
   long long lugar = 0;
-  for (QChar c : padrao) {
+  for (char c : padrao) {
     if (!EhLugar(c))
       continue;
-    if (c == u'0' || fracao[static_cast<std::size_t>(lugar)] != '0')
+    if (c == '0' || fracao[static_cast<std::size_t>(lugar)] != '0')
       ultimo = lugar;
     ++lugar;
   }
 
   lugar = 0;
-  for (QChar c : padrao) {
+  for (char c : padrao) {
     if (!EhLugar(c)) {
-      r += c.unicode();
+      r += c;
       continue;
     }
     if (lugar <= ultimo)
-      r += static_cast<char16_t>(fracao[static_cast<std::size_t>(lugar)]);
+      r += fracao[static_cast<std::size_t>(lugar)];
     ++lugar;
   }
 }
 
 } // namespace
 
-double LeNumero(QStringView texto) {
+double LeNumero(std::string_view texto) {
   const Leitura l = Escaneia(texto);
   if (!l.temAlgarismo)
     return 0;
@@ -385,33 +369,34 @@ double LeNumero(QStringView texto) {
   return l.negativo ? -valor : valor;
 }
 
-QString FormaImpressao(double valor) { return Forma(valor, Negativo(valor) ? u"-" : u" ", u'.', u" "); }
+std::string FormaImpressao(double valor) { return Forma(valor, Negativo(valor) ? "-" : " ", ".", " "); }
 
-QString TextoNumero(double valor) { return Forma(valor, Negativo(valor) ? u"-" : u" ", u'.', u""); }
+std::string TextoNumero(double valor) { return Forma(valor, Negativo(valor) ? "-" : " ", ".", ""); }
 
-QString TextoNumeroSimples(double valor, QChar separador) {
-  return Forma(valor, Negativo(valor) ? u"-" : u"", separador.unicode(), u"");
+std::string TextoNumeroSimples(double valor, std::string_view separador) {
+  return Forma(valor, Negativo(valor) ? "-" : "", separador, "");
 }
 
-QString FormataPadrao(double valor, QStringView padrao, QChar separador) {
+std::string FormataPadrao(double valor, std::string_view padrao, std::string_view separador) {
   if (!std::isfinite(valor))
     return TextoNumeroSimples(valor, separador);
 
-  const qsizetype ponto = padrao.indexOf(u'.');
-  const QStringView parteInteira = ponto < 0 ? padrao : padrao.left(ponto);
-  const QStringView parteFracao = ponto < 0 ? QStringView() : padrao.mid(ponto + 1);
+  const std::size_t ponto = padrao.find('.');
+  const bool temPonto = ponto != std::string_view::npos;
+  const std::string_view parteInteira = padrao.substr(0, ponto);
+  const std::string_view parteFracao = temPonto ? padrao.substr(ponto + 1) : std::string_view();
   const auto casas = static_cast<long long>(std::count_if(parteFracao.begin(), parteFracao.end(), EhLugar));
 
   const Arredondado a = ArredondaDecimal(std::fabs(valor), casas);
   Texto r;
   if (Negativo(valor) && !a.Nulo())
-    r += u'-';
+    r += '-';
   MontaInteira(parteInteira, a.inteiros, r);
-  if (ponto >= 0) {
-    r += separador.unicode();
+  if (temPonto) {
+    r += separador;
     MontaFracao(parteFracao, a.fracao, r);
   }
-  return r.ParaQString();
+  return std::move(r).ParaString();
 }
 
 } // namespace korva

@@ -2,11 +2,12 @@
 // text, the three unpatterned number texts and the numeric pictures ("##0.00").
 #pragma once
 
-#include <QChar>
-#include <QString>
-#include <QStringView>
+#include <string>
+#include <string_view>
 
 namespace korva {
+
+// Texts are UTF-8; every character a number uses is ASCII.
 
 // Reads the number at the start of `texto`: leading blanks (space, tab), an
 // optional sign, digits, an optional point with further digits, an optional
@@ -16,7 +17,7 @@ namespace korva {
 // only decimal separator. A magnitude too large for a double reads as ±infinity
 // (the caller decides what an overflow means); one too small reads as ±0.
 // Independent of the process locale.
-double LeNumero(QStringView texto);
+double LeNumero(std::string_view texto);
 
 // The three unpatterned forms share one digit string: the value rounded to 15
 // significant digits, trailing zeros dropped, no point for a whole number and
@@ -26,15 +27,15 @@ double LeNumero(QStringView texto);
 
 // One blank before a value that is not negative, "-" before a negative one,
 // one blank after: " 5 ", "-2.5 ". File and printed lines.
-QString FormaImpressao(double valor);
+std::string FormaImpressao(double valor);
 
 // As FormaImpressao without the trailing blank: " 5", "-2.5". Texts put into
 // fields and grid cells.
-QString TextoNumero(double valor);
+std::string TextoNumero(double valor);
 
 // No blank at all: "5", "-2.5". Numbers joined into captions; `separador`
-// replaces the point.
-QString TextoNumeroSimples(double valor, QChar separador = u'.');
+// (UTF-8, usually "." or ",") replaces the point.
+std::string TextoNumeroSimples(double valor, std::string_view separador = ".");
 
 // Formats `valor` with a numeric picture: "#" and "0" digit places, at most
 // one "." and literal characters copied as they stand. The value is rounded,
@@ -47,6 +48,6 @@ QString TextoNumeroSimples(double valor, QChar separador = u'.');
 // gets "-" at the very front. `separador` is shown for the point.
 // Examples: 12 in "###.##" -> "12.", 0.5 in "##0.00" -> "0.50",
 // 7 in "  ##" -> "  7", 0 in "##" -> "".
-QString FormataPadrao(double valor, QStringView padrao, QChar separador = u'.');
+std::string FormataPadrao(double valor, std::string_view padrao, std::string_view separador = ".");
 
 } // namespace korva

@@ -3,7 +3,11 @@
 #pragma once
 
 #include "model/Campo.h"
+#include "model/Lei.h"
 #include "model/Tabela.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace korva {
 
@@ -30,6 +34,7 @@ struct Trecho {
   Campo JUNM;       // upstream node; the positive direction runs JUNM -> JUNJ
   Campo JUNJ;       // downstream node
   double L = 0;     // length, m; after a calculation the running total of pipes 1..i
+  double COMPRIMENTO = 0; // the pipe's own length as read, m, which L does not keep
   Campo D;          // internal diameter, m
   double Q = 0;     // flow, L/s (m³/s while the solver runs); positive JUNM -> JUNJ
   Campo C;          // Hazen-Williams coefficient
@@ -54,7 +59,7 @@ struct Anel {
 struct Resultados {
   int IT = 0;             // balancing iterations performed
   bool Convergiu = false; // the balance stopped at a tolerance, not by running out at IH
-  int Formulacao = 0;     // head-loss law of the latest calculation: 1 or 2 (Lei)
+  std::optional<Lei> Formulacao; // head-loss law of the latest calculation; none before one
   bool CALCULADO = false; // a calculation has completed in this run; never cleared
   Tabela<double, MaxTrechos> CUSTO;     // pipe cost, R$
   Tabela<double, MaxTrechos> CUSTOACUM; // running total of CUSTO, entry 0 = 0, R$
@@ -67,5 +72,16 @@ struct Rede {
   Tabela<Anel, MaxAneis> aneis;
   Resultados resultados;
 };
+
+// The entries 1..n of a table that a count field reaches: the whole number
+// it holds, read leniently, within 0..capacity. Reports, the check and the
+// picture walk the tables this far and never meet the calculation's failure.
+template <class T, int Capacidade>
+int Alcance(const Campo& contagem, const Tabela<T, Capacidade>&) {
+  return std::clamp(Inteiro(contagem.numero()), 0, Capacidade);
+}
+
+// The piezometric head of a node: its pressure head plus its elevation, m.
+inline double CotaPiezometrica(const Juncao& no) { return no.PRESSAO + no.COTA.numero(); }
 
 } // namespace korva

@@ -1,5 +1,5 @@
-// The two head-loss laws the user can choose; the value is the code stored
-// in Formulacao and the element number of the calculation menu item.
+// The two head-loss laws the user can choose; the value is the element
+// number of the calculation menu item.
 #pragma once
 
 namespace korva {

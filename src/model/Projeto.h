@@ -1,0 +1,77 @@
+// The typed input of one network as texts, as the main window's fields hold
+// it and a project file stores it, with the count rules that shape its grids.
+#pragma once
+
+#include "model/Rede.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korva {
+
+inline constexpr int ColunasTrecho = 7; // NóMon, NóJus, L, D, Q, C, E
+
+// One loop's panel: its count field and its grid of signed pipe numbers.
+struct PainelAnel {
+  std::string NRT;
+  // Rows of the grid, the heading included: n + 1 for the last count n > 0
+  // the field held, 2 while it never held one. Entries beyond stay, hidden.
+  int linhas = 2;
+  std::array<std::string, MaxEntradasAnel + 1> entradas{}; // 1..30
+
+  friend bool operator==(const PainelAnel&, const PainelAnel&) = default;
+};
+
+// Texts as typed: a decimal comma, blanks or letters stay until a command
+// reads them. Cells of rows, columns and panels beyond a smaller count keep
+// their texts, as the window keeps them.
+struct Projeto {
+  std::string NRS;   // "Total de trechos"
+  std::string NSS;   // "Número de nós"
+  std::string LLOPS; // "Número de anéis"
+  std::string IH;
+  std::string T;
+  std::string TPC;
+  std::string NN;
+  std::string PC;
+  std::array<std::array<std::string, ColunasTrecho + 1>, MaxTrechos + 1> trechos{}; // [i][1..7]
+  std::array<std::string, MaxNos + 1> cotas{};                                      // 1..100
+  // The loop panels created so far, loop k's at k − 1; a smaller loop count
+  // hides panels but never removes one.
+  std::vector<PainelAnel> paineis = std::vector<PainelAnel>(1);
+
+  // Rows of the pipe grid and columns of the node grid as their counts build
+  // them, the heading row or column included.
+  int linhasTrechos() const;
+  int colunasNos() const;
+
+  // Changes a count field and runs its rule, as typing it does: the loop
+  // count creates the panels it reaches; a loop's count above 0 sizes its grid.
+  void defineLLOPS(std::string texto);
+  void defineNRT(int anel, std::string texto);
+
+  PainelAnel& painel(int anel) { return paineis.at(static_cast<std::size_t>(anel - 1)); }
+  const PainelAnel& painel(int anel) const { return paineis.at(static_cast<std::size_t>(anel - 1)); }
+
+  friend bool operator==(const Projeto&, const Projeto&) = default;
+};
+
+// Replaces the first comma by a point, so "1,5,3" becomes "1.5,3"; returns
+// whether the text changed.
+bool TrocaPrimeiraVirgula(std::string& texto);
+
+// The text a project file stores for a field: the first comma a point, and
+// an empty or all-blank text "0".
+std::string Normaliza(std::string texto);
+
+// The number at the start of a count field's text, as a whole number
+// (nearest, halves away from zero); "3,7" counts 3, a text with no number 0.
+int ValorContagem(std::string_view texto);
+
+// A count as far as the window builds rows, columns or panels for it: the
+// grids and panels stop growing at the model's capacity.
+int ContagemLimitada(std::string_view texto, int capacidade);
+
+} // namespace korva

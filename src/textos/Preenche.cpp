@@ -1,0 +1,24 @@
+// Filling the numbered markers of a message template.
+#include "textos/Textos.h"
+
+namespace korva::texto {
+
+std::string Preenche(std::string_view modelo, std::initializer_list<std::string_view> valores) {
+  std::string r;
+  r.reserve(modelo.size() + 32);
+  for (std::size_t i = 0; i < modelo.size(); ++i) {
+    const char c = modelo[i];
+    if (c == '%' && i + 1 < modelo.size() && modelo[i + 1] >= '1' && modelo[i + 1] <= '9') {
+      const auto k = static_cast<std::size_t>(modelo[i + 1] - '1');
+      if (k < valores.size()) {
+        r += *(valores.begin() + k);
+        ++i;
+        continue;
+      }
+    }
+    r += c;
+  }
+  return r;
+}
+
+} // namespace korva::texto

@@ -1,0 +1,291 @@
+// Every text the user sees, typed once, in UTF-8: captions, headings, menu items and
+// messages of both windows, and the pieces of the results heading.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace korva::texto {
+
+// A text with its markers %1, %2, ... replaced by the values in order; a
+// marker beyond the values stays as it is, and a value is never read again
+// for markers.
+std::string Preenche(std::string_view modelo, std::initializer_list<std::string_view> valores);
+
+inline constexpr std::string_view Programa = "KORVA";
+// The name of a project not yet saved, as the caption and the first save offer it.
+inline constexpr std::string_view ArquivoPadrao = "ARQUIVO1";
+inline constexpr std::string_view SemTela =
+    "KORVA: nenhuma tela disponível para abrir a janela (verifique DISPLAY ou WAYLAND_DISPLAY).";
+
+// Main window.
+inline constexpr std::string_view TotalTrechos = "Total de trechos:";
+inline constexpr std::string_view CaracteristicasTrecho = "Características do trecho:";
+inline constexpr std::string_view CotasNos = "Cotas dos nós (m)";
+inline constexpr std::string_view CargaPressao = "Carga de pressão no nó escolhido(m.c.a.):";
+inline constexpr std::string_view NoPressao = "Nó escolhido para fixar a pressão incial:";
+inline constexpr std::string_view ToleranciaPerda = "Tolerância na perda de carga: (m)";
+inline constexpr std::string_view ToleranciaVazao = "Tolerância na vazão: (m3/s)";
+inline constexpr std::string_view MaximoIteracoes = "Número máximo de iterações:";
+inline constexpr std::string_view NumeroAneis = "Número de anéis:";
+inline constexpr std::string_view NumeroNos = "Número de nós:";
+inline constexpr std::string_view NumeroTrechosAnel = "Número de trechos:";
+inline constexpr std::string_view Anel = "Anel "; // followed by the loop number
+inline constexpr std::string_view Anterior = "anterior";
+inline constexpr std::string_view Proximo = "próximo";
+
+inline constexpr std::string_view MenuArquivo = "Arquivo";
+inline constexpr std::string_view Novo = "Novo";
+inline constexpr std::string_view Abrir = "Abrir...";
+inline constexpr std::string_view Salvar = "Salvar";
+inline constexpr std::string_view SalvarComo = "Salvar como...";
+inline constexpr std::string_view Imprimir = "Imprimir";
+inline constexpr std::string_view Sair = "Sair";
+inline constexpr std::string_view MenuCalcular = "Calcular";
+inline constexpr std::string_view HazenWilliams = "Hazen Williams";
+inline constexpr std::string_view FormulaUniversal = "Fórmula Universal";
+inline constexpr std::string_view MenuFerramentas = "Ferramentas";
+inline constexpr std::string_view VerificarRede = "Verificar rede";
+inline constexpr std::string_view ExportarEpanet = "Exportar para EPANET (.inp)...";
+inline constexpr std::string_view ArquivosEpanet = "ARQUIVOS EPANET";
+inline constexpr std::string_view EpanetImpedido = "A rede não pode ser exportada para o EPANET:";
+
+inline constexpr std::string_view Trecho = "Trecho";
+inline constexpr std::string_view NoMontante = "NóMon";
+inline constexpr std::string_view NoJusante = "NóJus";
+inline constexpr std::string_view Comprimento = "L(m)";
+inline constexpr std::string_view Diametro = "D(m)";
+inline constexpr std::string_view Vazao = "Q(l/s)";
+inline constexpr std::string_view CoeficienteC = "Coef C";
+inline constexpr std::string_view Rugosidade = "E(mm)";
+inline constexpr std::string_view No = "Nó";
+inline constexpr std::string_view Cota = "Cota";
+inline constexpr std::string_view ComSinal = "c/sinal";
+
+// The main window's caption when it is loaded, before any file is opened or saved.
+inline constexpr std::string_view LegendaInicial = "KORVA (ARQUIVO1)";
+
+// Calculation.
+inline constexpr std::string_view EntradaDados = "Entrada de dados";
+inline constexpr std::string_view VerifiqueDados =
+    "Verifique se os dados são todos valores numéricos ou se formatação numérica dos "
+    "decimais está correta (, ou .)";
+inline constexpr std::string_view PressoesSemLigacao =
+    "Não foi possível calcular as pressões: há trechos sem ligação com o nó escolhido para "
+    "fixar a pressão inicial.";
+// The law's sentence is padded with blanks to a fixed width: 68 and 80 characters.
+inline constexpr std::string_view CabecalhoHazenWilliams =
+    "PELA FÓRMULA DE HAZEN WILLIAMS PARA A PERDA DE CARGA"
+    "                ";
+inline constexpr std::string_view CabecalhoUniversal =
+    "PELA FÓRMULA UNIVERSAL PARA A PERDA DE CARGA"
+    "                                    ";
+inline constexpr std::string_view CabecalhoVazoesApos = " AS VAZÕES E VELOCIDADES APÓS ";
+inline constexpr std::string_view CabecalhoIteracoes = " ITERAÇÕES SÃO: ";
+
+// Network check and export to EPANET: findings name their loop, pipe or node;
+// %n are filled with numbers or the texts below.
+inline constexpr std::string_view NenhumProblema = "Nenhum problema encontrado.";
+inline constexpr std::string_view TotalDeTrechos = "O total de trechos";
+inline constexpr std::string_view NumeroDeNos = "O número de nós";
+inline constexpr std::string_view NumeroDeAneis = "O número de anéis";
+inline constexpr std::string_view NumeroDeTrechosDoAnel = "Anel %1: o número de trechos";
+inline constexpr std::string_view ContagemAlemDaCapacidade =
+    "%1 (%2) passa da capacidade de %3.";
+inline constexpr std::string_view ContagemNegativa = "%1 (%2) é negativo.";
+inline constexpr std::string_view TrechoNoInvalido =
+    "Trecho %1: %2 não é um número de nó (uma célula vazia conta como 0).";
+inline constexpr std::string_view TrechoNoAcimaDoNumero =
+    "Trecho %1: o nó %2 passa do número de nós (%3).";
+inline constexpr std::string_view TrechoEmLaco = "Trecho %1: liga o nó %2 a ele mesmo.";
+inline constexpr std::string_view NoSemTrecho = "Nó %1: nenhum trecho chega a ele.";
+inline constexpr std::string_view NoFixoForaDosNos =
+    "O nó de pressão fixa (%1) não está entre os nós 1 a %2.";
+inline constexpr std::string_view NoFixoSemTrecho =
+    "O nó de pressão fixa (%1) não é tocado por nenhum trecho.";
+inline constexpr std::string_view TrechoSemLigacao =
+    "Trecho %1: não está ligado ao nó de pressão fixa (%2).";
+inline constexpr std::string_view NoSemLigacao =
+    "Nó %1: não está ligado ao nó de pressão fixa (%2).";
+inline constexpr std::string_view AnelTrechoInexistente =
+    "Anel %1: o trecho %2 não está entre os trechos 1 a %3.";
+inline constexpr std::string_view AnelVazio = "Anel %1: não tem trechos.";
+inline constexpr std::string_view AnelSemNoComum =
+    "Anel %1: os trechos %2 e %3 não têm nó em comum.";
+inline constexpr std::string_view AnelNaoVolta =
+    "Anel %1: o último trecho (%2) não volta ao primeiro (%3).";
+inline constexpr std::string_view AnelNaoFecha =
+    "Anel %1: os trechos não formam um caminho fechado.";
+inline constexpr std::string_view AnelSinalContrario =
+    "Anel %1: a entrada %2 contraria o sentido do anel (o trecho %3 vai do nó %4 ao nó %5).";
+inline constexpr std::string_view AnelDependente =
+    "Anel %1: não é independente, é combinação dos anéis %2.";
+inline constexpr std::string_view AnelRepetido =
+    "Anel %1: não é independente, repete o anel %2.";
+inline constexpr std::string_view AnelSeAnula =
+    "Anel %1: as entradas se anulam e não formam um anel.";
+inline constexpr std::string_view ListaE = " e "; // before the last item of a list
+inline constexpr std::string_view FaltamAneis =
+    "A rede tem %1 circuitos independentes (trechos - nós usados + partes ligadas) e %2 "
+    "anéis: um circuito sem anel nunca é equilibrado.";
+inline constexpr std::string_view SobramAneis =
+    "A rede tem %1 circuitos independentes (trechos - nós usados + partes ligadas) e %2 "
+    "anéis: há anéis demais.";
+inline constexpr std::string_view TrechoForaDosAneis =
+    "Trecho %1: está num circuito, mas em nenhum anel.";
+inline constexpr std::string_view ConsumosImplicitos =
+    "Consumos que as vazões iniciais implicam (entrada menos saída, L/s):";
+inline constexpr std::string_view ConsumoNo = "Nó %1: %2";
+inline constexpr std::string_view AbastecimentoNoFixo =
+    "Nó %1 (pressão fixa): abastecimento de %2";
+inline constexpr std::string_view EpanetSemTrechos = "A rede não tem trechos.";
+inline constexpr std::string_view EpanetValorPositivo =
+    "Trecho %1: %2 precisa ser um número positivo para o EPANET.";
+inline constexpr std::string_view EpanetValorGrande =
+    "Nó %1: valor grande demais para o EPANET.";
+
+// File commands and dialogs.
+inline constexpr std::string_view AbrirArquivo = "ABRIR ARQUIVO";
+inline constexpr std::string_view SalvarComoTitulo = "Salvar como ...";
+inline constexpr std::string_view ArquivosKorva = "ARQUIVOS KORVA";
+inline constexpr std::string_view ArquivosDados = "ARQUIVOS DE DADOS";
+inline constexpr std::string_view GravarSobre = "Gravar sobre arquivo já existente?";
+inline constexpr std::string_view QuerSalvar = "Você quer salvar o arquivo?"; // + name + "?"
+inline constexpr std::string_view LegendaArquivo = "KORVA(%1)"; // the project file's path
+inline constexpr std::string_view NaoGravou = "Não foi possível gravar o arquivo %1.";
+inline constexpr std::string_view NaoAbriu = "O arquivo %1 não pôde ser aberto: %2";
+inline constexpr std::string_view ArquivoInexistente = "o arquivo não existe.";
+inline constexpr std::string_view ArquivoSemPermissao = "não há permissão para lê-lo.";
+inline constexpr std::string_view ArquivoIlegivel = "não foi possível lê-lo.";
+inline constexpr std::string_view ArquivoNaoTexto = "não é um arquivo de texto.";
+inline constexpr std::string_view ArquivoIncompleto =
+    "termina antes de todos os dados que o cabeçalho anuncia.";
+
+// Pasting a block into a grid.
+inline constexpr std::string_view ValorDeixado = "1 valor ficou fora da grade e não foi colado.";
+inline constexpr std::string_view ValoresDeixados =
+    "%1 valores ficaram fora da grade e não foram colados.";
+
+// Printing.
+inline constexpr std::string_view SemImpressora =
+    "Nenhuma impressora está disponível. Deseja salvar a impressão como um arquivo PDF?";
+inline constexpr std::string_view ArquivosPdf = "ARQUIVOS PDF";
+inline constexpr std::string_view ImpressoraNaoIniciou = "A impressão não pôde ser iniciada.";
+inline constexpr std::string_view ImpressoraFalhou = "A impressora informou um erro.";
+
+// The batch command.
+inline constexpr std::string_view UsoLote =
+    "Uso: korva-calc [--hazen-williams | --universal] [--ponto] ARQUIVO.KRV... [-o SAÍDA]\n"
+    "\n"
+    "Calcula cada projeto como o menu \"Calcular\" do KORVA e escreve o relatório que\n"
+    "\"Salvar resp.\" gravaria (Windows-1252, CR LF), na saída padrão ou em SAÍDA.\n"
+    "\n"
+    "  --hazen-williams  fórmula de Hazen-Williams para a perda de carga (padrão)\n"
+    "  --universal       fórmula universal para a perda de carga\n"
+    "  --ponto           ponto como separador decimal, qualquer que seja o idioma\n"
+    "  -o SAÍDA          o arquivo do relatório; com vários projetos, uma pasta onde\n"
+    "                    cada relatório recebe o nome do seu projeto com .DAT\n"
+    "  --verificar       verifica a rede de um projeto em vez de calculá-la\n"
+    "  --epanet SAÍDA.inp  calcula um projeto e o exporta para o EPANET\n"
+    "  --esquema SAÍDA.svg calcula um projeto e desenha o esquema da rede\n"
+    "  --help            mostra esta ajuda\n"
+    "  --version         mostra a versão\n"
+    "\n"
+    "Código de saída: 0 sucesso; 1 falha no cálculo; 2 projeto ilegível ou recusado,\n"
+    "ou saída que não pôde ser gravada; 3 a verificação achou problemas; 64 argumentos\n"
+    "inválidos. Com vários projetos os demais seguem, e o código é o pior deles.\n";
+inline constexpr std::string_view ArgumentoInvalido = "korva-calc: %1\n";
+inline constexpr std::string_view OpcaoDesconhecida = "opção desconhecida: %1";
+inline constexpr std::string_view FaltaValor = "a opção %1 precisa de um valor";
+inline constexpr std::string_view SemProjetos = "nenhum projeto indicado";
+inline constexpr std::string_view VariosSemPasta =
+    "com vários projetos, -o deve indicar uma pasta existente";
+inline constexpr std::string_view LeiDupla = "escolha só uma fórmula";
+inline constexpr std::string_view MesmoRelatorio =
+    "dois projetos teriam o mesmo relatório %1; dê-lhes nomes diferentes";
+inline constexpr std::string_view ModoDuplo =
+    "escolha só um entre --verificar, --epanet e --esquema";
+inline constexpr std::string_view ModoComUmProjeto =
+    "--verificar, --epanet e --esquema tratam um projeto só, sem -o";
+inline constexpr std::string_view AvisoNaoConvergiu =
+    "aviso: %1: o equilíbrio parou após %2 iterações (IH) sem que todos os anéis "
+    "atingissem uma tolerância\n";
+
+// A fault that escaped a reaction; the program goes on.
+inline constexpr std::string_view FalhaInesperada =
+    "Ocorreu um erro inesperado (%1). O programa continua e os dados digitados foram mantidos.";
+
+// Results window.
+inline constexpr std::string_view Resultados = "RESULTADOS(ARQUIVO1)";
+inline constexpr std::string_view SalvarResposta = "Salvar resp.";
+inline constexpr std::string_view Fechar = "Fechar";
+inline constexpr std::string_view VelocidadeTitulo = "Vel(m/s)";
+inline constexpr std::string_view VelocidadeMaxima = "Vmax(m/s)";
+inline constexpr std::string_view Juncao = "Junção";
+inline constexpr std::string_view CotaPiezometrica = "Cota Piez";
+inline constexpr std::string_view Pressao = "Pressão";
+inline constexpr std::string_view ComprimentoTotal = "COMPRIMENTO TOTAL DA REDE = ";
+inline constexpr std::string_view Metros = "m";
+inline constexpr std::string_view CustoTubulacoes = "CUSTO DAS TUBULAÇÕES = R$";
+
+// Report: the results text file and the printout. Runs of blanks and the
+// trailing blanks are part of the texts.
+inline constexpr std::string_view TituloDadosProblema = " D A D O S   D O   P R O B L E M A";
+inline constexpr std::string_view RotuloNRS = "NÚMERO DE TRECHOS (NRS)=";
+inline constexpr std::string_view RotuloNSS = "NÚMERO DE NOS (NSS)=";
+inline constexpr std::string_view RotuloLLOPS = "NÚMERO DE ANÉIS (LLOPS)=";
+inline constexpr std::string_view RotuloIH = "NÚMERO MÁXIMO DE ITERAÇÕES (IH)=";
+inline constexpr std::string_view RotuloT = "TOLERÂNCIA NA VAZÃO (T)=";
+inline constexpr std::string_view UnidadeT = "(m3/s)";
+inline constexpr std::string_view RotuloTPC = "TOLERÂNCIA NA PERDA DE CARGA (TPC)=";
+inline constexpr std::string_view UnidadeTPC = "(m)";
+inline constexpr std::string_view RotuloNN = "NÓ ESCOLHIDO PARA FIXAR A PRESSÃO INICIAL=";
+inline constexpr std::string_view RotuloPC = "CARGA DE PRESSÃO NO NÓ ESCOLHIDO(m.c.a.)=";
+inline constexpr std::string_view TituloDadosTrechos = " D A D O S  D O S   T R E C H O S";
+inline constexpr std::string_view ColunasDadosTrechos =
+    "TRECHO     JUNM   JUNJ  L(m)   D(m)    Q(L/s)    C     E(mm)";
+inline constexpr std::string_view ColunasDadosNos = "JUNCAO       ELEVACAO";
+inline constexpr std::string_view RelatorioHazenWilliams =
+    "PELA FÓRMULA DE HAZEN-WILLIAMS PARA A PERDA DE CARGA ";
+inline constexpr std::string_view RelatorioUniversal = "PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA ";
+inline constexpr std::string_view VazoesApos = "AS VAZÕES E VELOCIDADES APÓS "; // + IT
+inline constexpr std::string_view IteracoesSao = " ITERAÇÕES SÃO";
+inline constexpr std::string_view ColunasResultadosTrechos = "TRECHO     Q(L/s)   VEL(m/s)  VMAX(m/s)";
+inline constexpr std::string_view ColunasResultadosNos = "JUNCAO     COTA PIEZ     PRESSAO";
+
+// Network picture ("Esquema da rede") and its window.
+inline constexpr std::string_view EsquemaRede = "Esquema da rede";
+inline constexpr std::string_view EsquemaComResultados =
+    "Vazões (L/s) e cargas de pressão (m) do último cálculo";
+inline constexpr std::string_view EsquemaSemResultados =
+    "Antes do cálculo: só os números dos trechos e dos nós";
+inline constexpr std::string_view LitrosPorSegundo = "L/s";
+inline constexpr std::string_view MetrosPorSegundo = "m/s";
+inline constexpr std::string_view Velocidade = "V = %1 m/s";
+inline constexpr std::string_view PressaoNaoCalculada = "indeterminada";
+inline constexpr std::string_view DicaTrecho = "Trecho %1: nó %2 → nó %3, L = %4 m";
+inline constexpr std::string_view DicaResultadoTrecho =
+    "Q = %1 L/s, V = %2 m/s, Vmax = %3 m/s";
+inline constexpr std::string_view DicaNo = "Nó %1";
+inline constexpr std::string_view DicaPressao = "carga de pressão %1 m";
+inline constexpr std::string_view LegendaNo = "Nó";
+inline constexpr std::string_view LegendaNoPressao = "Nó e sua carga de pressão (m)";
+inline constexpr std::string_view LegendaNoFixo = "Nó de pressão fixada";
+inline constexpr std::string_view LegendaMenorPressao = "Menor carga de pressão";
+inline constexpr std::string_view LegendaTrecho = "Trecho";
+inline constexpr std::string_view LegendaTrechoVazao = "Trecho e sua vazão (L/s)";
+inline constexpr std::string_view LegendaSentido = "Sentido do escoamento";
+inline constexpr std::string_view LegendaAcimaVmax = "Velocidade acima da máxima (V > Vmax)";
+inline constexpr std::string_view Ampliar = "Ampliar";
+inline constexpr std::string_view Reduzir = "Reduzir";
+inline constexpr std::string_view AjustarJanela = "Ajustar à janela";
+inline constexpr std::string_view SalvarImagem = "Salvar imagem...";
+inline constexpr std::string_view SalvarImagemTitulo = "Salvar imagem";
+inline constexpr std::string_view ImagemSvg = "Imagem SVG";
+inline constexpr std::string_view ImagemPng = "Imagem PNG";
+inline constexpr std::string_view NaoGravouImagem = "Não foi possível gravar a imagem %1.";
+inline constexpr std::string_view FalhaLayout = "o Graphviz não conseguiu dispor a rede";
+inline constexpr std::string_view EsquemaFalhou = "Não foi possível desenhar o esquema da rede: %1.";
+
+} // namespace korva::texto
