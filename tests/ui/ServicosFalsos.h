@@ -105,14 +105,14 @@ public:
   void MostraLista(const QString& titulo, const QStringList& linhas) override {
     listas.push_back({titulo, linhas});
   }
-  void MostraEsquema(const QString& svg) override {
-    esquemas.push_back(svg);
+  void MostraEsquema(const std::string& svg) override {
+    esquemas.push_back(QString::fromStdString(svg));
     esquemaAberto = true;
   }
   bool EsquemaAberto() const override { return esquemaAberto; }
-  void AtualizaEsquema(const QString& svg) override {
+  void AtualizaEsquema(const std::string& svg) override {
     if (esquemaAberto)
-      esquemasAtualizados.push_back(svg);
+      esquemasAtualizados.push_back(QString::fromStdString(svg));
   }
   void AposReacao(std::function<void()> acao) override { pendentes.push_back(std::move(acao)); }
   // Runs what waited for the reaction to return, as the event loop would.

@@ -2,7 +2,7 @@
 // keeps the zoom for new results of the same network, and saves SVG and PNG.
 #include "ui/qt/EsquemaQt.h"
 #include "calc/Solucao.h"
-#include "controles/Textos.h"
+#include "controles/TextoQt.h"
 #include "esquema/DesenhoSvg.h"
 #include "esquema/MontaEsquema.h"
 #include "tests/calc/RedesExemplo.h"
@@ -29,10 +29,10 @@
 namespace korva {
 namespace {
 
-QString Calculado(Lei lei) {
+std::string Calculado(Lei lei) {
   Rede rede = teste::DuasMalhas();
   ResolveRede(rede, lei);
-  return EsquemaSvg(MontaEsquema(rede, true, u','));
+  return EsquemaSvg(MontaEsquema(rede, true, ","));
 }
 
 class EsquemaQtTest : public ::testing::Test {
@@ -73,7 +73,7 @@ protected:
 TEST_F(EsquemaQtTest, AbreAjustadaESalvaSvgEPng) {
   ASSERT_TRUE(Aberta());
   ASSERT_NE(nullptr, vista);
-  EXPECT_EQ(texto::EsquemaRede, janela.windowTitle());
+  EXPECT_EQ(QTexto(texto::EsquemaRede), janela.windowTitle());
   EXPECT_TRUE(janela.isWindow());
   ExpectAjustada();
 
@@ -122,10 +122,10 @@ TEST_F(EsquemaQtTest, SalvarImagemOfereceOsDoisFormatosEAExtensaoDecide) {
     };
     responde();
   });
-  Botao(texto::SalvarImagem)->click();
+  Botao(QTexto(texto::SalvarImagem))->click();
 
-  EXPECT_EQ((QStringList{texto::ImagemSvg + QStringLiteral(" (*.svg)"),
-                         texto::ImagemPng + QStringLiteral(" (*.png)")}),
+  EXPECT_EQ((QStringList{QTexto(texto::ImagemSvg) + QStringLiteral(" (*.svg)"),
+                         QTexto(texto::ImagemPng) + QStringLiteral(" (*.png)")}),
             filtros);
   QImage imagem;
   EXPECT_TRUE(imagem.load(pasta.filePath(QStringLiteral("rede.png")), "PNG"));
@@ -135,9 +135,9 @@ TEST_F(EsquemaQtTest, SalvarImagemOfereceOsDoisFormatosEAExtensaoDecide) {
 TEST_F(EsquemaQtTest, AmpliaArrastaEGuardaOZoomParaAMesmaRede) {
   ASSERT_TRUE(Aberta());
   const double ajustada = Escala();
-  Botao(texto::Ampliar)->click();
+  Botao(QTexto(texto::Ampliar))->click();
   EXPECT_NEAR(ajustada * 1.25, Escala(), 1e-9);
-  Botao(texto::Reduzir)->click();
+  Botao(QTexto(texto::Reduzir))->click();
   EXPECT_NEAR(ajustada, Escala(), 1e-9);
 
   // Four notches of the wheel in, then the picture dragged with the mouse.
@@ -161,14 +161,14 @@ TEST_F(EsquemaQtTest, AmpliaArrastaEGuardaOZoomParaAMesmaRede) {
   const double ampliada = Escala();
   janela.MostraEsquema(Calculado(Lei::Universal));
   EXPECT_EQ(ampliada, Escala());
-  janela.MostraEsquema(EsquemaSvg(MontaEsquema(teste::Circuito(12), false, u',')));
+  janela.MostraEsquema(EsquemaSvg(MontaEsquema(teste::Circuito(12), false, ",")));
   ExpectAjustada();
 
-  Botao(texto::Ampliar)->click();
-  Botao(texto::AjustarJanela)->click();
+  Botao(QTexto(texto::Ampliar))->click();
+  Botao(QTexto(texto::AjustarJanela))->click();
   ExpectAjustada();
 
-  Botao(texto::Fechar)->click();
+  Botao(QTexto(texto::Fechar))->click();
   EXPECT_FALSE(janela.isVisible());
 }
 
