@@ -97,6 +97,11 @@ public:
     dialogos.push_back({true, titulo, filtro, nomeInicial});
     return ProximoArquivo();
   }
+  std::optional<QString> EscolheImagemParaSalvar(const QString& titulo,
+                                                 const QString& nomeInicial) override {
+    dialogos.push_back({true, titulo, {}, nomeInicial});
+    return ProximoArquivo();
+  }
   bool ArquivoExiste(const QString& caminho) const override { return QFileInfo::exists(caminho); }
   QString TextoDaAreaDeTransferencia() const override { return areaDeTransferencia; }
   void PoeNaAreaDeTransferencia(const QString& texto) override { areaDeTransferencia = texto; }
