@@ -120,6 +120,23 @@ bool GravaAtomico(const std::filesystem::path& alvo, std::string_view bytes,
   return ok;
 }
 
+// The file a chain of links ends at, which is what a save replaces, existing
+// or not; empty for a chain that does not end.
+std::filesystem::path SegueLinks(std::filesystem::path caminho) {
+  constexpr int MaxLinks = 40; // the kernel's own limit
+  for (int i = 0; i < MaxLinks; ++i) {
+    struct stat link {};
+    if (::lstat(caminho.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+      return caminho;
+    std::error_code erro;
+    const std::filesystem::path destino = std::filesystem::read_symlink(caminho, erro);
+    if (erro)
+      return {};
+    caminho = destino.is_absolute() ? destino : caminho.parent_path() / destino;
+  }
+  return {};
+}
+
 } // namespace
 
 std::string ParaWindows1252(std::string_view utf8) {
@@ -154,12 +171,8 @@ std::string BytesDasLinhas(const std::vector<std::string>& linhas) {
 }
 
 bool GravaBytes(const std::filesystem::path& caminho, std::string_view bytes) {
-  std::error_code erro;
-  // A link is followed to the file it names, which is what gets replaced.
-  const std::filesystem::path alvo = std::filesystem::is_symlink(caminho, erro)
-                                         ? std::filesystem::weakly_canonical(caminho, erro)
-                                         : caminho;
-  if (erro || alvo.empty())
+  const std::filesystem::path alvo = SegueLinks(caminho);
+  if (alvo.empty())
     return false;
   struct stat estado {};
   if (::stat(alvo.c_str(), &estado) != 0)
