@@ -10,7 +10,7 @@ namespace korva::bench {
 namespace {
 
 Esquema Esquema_(int caso) {
-  return MontaEsquema(caso == 0 ? Malha20Aneis() : AneisCompletos(1), false, u',');
+  return MontaEsquema(caso == 0 ? Malha20Aneis() : AneisCompletos(1), false, ",");
 }
 
 const char* Nome(int caso) { return caso == 0 ? "malha20aneis" : "aneis_completos"; }

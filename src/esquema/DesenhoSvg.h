@@ -5,12 +5,14 @@
 #include "esquema/Disposicao.h"
 #include "esquema/Esquema.h"
 
-#include <QString>
+#include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace korva {
 
 // Stroke of the pipes whose velocity exceeds their limit velocity.
-inline const QString CorAcimaVmax = QStringLiteral("#c62828");
+inline constexpr std::string_view CorAcimaVmax = "#c62828";
 
 // Each pipe is a <g id="trecho-N" class="trecho"> ("trecho acima-vmax" when
 // VEL > VMAX) with data-junm and data-junj, holding its <path class="linha">,
@@ -21,14 +23,14 @@ inline const QString CorAcimaVmax = QStringLiteral("#c62828");
 // for NN and "menor-pressao" for the lowest pressure head) holding its
 // <circle class="simbolo"> or, for NN, <rect class="simbolo">, and its texts
 // of class "numero" and "pressao". Without results only the numbers are
-// written. `disposicao` must place every node of `esquema`.
-QString DesenhaSvg(const Esquema& esquema, const Disposicao& disposicao);
+// written. `disposicao` must place every node of `esquema`. The text is UTF-8.
+std::string DesenhaSvg(const Esquema& esquema, const Disposicao& disposicao);
 
 // DesenhaSvg on the layout DispoeNos gives.
-QString EsquemaSvg(const Esquema& esquema);
+std::string EsquemaSvg(const Esquema& esquema);
 
-// Writes the picture as an SVG file, the text in UTF-8, replacing a file
-// there only once it is whole. False when it could not be written.
-bool GravaSvg(const QString& svg, const QString& caminho);
+// Writes the picture as an SVG file, replacing a file there only once it is
+// whole. False when it could not be written.
+bool GravaSvg(std::string_view svg, const std::filesystem::path& caminho);
 
 } // namespace korva

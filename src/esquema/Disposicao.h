@@ -4,14 +4,27 @@
 
 #include "esquema/Esquema.h"
 
-#include <QPointF>
-
 #include <map>
 
 namespace korva {
 
+// A point or a vector of the picture's plane.
+struct Ponto {
+  double x = 0;
+  double y = 0;
+
+  friend Ponto operator+(Ponto a, Ponto b) { return {a.x + b.x, a.y + b.y}; }
+  friend Ponto operator-(Ponto a, Ponto b) { return {a.x - b.x, a.y - b.y}; }
+  friend Ponto operator-(Ponto a) { return {-a.x, -a.y}; }
+  friend Ponto operator*(Ponto a, double fator) { return {a.x * fator, a.y * fator}; }
+  friend Ponto operator/(Ponto a, double divisor) { return {a.x / divisor, a.y / divisor}; }
+  Ponto& operator+=(Ponto b) { return *this = *this + b; }
+};
+
+inline double Escalar(Ponto a, Ponto b) { return a.x * b.x + a.y * b.y; }
+
 // Node number -> centre, in points (1/72 inch) with y growing downwards.
-using Disposicao = std::map<int, QPointF>;
+using Disposicao = std::map<int, Ponto>;
 
 // Distance between the centres of neighbours of median length, in points.
 inline constexpr double PassoMediano = 105;
@@ -21,7 +34,8 @@ inline constexpr double PassoMediano = 105;
 // own length relative to the median pipe, kept within a factor of 2 either
 // way so that neither very long nor very short pipes crush the picture; pipes
 // of unusable length (none, negative, not finite) count as median.
-// Throws std::runtime_error if Graphviz fails.
+// Graphviz's libraries are opened when a layout is first asked for.
+// Throws std::runtime_error if Graphviz cannot be opened or fails.
 Disposicao DispoeNos(const Esquema& esquema);
 
 } // namespace korva

@@ -2,9 +2,8 @@
 // nodes they join, the nodes, the fixed node and, after a calculation, the results.
 #pragma once
 
-#include <QChar>
-
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace korva {
@@ -32,7 +31,7 @@ struct Esquema {
   std::vector<TrechoEsquema> trechos; // ascending number
   std::vector<NoEsquema> nos;         // ascending number, each node once
   int NN = 0;                         // node whose pressure head was given
-  QChar separador = u'.';             // decimal separator of the numbers drawn
+  std::string separador = ".";        // decimal separator of the numbers drawn, UTF-8
 };
 
 } // namespace korva

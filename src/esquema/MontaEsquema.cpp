@@ -2,38 +2,30 @@
 // network typed beyond the tables still gives one.
 #include "esquema/MontaEsquema.h"
 
-#include <algorithm>
 #include <set>
 
 namespace korva {
-namespace {
 
-int Contagem(const Campo& campo, int capacidade) {
-  return std::clamp(Inteiro(campo.numero()), 0, capacidade);
-}
-
-} // namespace
-
-Esquema MontaEsquema(const Rede& rede, bool comResultados, QChar separador) {
+Esquema MontaEsquema(const Rede& rede, bool comResultados, std::string_view separador) {
   Esquema esquema;
-  esquema.separador = separador;
+  esquema.separador = std::string(separador);
   esquema.NN = Inteiro(rede.dados.NN.numero());
 
   std::set<int> nos;
-  const int nrs = Contagem(rede.dados.NRS, MaxTrechos);
+  const int nrs = Alcance(rede.dados.NRS, rede.trechos);
   for (int i = 1; i <= nrs; ++i) {
     const Trecho& trecho = rede.trechos[i];
     TrechoEsquema t;
     t.numero = i;
     t.JUNM = Inteiro(trecho.JUNM.numero());
     t.JUNJ = Inteiro(trecho.JUNJ.numero());
-    t.comprimento = comResultados ? trecho.L - rede.trechos[i - 1].L : trecho.L;
+    t.comprimento = comResultados ? trecho.COMPRIMENTO : trecho.L;
     if (comResultados)
       t.resultado = ResultadoTrecho{trecho.Q, trecho.VEL, trecho.VMAX};
     nos.insert({t.JUNM, t.JUNJ});
     esquema.trechos.push_back(t);
   }
-  const int nss = Contagem(rede.dados.NSS, MaxNos);
+  const int nss = Alcance(rede.dados.NSS, rede.juncoes);
   for (int j = 1; j <= nss; ++j)
     nos.insert(j);
 

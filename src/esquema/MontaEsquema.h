@@ -5,13 +5,15 @@
 #include "esquema/Esquema.h"
 #include "model/Rede.h"
 
+#include <string_view>
+
 namespace korva {
 
 // Pipes 1..NRS and every node they touch, plus nodes 1..NSS; counts beyond
 // the tables are cut at their capacity, never thrown. With `comResultados`
 // the model is read as a calculation leaves it: L holds running totals, so a
-// pipe's own length is L(i) − L(i−1), and Q, VEL, VMAX and PRESSAO are
+// pipe's own length is COMPRIMENTO, and Q, VEL, VMAX and PRESSAO are
 // results. Without, L is the typed length and no result is taken.
-Esquema MontaEsquema(const Rede& rede, bool comResultados, QChar separador);
+Esquema MontaEsquema(const Rede& rede, bool comResultados, std::string_view separador);
 
 } // namespace korva

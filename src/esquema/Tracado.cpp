@@ -18,26 +18,26 @@ constexpr double FolgaBastante = 45;
 // What facing out of the network is worth, as room.
 constexpr double ValorParaFora = 8;
 
-QPointF Unitario(QPointF v) {
-  const double norma = std::hypot(v.x(), v.y());
-  return norma > 0 ? v / norma : QPointF(1, 0);
+Ponto Unitario(Ponto v) {
+  const double norma = std::hypot(v.x, v.y);
+  return norma > 0 ? v / norma : Ponto{1, 0};
 }
 
-double Distancia(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+double Distancia(Ponto a, Ponto b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-double DistanciaSegmento(QPointF p, QPointF a, QPointF b) {
-  const QPointF ab = b - a;
-  const double comprimento2 = QPointF::dotProduct(ab, ab);
+double DistanciaSegmento(Ponto p, Ponto a, Ponto b) {
+  const Ponto ab = b - a;
+  const double comprimento2 = Escalar(ab, ab);
   const double t =
-      comprimento2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / comprimento2, 0.0, 1.0) : 0.0;
+      comprimento2 > 0 ? std::clamp(Escalar(p - a, ab) / comprimento2, 0.0, 1.0) : 0.0;
   return Distancia(p, a + ab * t);
 }
 
-double Angulo(QPointF v) { return std::atan2(v.y(), v.x()); }
+double Angulo(Ponto v) { return std::atan2(v.y, v.x); }
 
 // The middle of the widest free angle between `angulos`. Up and to the right
 // when nothing is in the way.
-QPointF MaiorVao(std::vector<double> angulos) {
+Ponto MaiorVao(std::vector<double> angulos) {
   if (angulos.empty())
     return Unitario({1, -1});
   std::sort(angulos.begin(), angulos.end());
@@ -54,7 +54,7 @@ QPointF MaiorVao(std::vector<double> angulos) {
 
 class Tracador {
 public:
-  Tracador(const Esquema& esquema, const Disposicao& disposicao, QPointF canto)
+  Tracador(const Esquema& esquema, const Disposicao& disposicao, Ponto canto)
       : esquema_(esquema) {
     Posiciona(disposicao, canto);
     t_.trechos.resize(esquema.trechos.size());
@@ -68,21 +68,21 @@ public:
   Tracado Resultado() && { return std::move(t_); }
 
 private:
-  void Posiciona(const Disposicao& disposicao, QPointF canto) {
+  void Posiciona(const Disposicao& disposicao, Ponto canto) {
     if (esquema_.nos.empty())
       return;
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
     double maxX = -minX, maxY = -minX;
     for (const NoEsquema& no : esquema_.nos) {
-      const QPointF p = disposicao.at(no.numero);
-      minX = std::min(minX, p.x());
-      minY = std::min(minY, p.y());
-      maxX = std::max(maxX, p.x());
-      maxY = std::max(maxY, p.y());
+      const Ponto p = disposicao.at(no.numero);
+      minX = std::min(minX, p.x);
+      minY = std::min(minY, p.y);
+      maxX = std::max(maxX, p.x);
+      maxY = std::max(maxY, p.y);
     }
     for (const NoEsquema& no : esquema_.nos)
-      t_.nos[no.numero] = disposicao.at(no.numero) - QPointF(minX, minY) + canto;
-    t_.extensao = QSizeF(maxX - minX, maxY - minY);
+      t_.nos[no.numero] = disposicao.at(no.numero) - Ponto{minX, minY} + canto;
+    t_.extensao = {maxX - minX, maxY - minY};
   }
 
   void TracaEntreNos() {
@@ -93,10 +93,10 @@ private:
         paralelos[std::minmax(t.JUNM, t.JUNJ)].push_back(i);
     }
     for (const auto& [par, indices] : paralelos) {
-      const QPointF a = t_.nos.at(par.first);
-      const QPointF b = t_.nos.at(par.second);
-      const QPointF normal = Normal(Unitario(b - a));
-      const QPointF centro = (a + b) / 2;
+      const Ponto a = t_.nos.at(par.first);
+      const Ponto b = t_.nos.at(par.second);
+      const Ponto normal = Normal(Unitario(b - a));
+      const Ponto centro = (a + b) / 2;
       const double n = static_cast<double>(indices.size());
       for (std::size_t k = 0; k < indices.size(); ++k) {
         const double desvio = (static_cast<double>(k) - (n - 1) / 2) * Afastamento;
@@ -120,8 +120,8 @@ private:
       const TrechoEsquema& t = esquema_.trechos[i];
       if (t.JUNM != t.JUNJ)
         continue;
-      const QPointF no = t_.nos.at(t.JUNM);
-      const QPointF fora = MaiorVao(angulos_[t.JUNM]);
+      const Ponto no = t_.nos.at(t.JUNM);
+      const Ponto fora = MaiorVao(angulos_[t.JUNM]);
       Traco& traco = t_.trechos[i];
       traco.forma = Traco::Forma::Laco;
       traco.de = traco.para = no;
@@ -134,7 +134,7 @@ private:
 
   // How free a label's place is: its distance to the nearest line other than
   // its own, node, or label placed before it, up to what is enough.
-  double Folga(QPointF centro, std::size_t proprio, const std::vector<QPointF>& rotulos) const {
+  double Folga(Ponto centro, std::size_t proprio, const std::vector<Ponto>& rotulos) const {
     double folga = FolgaBastante;
     for (std::size_t j = 0; j < t_.trechos.size(); ++j) {
       if (j == proprio)
@@ -146,7 +146,7 @@ private:
     }
     for (const auto& [numero, p] : t_.nos)
       folga = std::min(folga, Distancia(centro, p) - RaioNo);
-    for (const QPointF& r : rotulos)
+    for (const Ponto& r : rotulos)
       folga = std::min(folga, Distancia(centro, r));
     return folga;
   }
@@ -155,8 +155,8 @@ private:
   // whichever side has more room, the side facing away from the middle of
   // the network (out of its loops) counting a little more.
   void EscolheLados() {
-    std::vector<QPointF> rotulos;
-    QPointF centro;
+    std::vector<Ponto> rotulos;
+    Ponto centro;
     for (const auto& [numero, p] : t_.nos) {
       centro += p / static_cast<double>(t_.nos.size());
       rotulos.push_back(p + t_.ladoPressao.at(numero) * DistanciaRotulo);
@@ -164,9 +164,9 @@ private:
     for (std::size_t i = 0; i < t_.trechos.size(); ++i) {
       Traco& traco = t_.trechos[i];
       if (traco.forma == Traco::Forma::Reta) {
-        const QPointF um = traco.meio + traco.lado * DistanciaRotulo;
-        const QPointF outro = traco.meio - traco.lado * DistanciaRotulo;
-        const double fora = QPointF::dotProduct(traco.lado, traco.meio - centro) >= 0 ? 1 : -1;
+        const Ponto um = traco.meio + traco.lado * DistanciaRotulo;
+        const Ponto outro = traco.meio - traco.lado * DistanciaRotulo;
+        const double fora = Escalar(traco.lado, traco.meio - centro) >= 0 ? 1 : -1;
         if (Folga(outro, i, rotulos) - fora * ValorParaFora >
             Folga(um, i, rotulos) + fora * ValorParaFora)
           traco.lado = -traco.lado;
@@ -182,7 +182,7 @@ private:
 
 } // namespace
 
-Tracado Traca(const Esquema& esquema, const Disposicao& disposicao, QPointF canto) {
+Tracado Traca(const Esquema& esquema, const Disposicao& disposicao, Ponto canto) {
   return Tracador(esquema, disposicao, canto).Resultado();
 }
 

@@ -5,9 +5,6 @@
 #include "esquema/Disposicao.h"
 #include "esquema/Esquema.h"
 
-#include <QPointF>
-#include <QSizeF>
-
 #include <map>
 #include <vector>
 
@@ -20,28 +17,33 @@ inline constexpr double RaioLaco = 14; // a pipe from a node to itself
 struct Traco {
   enum class Forma { Reta, Curva, Laco };
   Forma forma = Forma::Reta;
-  QPointF de, para; // the ends, JUNM and JUNJ
-  QPointF controle; // Curva: the quadratic control point
-  QPointF meio;     // the middle of the drawn line
-  QPointF tangente; // unit, along JUNM -> JUNJ at the middle
-  QPointF lado;     // unit, from the middle towards the pipe's label
+  Ponto de, para;   // the ends, JUNM and JUNJ
+  Ponto controle; // Curva: the quadratic control point
+  Ponto meio;     // the middle of the drawn line
+  Ponto tangente; // unit, along JUNM -> JUNJ at the middle
+  Ponto lado;     // unit, from the middle towards the pipe's label
+};
+
+struct Tamanho {
+  double largura = 0;
+  double altura = 0;
 };
 
 struct Tracado {
-  std::map<int, QPointF> nos;         // node number -> centre
+  std::map<int, Ponto> nos;         // node number -> centre
   std::vector<Traco> trechos;         // as esquema.trechos
-  std::map<int, QPointF> ladoPressao; // node number -> unit towards its pressure label
-  QSizeF extensao;                    // from the top-left to the bottom-right centre
+  std::map<int, Ponto> ladoPressao; // node number -> unit towards its pressure label
+  Tamanho extensao;                   // from the top-left to the bottom-right centre
 };
 
 // A unit vector turned a quarter, clockwise on screen.
-inline QPointF Normal(QPointF u) { return {-u.y(), u.x()}; }
+inline Ponto Normal(Ponto u) { return {-u.y, u.x}; }
 
 // Lines are straight; several pipes between the same two nodes bow apart;
 // a pipe from a node to itself is a small loop in the node's widest free
 // angle. A pipe's label goes to the side of its line with more room, a
 // node's pressure label into its widest free angle. The node centres span
 // from `canto` to `canto` + extensao.
-Tracado Traca(const Esquema& esquema, const Disposicao& disposicao, QPointF canto);
+Tracado Traca(const Esquema& esquema, const Disposicao& disposicao, Ponto canto);
 
 } // namespace korva

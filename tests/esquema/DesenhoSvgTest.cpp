@@ -2,20 +2,20 @@
 // colour, the marked nodes, and no results before a calculation.
 #include "esquema/DesenhoSvg.h"
 #include "calc/Solucao.h"
-#include "controles/Textos.h"
 #include "esquema/MontaEsquema.h"
 #include "model/Numeros.h"
 #include "tests/calc/RedesExemplo.h"
 #include "tests/esquema/LeituraSvg.h"
+#include "tests/esquema/RedeLida.h"
+#include "textos/Textos.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
-#include <ostream>
+#include <string>
 #include <utility>
-
-void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+#include <vector>
 
 namespace korva {
 namespace {
@@ -23,13 +23,15 @@ namespace {
 using teste::GrupoSvg;
 using teste::LeituraSvg;
 using teste::LeSvg;
+using teste::Numero;
+using teste::Textos;
 
 // Five pipes around nodes 1..4 after a calculation, with a forward, a
 // reversed and a zero flow, velocities below, at and above their limits;
 // node 5 was never reached.
 Esquema Calculado() {
   Esquema esquema;
-  esquema.separador = u',';
+  esquema.separador = ",";
   esquema.NN = 1;
   esquema.trechos = {{1, 1, 2, 200, ResultadoTrecho{10, 0.5, 0.9}},
                      {2, 2, 3, 150, ResultadoTrecho{-7, 1.2, 0.9}},
@@ -40,72 +42,68 @@ Esquema Calculado() {
   return esquema;
 }
 
-QPointF Centro(const GrupoSvg& no) {
-  for (const teste::ElementoSvg& e : no.Todos(QStringLiteral("circle"), QStringLiteral("simbolo")))
-    return {e.Atributo(QStringLiteral("cx")).toDouble(),
-            e.Atributo(QStringLiteral("cy")).toDouble()};
-  const teste::ElementoSvg quadrado =
-      no.Todos(QStringLiteral("rect"), QStringLiteral("simbolo")).at(0);
-  return {quadrado.Atributo(QStringLiteral("x")).toDouble() +
-              quadrado.Atributo(QStringLiteral("width")).toDouble() / 2,
-          quadrado.Atributo(QStringLiteral("y")).toDouble() +
-              quadrado.Atributo(QStringLiteral("height")).toDouble() / 2};
+Ponto Centro(const GrupoSvg& no) {
+  for (const teste::ElementoSvg& e : no.Todos("circle", "simbolo"))
+    return {Numero(e.Atributo("cx")), Numero(e.Atributo("cy"))};
+  const teste::ElementoSvg quadrado = no.Todos("rect", "simbolo").at(0);
+  return {Numero(quadrado.Atributo("x")) + Numero(quadrado.Atributo("width")) / 2,
+          Numero(quadrado.Atributo("y")) + Numero(quadrado.Atributo("height")) / 2};
 }
 
-double Distancia(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+double Distancia(Ponto a, Ponto b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // The arrow's nodes, water from the first to the second; checked against
 // its drawing: the tip is the end nearer the node the water runs to.
 std::optional<std::pair<int, int>> Sentido(const LeituraSvg& svg, int trecho) {
-  const auto setas =
-      svg.trechos.at(trecho).Todos(QStringLiteral("polygon"), QStringLiteral("seta"));
+  const auto setas = svg.trechos.at(trecho).Todos("polygon", "seta");
   if (setas.empty())
     return std::nullopt;
   EXPECT_EQ(1u, setas.size()) << "trecho " << trecho;
-  const int de = setas[0].Atributo(QStringLiteral("data-de")).toInt();
-  const int para = setas[0].Atributo(QStringLiteral("data-para")).toInt();
-  std::vector<QPointF> pontos;
-  for (const QString& par : setas[0].Atributo(QStringLiteral("points")).split(u' ')) {
-    const QStringList xy = par.split(u',');
-    pontos.emplace_back(xy[0].toDouble(), xy[1].toDouble());
+  const int de = teste::Inteiro(setas[0].Atributo("data-de"));
+  const int para = teste::Inteiro(setas[0].Atributo("data-para"));
+  std::vector<Ponto> pontos;
+  for (const std::string& par : teste::Divide(setas[0].Atributo("points"), ' ')) {
+    const Textos xy = teste::Divide(par, ',');
+    EXPECT_EQ(2u, xy.size()) << par;
+    pontos.push_back({Numero(xy.at(0)), Numero(xy.at(1))});
   }
   EXPECT_EQ(3u, pontos.size());
-  const QPointF ponta = pontos[0];
-  const QPointF base = (pontos[1] + pontos[2]) / 2;
-  const QPointF alvo = Centro(svg.nos.at(para));
+  const Ponto ponta = pontos.at(0);
+  const Ponto base = (pontos.at(1) + pontos.at(2)) / 2;
+  const Ponto alvo = Centro(svg.nos.at(para));
   EXPECT_LT(Distancia(ponta, alvo), Distancia(base, alvo)) << "trecho " << trecho;
   return std::pair{de, para};
 }
 
 TEST(DesenhoSvg, UmGrupoRotuladoPorTrechoENo) {
   const LeituraSvg svg = LeSvg(EsquemaSvg(Calculado()));
-  ASSERT_TRUE(svg.erro.isEmpty()) << svg.erro.toStdString();
+  ASSERT_TRUE(svg.erro.empty()) << svg.erro;
   ASSERT_EQ(5u, svg.trechos.size());
-  const QString vazoes[] = {"10,00 L/s", "7,00 L/s", "0,00 L/s", "3,00 L/s", "4,50 L/s"};
+  const std::string vazoes[] = {"10,00 L/s", "7,00 L/s", "0,00 L/s", "3,00 L/s", "4,50 L/s"};
   for (int i = 1; i <= 5; ++i) {
     const GrupoSvg& t = svg.trechos.at(i);
-    EXPECT_EQ(QStringList{QString::number(i)}, t.Textos(QStringLiteral("numero")));
-    EXPECT_EQ(QStringList{vazoes[i - 1]}, t.Textos(QStringLiteral("vazao"))) << "trecho " << i;
-    EXPECT_EQ(1u, t.Todos(QStringLiteral("path"), QStringLiteral("linha")).size());
+    EXPECT_EQ(Textos{std::to_string(i)}, t.TextosDe("numero"));
+    EXPECT_EQ(Textos{vazoes[i - 1]}, t.TextosDe("vazao")) << "trecho " << i;
+    EXPECT_EQ(1u, t.Todos("path", "linha").size());
   }
   ASSERT_EQ(5u, svg.nos.size());
-  const QString pressoes[] = {"30,00 m", "25,50 m", "18,25 m", "22,00 m",
-                              texto::PressaoNaoCalculada};
+  const std::string pressoes[] = {"30,00 m", "25,50 m", "18,25 m", "22,00 m",
+                                  std::string(texto::PressaoNaoCalculada)};
   for (int n = 1; n <= 5; ++n) {
     const GrupoSvg& no = svg.nos.at(n);
-    EXPECT_EQ(QStringList{QString::number(n)}, no.Textos(QStringLiteral("numero")));
-    EXPECT_EQ(QStringList{pressoes[n - 1]}, no.Textos(QStringLiteral("pressao"))) << "nó " << n;
+    EXPECT_EQ(Textos{std::to_string(n)}, no.TextosDe("numero"));
+    EXPECT_EQ(Textos{pressoes[n - 1]}, no.TextosDe("pressao")) << "nó " << n;
   }
 
   // The same from a real calculation, with a point for the separator.
-  Rede rede = teste::DuasMalhas();
+  Rede rede = teste::Lida(teste::DuasMalhas());
   ResolveRede(rede, Lei::HazenWilliams);
-  const LeituraSvg real = LeSvg(EsquemaSvg(MontaEsquema(rede, true, u'.')));
+  const LeituraSvg real = LeSvg(EsquemaSvg(MontaEsquema(rede, true, ".")));
   ASSERT_EQ(7u, real.trechos.size());
   ASSERT_EQ(6u, real.nos.size());
   for (const auto& [n, no] : real.nos)
-    EXPECT_EQ(QStringList{FormataPadrao(rede.juncoes[n].PRESSAO, u"0.00") + QStringLiteral(" m")},
-              no.Textos(QStringLiteral("pressao")));
+    EXPECT_EQ(Textos{FormataPadrao(rede.juncoes[n].PRESSAO, "0.00") + " m"},
+              no.TextosDe("pressao"));
 }
 
 TEST(DesenhoSvg, SetasSeguemOSinalDaVazao) {
@@ -118,8 +116,8 @@ TEST(DesenhoSvg, SetasSeguemOSinalDaVazao) {
 
   // A pipe entered the other way round balances to the opposite sign; the
   // water still runs the same way, and so does the arrow.
-  Rede direta = teste::DuasMalhas();
-  Rede invertida = teste::DuasMalhas();
+  Rede direta = teste::Lida(teste::DuasMalhas());
+  Rede invertida = direta;
   std::swap(invertida.trechos[4].JUNM, invertida.trechos[4].JUNJ);
   invertida.trechos[4].Q = -invertida.trechos[4].Q;
   invertida.aneis[1].entradas[2] = -invertida.aneis[1].entradas[2].numero();
@@ -128,8 +126,8 @@ TEST(DesenhoSvg, SetasSeguemOSinalDaVazao) {
   ResolveRede(invertida, Lei::HazenWilliams);
   ASSERT_GT(direta.trechos[4].Q, 0);
   ASSERT_LT(invertida.trechos[4].Q, 0);
-  const LeituraSvg svgDireta = LeSvg(EsquemaSvg(MontaEsquema(direta, true, u'.')));
-  const LeituraSvg svgInvertida = LeSvg(EsquemaSvg(MontaEsquema(invertida, true, u'.')));
+  const LeituraSvg svgDireta = LeSvg(EsquemaSvg(MontaEsquema(direta, true, ".")));
+  const LeituraSvg svgInvertida = LeSvg(EsquemaSvg(MontaEsquema(invertida, true, ".")));
   for (int i = 1; i <= 7; ++i)
     EXPECT_EQ(Sentido(svgDireta, i), Sentido(svgInvertida, i)) << "trecho " << i;
   EXPECT_EQ((std::pair{2, 5}), Sentido(svgInvertida, 4));
@@ -139,50 +137,50 @@ TEST(DesenhoSvg, CorDeAlertaSoAcimaDaVelocidadeMaxima) {
   const LeituraSvg svg = LeSvg(EsquemaSvg(Calculado()));
   for (const auto& [i, t] : svg.trechos) {
     const bool acima = i == 2 || i == 5; // pipe 4 runs exactly at its limit
-    EXPECT_EQ(acima, t.g.Classes().contains(QStringLiteral("acima-vmax"))) << "trecho " << i;
-    const auto linha = t.Todos(QStringLiteral("path"), QStringLiteral("linha"));
+    EXPECT_EQ(acima, t.g.Classes().contains("acima-vmax")) << "trecho " << i;
+    const auto linha = t.Todos("path", "linha");
     ASSERT_EQ(1u, linha.size());
-    EXPECT_EQ(acima, linha[0].Atributo(QStringLiteral("stroke")) == CorAcimaVmax) << "trecho " << i;
-    EXPECT_EQ(acima ? 1 : 0, t.Textos(QStringLiteral("velocidade")).size()) << "trecho " << i;
+    EXPECT_EQ(acima, linha[0].Atributo("stroke") == CorAcimaVmax) << "trecho " << i;
+    EXPECT_EQ(acima ? 1u : 0u, t.TextosDe("velocidade").size()) << "trecho " << i;
     if (!acima) {
       for (const teste::ElementoSvg& e : t.filhos) {
-        EXPECT_NE(CorAcimaVmax, e.Atributo(QStringLiteral("stroke"))) << "trecho " << i;
-        EXPECT_NE(CorAcimaVmax, e.Atributo(QStringLiteral("fill"))) << "trecho " << i;
+        EXPECT_NE(CorAcimaVmax, e.Atributo("stroke")) << "trecho " << i;
+        EXPECT_NE(CorAcimaVmax, e.Atributo("fill")) << "trecho " << i;
       }
     }
   }
-  EXPECT_EQ(QStringList{texto::Velocidade.arg(QStringLiteral("1,20"))},
-            svg.trechos.at(2).Textos(QStringLiteral("velocidade")));
+  EXPECT_EQ(Textos{texto::Preenche(texto::Velocidade, {"1,20"})},
+            svg.trechos.at(2).TextosDe("velocidade"));
 }
 
 TEST(DesenhoSvg, NoFixoEMenorPressaoMarcados) {
   const LeituraSvg svg = LeSvg(EsquemaSvg(Calculado()));
   for (const auto& [n, no] : svg.nos) {
-    EXPECT_EQ(n == 1, no.g.Classes().contains(QStringLiteral("fixo"))) << "nó " << n;
-    EXPECT_EQ(n == 1, !no.Todos(QStringLiteral("rect"), QStringLiteral("simbolo")).empty());
+    EXPECT_EQ(n == 1, no.g.Classes().contains("fixo")) << "nó " << n;
+    EXPECT_EQ(n == 1, !no.Todos("rect", "simbolo").empty());
     // Node 5 was never reached: its 999 is no pressure head.
-    EXPECT_EQ(n == 3, no.g.Classes().contains(QStringLiteral("menor-pressao"))) << "nó " << n;
+    EXPECT_EQ(n == 3, no.g.Classes().contains("menor-pressao")) << "nó " << n;
   }
 }
 
 TEST(DesenhoSvg, AntesDoCalculoSoOsNumeros) {
-  const LeituraSvg svg = LeSvg(EsquemaSvg(MontaEsquema(teste::DuasMalhas(), false, u',')));
-  ASSERT_TRUE(svg.erro.isEmpty());
+  const LeituraSvg svg = LeSvg(EsquemaSvg(MontaEsquema(teste::DuasMalhas(), false, ",")));
+  ASSERT_TRUE(svg.erro.empty()) << svg.erro;
   ASSERT_EQ(7u, svg.trechos.size());
   ASSERT_EQ(6u, svg.nos.size());
   // What is drawn: every text of a pipe or node is its number, and there
   // is no arrow and no warning.
   for (const auto& grupos : {svg.trechos, svg.nos})
     for (const auto& [numero, grupo] : grupos) {
-      QStringList textos;
+      Textos textos;
       for (const teste::ElementoSvg& e : grupo.filhos)
-        if (e.nome == u"text")
-          textos << e.texto;
-      EXPECT_EQ(QStringList{QString::number(numero)}, textos);
-      EXPECT_TRUE(grupo.Todos(QStringLiteral("polygon"), QStringLiteral("seta")).empty());
-      EXPECT_FALSE(grupo.g.Classes().contains(QStringLiteral("acima-vmax")));
+        if (e.nome == "text")
+          textos.push_back(e.texto);
+      EXPECT_EQ(Textos{std::to_string(numero)}, textos);
+      EXPECT_TRUE(grupo.Todos("polygon", "seta").empty());
+      EXPECT_FALSE(grupo.g.Classes().contains("acima-vmax"));
     }
-  EXPECT_TRUE(svg.nos.at(1).g.Classes().contains(QStringLiteral("fixo")));
+  EXPECT_TRUE(svg.nos.at(1).g.Classes().contains("fixo"));
   bool avisa = false;
   for (const teste::ElementoSvg& e : svg.elementos)
     avisa = avisa || e.texto == texto::EsquemaSemResultados;

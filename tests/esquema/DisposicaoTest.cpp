@@ -4,6 +4,7 @@
 #include "calc/Solucao.h"
 #include "esquema/MontaEsquema.h"
 #include "tests/calc/RedesExemplo.h"
+#include "tests/esquema/RedeLida.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,15 @@
 namespace korva {
 namespace {
 
-double Distancia(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
+double Distancia(Ponto a, Ponto b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// Exactly the same places; QPointF's own == forgives small differences.
+// Exactly the same places.
 void ExpectMesmasPosicoes(const Disposicao& esperada, const Disposicao& obtida) {
   ASSERT_EQ(esperada.size(), obtida.size());
   for (const auto& [numero, p] : esperada) {
     ASSERT_TRUE(obtida.count(numero)) << "nó " << numero;
-    EXPECT_EQ(p.x(), obtida.at(numero).x()) << "nó " << numero;
-    EXPECT_EQ(p.y(), obtida.at(numero).y()) << "nó " << numero;
+    EXPECT_EQ(p.x, obtida.at(numero).x) << "nó " << numero;
+    EXPECT_EQ(p.y, obtida.at(numero).y) << "nó " << numero;
   }
 }
 
@@ -56,9 +57,9 @@ Esquema Quadras(int lado) {
   return Esquema_(trechos, nos);
 }
 
-bool Cruzam(QPointF a, QPointF b, QPointF c, QPointF d) {
-  auto lado = [](QPointF p, QPointF q, QPointF r) {
-    const double v = (q.x() - p.x()) * (r.y() - p.y()) - (q.y() - p.y()) * (r.x() - p.x());
+bool Cruzam(Ponto a, Ponto b, Ponto c, Ponto d) {
+  auto lado = [](Ponto p, Ponto q, Ponto r) {
+    const double v = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
     return (v > 0) - (v < 0);
   };
   return lado(a, b, c) * lado(a, b, d) < 0 && lado(c, d, a) * lado(c, d, b) < 0;
@@ -80,9 +81,9 @@ TEST(Disposicao, TodoNoTemLugarLongeDosOutros) {
     const char* nome;
     Esquema esquema;
   } casos[] = {
-      {"duas malhas", MontaEsquema(teste::DuasMalhas(), false, u'.')},
-      {"nós soltos", MontaEsquema(isolados, false, u'.')},
-      {"anel de 100 trechos", MontaEsquema(teste::Circuito(100), false, u'.')},
+      {"duas malhas", MontaEsquema(teste::DuasMalhas(), false, ".")},
+      {"nós soltos", MontaEsquema(isolados, false, ".")},
+      {"anel de 100 trechos", MontaEsquema(teste::Circuito(100), false, ".")},
       {"quadras 10 x 10", Quadras(10)},
       // Parallel pipes, a pipe from a node to itself, and lengths of no use:
       // zero, negative, not a number, next to nothing.
@@ -100,8 +101,8 @@ TEST(Disposicao, TodoNoTemLugarLongeDosOutros) {
     ASSERT_EQ(caso.esquema.nos.size(), d.size()) << caso.nome;
     for (const NoEsquema& no : caso.esquema.nos) {
       ASSERT_TRUE(d.count(no.numero)) << caso.nome << ", nó " << no.numero;
-      const QPointF p = d.at(no.numero);
-      EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << caso.nome;
+      const Ponto p = d.at(no.numero);
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << caso.nome;
     }
     // Apart by more than two node circles (20 pt): none hides another.
     for (auto a = d.begin(); a != d.end(); ++a)
@@ -117,7 +118,7 @@ TEST(Disposicao, MesmaRedeMesmasPosicoes) {
   // less 300.1 is 250.19999999999993.
   for (int i = 1; i <= 7; ++i)
     rede.trechos[i].L += 0.1 * i;
-  const Disposicao antes = DispoeNos(MontaEsquema(rede, false, u'.'));
+  const Disposicao antes = DispoeNos(MontaEsquema(rede, false, "."));
   // Neither another layout nor someone else's use of the C library's random
   // numbers in between may move a node.
   DispoeNos(Quadras(4));
@@ -127,12 +128,12 @@ TEST(Disposicao, MesmaRedeMesmasPosicoes) {
     static_cast<void>(std::rand());
     static_cast<void>(drand48());
   }
-  ExpectMesmasPosicoes(antes, DispoeNos(MontaEsquema(rede, false, u'.')));
+  ExpectMesmasPosicoes(antes, DispoeNos(MontaEsquema(rede, false, ".")));
 
-  // Nor a calculation, whose running totals give the lengths back a few
-  // units off in their last digit.
+  // Nor a calculation, which leaves running totals in L.
+  rede = teste::Lida(rede);
   ResolveRede(rede, Lei::Universal);
-  ExpectMesmasPosicoes(antes, DispoeNos(MontaEsquema(rede, true, u'.')));
+  ExpectMesmasPosicoes(antes, DispoeNos(MontaEsquema(rede, true, ".")));
 }
 
 TEST(Disposicao, DistanciasSeguemOsComprimentosDentroDeUmFatorDois) {
@@ -166,12 +167,12 @@ TEST(Disposicao, DistanciasSeguemOsComprimentosDentroDeUmFatorDois) {
 TEST(Disposicao, MalhasSemCruzamentosEEsquadrejadas) {
   // The two-loop network folds over itself from some starts; the chosen
   // layout never does, and its streets run along the axes.
-  for (const Esquema& esquema : {MontaEsquema(teste::DuasMalhas(), false, u'.'), Quadras(5)}) {
+  for (const Esquema& esquema : {MontaEsquema(teste::DuasMalhas(), false, "."), Quadras(5)}) {
     const Disposicao d = DispoeNos(esquema);
     EXPECT_EQ(0, Cruzamentos(esquema, d));
     for (const TrechoEsquema& t : esquema.trechos) {
-      const QPointF v = d.at(t.JUNJ) - d.at(t.JUNM);
-      const double graus = std::atan2(v.y(), v.x()) * 180 / std::numbers::pi;
+      const Ponto v = d.at(t.JUNJ) - d.at(t.JUNM);
+      const double graus = std::atan2(v.y, v.x) * 180 / std::numbers::pi;
       const double desvio = std::abs(std::remainder(graus, 90.0));
       EXPECT_LT(desvio, 12) << "trecho " << t.numero << " a " << graus << "°";
     }

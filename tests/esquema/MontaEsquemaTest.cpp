@@ -3,6 +3,7 @@
 #include "esquema/MontaEsquema.h"
 #include "calc/Solucao.h"
 #include "tests/calc/RedesExemplo.h"
+#include "tests/esquema/RedeLida.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,17 @@ std::vector<int> Numeros(const Esquema& esquema) {
 }
 
 TEST(MontaEsquema, DepoisDoCalculoTomaResultadosEComprimentosProprios) {
-  const Rede digitada = teste::DuasMalhas();
-  Rede rede = digitada;
+  Rede digitada = teste::DuasMalhas();
+  // Tenths of a metre do not survive a running total exactly: 300.1 + 250.2
+  // less 300.1 is 250.19999999999993.
+  for (int i = 1; i <= 7; ++i)
+    digitada.trechos[i].L += 0.1 * i;
+  Rede rede = teste::Lida(digitada);
   ResolveRede(rede, Lei::HazenWilliams);
   ASSERT_NE(digitada.trechos[2].L, rede.trechos[2].L) << "L holds running totals now";
 
-  const Esquema esquema = MontaEsquema(rede, true, u',');
-  EXPECT_EQ(u',', esquema.separador);
+  const Esquema esquema = MontaEsquema(rede, true, ",");
+  EXPECT_EQ(",", esquema.separador);
   EXPECT_EQ(1, esquema.NN);
   ASSERT_EQ(7u, esquema.trechos.size());
   for (int i = 1; i <= 7; ++i) {
@@ -34,7 +39,7 @@ TEST(MontaEsquema, DepoisDoCalculoTomaResultadosEComprimentosProprios) {
     EXPECT_EQ(i, t.numero);
     EXPECT_EQ(digitada.trechos[i].JUNM.numero(), t.JUNM);
     EXPECT_EQ(digitada.trechos[i].JUNJ.numero(), t.JUNJ);
-    EXPECT_DOUBLE_EQ(digitada.trechos[i].L, t.comprimento) << "trecho " << i;
+    EXPECT_EQ(digitada.trechos[i].L, t.comprimento) << "trecho " << i;
     ASSERT_TRUE(t.resultado);
     EXPECT_EQ(rede.trechos[i].Q, t.resultado->Q);
     EXPECT_EQ(rede.trechos[i].VEL, t.resultado->VEL);
@@ -49,7 +54,7 @@ TEST(MontaEsquema, DepoisDoCalculoTomaResultadosEComprimentosProprios) {
 
 TEST(MontaEsquema, AntesDoCalculoSoARedeDigitada) {
   const Rede rede = teste::DuasMalhas();
-  const Esquema esquema = MontaEsquema(rede, false, u'.');
+  const Esquema esquema = MontaEsquema(rede, false, ".");
   ASSERT_EQ(7u, esquema.trechos.size());
   for (int i = 1; i <= 7; ++i) {
     const TrechoEsquema& t = esquema.trechos[static_cast<std::size_t>(i - 1)];
@@ -68,7 +73,7 @@ TEST(MontaEsquema, NosTocadosPorTrechosMaisOsNumeradosCadaUmUmaVez) {
                            {9, 1, 100, 0.1, 5, 120, 0.1},
                            {2, 1, 100, 0.1, 5, 120, 0.1}});
   rede.dados.NSS = 3;
-  EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 9}), Numeros(MontaEsquema(rede, false, u'.')));
+  EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 9}), Numeros(MontaEsquema(rede, false, ".")));
 }
 
 TEST(MontaEsquema, ContagensAlemDasTabelasSaoCortadasSemFalha) {
@@ -89,7 +94,7 @@ TEST(MontaEsquema, ContagensAlemDasTabelasSaoCortadasSemFalha) {
     rede.resultados.CALCULADO = true;
     for (bool comResultados : {false, true}) {
       Esquema esquema;
-      ASSERT_NO_THROW(esquema = MontaEsquema(rede, comResultados, u'.')) << caso.NRS;
+      ASSERT_NO_THROW(esquema = MontaEsquema(rede, comResultados, ".")) << caso.NRS;
       EXPECT_EQ(caso.trechos, esquema.trechos.size()) << caso.NRS;
       const int maior = esquema.nos.empty() ? -1 : esquema.nos.back().numero;
       EXPECT_EQ(caso.maiorNo, maior) << caso.NRS;

@@ -1,6 +1,6 @@
 // PNG files are QSvgRenderer's drawing into a QImage; both formats go to disk
 // through the program's one whole-file writer.
-#include "esquema/ImagemEsquema.h"
+#include "ui/qt/ImagemEsquema.h"
 
 #include "esquema/DesenhoSvg.h"
 #include "files/ArquivoTexto.h"
@@ -11,6 +11,8 @@
 #include <QSvgRenderer>
 
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 namespace korva {
 namespace {
@@ -28,8 +30,8 @@ std::optional<FormatoImagem> FormatoDoNome(const QString& caminho) {
   return std::nullopt;
 }
 
-QImage RasterizaSvg(const QString& svg, double escala) {
-  QSvgRenderer desenho(svg.toUtf8());
+QImage RasterizaSvg(const std::string& svg, double escala) {
+  QSvgRenderer desenho(QByteArray::fromStdString(svg));
   if (!desenho.isValid())
     return {};
   const QSize tamanho(static_cast<int>(std::ceil(desenho.defaultSize().width() * escala)),
@@ -43,15 +45,17 @@ QImage RasterizaSvg(const QString& svg, double escala) {
   return imagem;
 }
 
-bool GravaImagem(const QString& svg, const QString& caminho, FormatoImagem formato) {
+bool GravaImagem(const std::string& svg, const QString& caminho, FormatoImagem formato) {
+  const std::filesystem::path destino = caminho.toStdString();
   if (formato == FormatoImagem::Svg)
-    return GravaSvg(svg, caminho);
+    return GravaSvg(svg, destino);
   const QImage imagem = RasterizaSvg(svg, EscalaPng);
   QByteArray png;
-  QBuffer destino(&png);
-  if (imagem.isNull() || !destino.open(QIODevice::WriteOnly) || !imagem.save(&destino, "PNG"))
+  QBuffer memoria(&png);
+  if (imagem.isNull() || !memoria.open(QIODevice::WriteOnly) || !imagem.save(&memoria, "PNG"))
     return false;
-  return GravaBytes(caminho, png);
+  return GravaBytes(destino,
+                    std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 } // namespace korva

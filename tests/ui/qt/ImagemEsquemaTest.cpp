@@ -1,11 +1,13 @@
 // Saving the picture: the format by the name's extension, the SVG text as
 // written, and a failed write that says so.
-#include "esquema/ImagemEsquema.h"
+#include "ui/qt/ImagemEsquema.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace korva {
 namespace {
@@ -24,13 +26,12 @@ TEST(ImagemEsquema, FormatoPelaExtensao) {
 TEST(ImagemEsquema, GravaOSvgComoEleEOuDizQueNaoGravou) {
   QTemporaryDir pasta;
   ASSERT_TRUE(pasta.isValid());
-  const QString svg =
-      QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><text>Pressão</text></svg>");
+  const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\"><text>Pressão</text></svg>";
   const QString caminho = pasta.filePath(QStringLiteral("rede.svg"));
   ASSERT_TRUE(GravaImagem(svg, caminho, FormatoImagem::Svg));
   QFile arquivo(caminho);
   ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-  EXPECT_EQ(svg.toUtf8(), arquivo.readAll());
+  EXPECT_EQ(svg, arquivo.readAll().toStdString());
 
   EXPECT_FALSE(
       GravaImagem(svg, pasta.filePath(QStringLiteral("nao/existe.svg")), FormatoImagem::Svg));
