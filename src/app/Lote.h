@@ -1,24 +1,31 @@
 // The batch command korva-calc: projects opened as "Abrir..." opens them,
 // calculated as the menu calculates, reported as "Salvar resp." reports,
-// with no window at all.
+// on the core alone: no window, no form, no Qt.
 #pragma once
 
-#include <QIODevice>
-#include <QStringList>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace korva {
 
-// Exit statuses, the worst of all the files winning.
+// Exit statuses. With several projects the most serious one wins, in the
+// order usage, interruption, file, calculation, finding, success.
 inline constexpr int SaidaSucesso = 0;
 inline constexpr int SaidaFalhaCalculo = 1;
 inline constexpr int SaidaArquivo = 2;
 inline constexpr int SaidaAchados = 3; // the network check found something
 inline constexpr int SaidaUso = 64;
+inline constexpr int SaidaInterrompida = 130;
+
+// The more serious of two exit statuses.
+int MaisGrave(int a, int b);
 
 // Runs the command on its arguments (without the program's name); reports
 // go to `saida` unless -o names a file or folder, messages to `erros`.
 // `separador` is the user's decimal separator, which --ponto overrides.
-int ExecutaLote(const QStringList& argumentos, QIODevice& saida, QIODevice& erros,
-                QChar separador);
+int ExecutaLote(const std::vector<std::string>& argumentos, std::ostream& saida,
+                std::ostream& erros, std::string_view separador);
 
 } // namespace korva

@@ -1,21 +1,20 @@
 // The batch command's start: arguments, standard output and error, the
-// user's decimal separator; no application object, no display.
+// user's decimal separator; no application object, no display, no Qt.
 #include "app/Lote.h"
+#include "app/Separador.h"
 
-#include <QFile>
-#include <QLocale>
-#include <QStringList>
-
-#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 int main(int argc, char* argv[]) {
-  QStringList argumentos;
-  for (int i = 1; i < argc; ++i)
-    argumentos.append(QString::fromLocal8Bit(argv[i]));
-  QFile saida;
-  QFile erros;
-  if (!saida.open(stdout, QIODevice::WriteOnly) || !erros.open(stderr, QIODevice::WriteOnly))
-    return korva::SaidaArquivo;
-  const QString ponto = QLocale::system().decimalPoint();
-  return korva::ExecutaLote(argumentos, saida, erros, ponto.isEmpty() ? QChar(u'.') : ponto.front());
+  std::ios::sync_with_stdio(false);
+  const std::vector<std::string> argumentos(argv + 1, argv + argc);
+  const int codigo = korva::ExecutaLote(argumentos, std::cout, std::cerr,
+                                        korva::SeparadorDoAmbiente(std::getenv));
+  std::cout.flush();
+  std::cerr.flush();
+  // Output that did not reach its file is a failure, whatever was calculated.
+  if (!std::cout || !std::cerr)
+    return korva::MaisGrave(codigo, korva::SaidaArquivo);
+  return codigo;
 }

@@ -1,7 +1,7 @@
 // Program start: the shared program state, the main window loaded and shown
 // by its owner, the event loop.
-#include "controles/Textos.h"
-#include "model/EstadoPrograma.h"
+#include "controles/TextoQt.h"
+#include "ui/EstadoPrograma.h"
 #include "ui/Programa.h"
 #include "ui/qt/ServicosQt.h"
 #include "ui/qt/Traducoes.h"
@@ -26,7 +26,7 @@ void Mensagem(QtMsgType tipo, const QMessageLogContext& contexto, const QString&
   if (!iniciando) {
     manipuladorPadrao(tipo, contexto, texto);
   } else if (tipo == QtFatalMsg) {
-    std::fprintf(stderr, "%s\n", qUtf8Printable(korva::texto::SemTela));
+    std::fprintf(stderr, "%s\n", std::string(korva::texto::SemTela).c_str());
     std::_Exit(EXIT_FAILURE);
   } else {
     retidas.append(texto);
@@ -42,7 +42,7 @@ bool HaTela() {
 
 int main(int argc, char* argv[]) {
   if (!HaTela()) {
-    std::fprintf(stderr, "%s\n", qUtf8Printable(korva::texto::SemTela));
+    std::fprintf(stderr, "%s\n", std::string(korva::texto::SemTela).c_str());
     return EXIT_FAILURE;
   }
   manipuladorPadrao = qInstallMessageHandler(Mensagem);
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
   iniciando = false;
   for (const QString& texto : std::as_const(retidas))
     qWarning("%s", qUtf8Printable(texto));
-  QApplication::setApplicationName(korva::texto::Programa);
+  QApplication::setApplicationName(korva::QTexto(korva::texto::Programa));
   korva::CarregaTraducoesDoQt(app);
   // The layout's captions fit its twips at this size; desktop themes with
   // larger fonts would clip them.

@@ -1,19 +1,18 @@
-// Reading the main window into the model in the fixed order, then the
+// Reading a project's texts into the model in the fixed order, then the
 // solution and the heading of the results.
 #include "calc/Calculo.h"
 
 #include "calc/Leitura.h"
 #include "calc/Solucao.h"
-#include "controles/Campos.h"
-#include "controles/Textos.h"
 #include "model/Numeros.h"
+#include "textos/Textos.h"
 
 #include <type_traits>
 
 namespace korva {
 namespace {
 
-double Le(const QString& texto) { return Finito(LeNumero(texto), "número grande demais"); }
+double Le(const std::string& texto) { return Finito(LeNumero(texto), "número grande demais"); }
 
 void ExigePresente(bool presente) {
   if (!presente)
@@ -26,119 +25,122 @@ void ExigeNaoNegativa(const Campo& contagem) {
 }
 
 // Reads fields the way the calculation does; with `Reescreve` a corrected
-// decimal comma is written back into the field or cell.
+// decimal comma is written back into the project's text.
 template <bool Reescreve>
 class Leitor {
 public:
-  using Controles = std::conditional_t<Reescreve, ControlesKORVA, const ControlesKORVA>;
-  using CaixaLida = std::conditional_t<Reescreve, Caixa, const Caixa>;
-  using GradeLida = std::conditional_t<Reescreve, Grade, const Grade>;
+  using Entrada = std::conditional_t<Reescreve, Projeto, const Projeto>;
 
-  Leitor(Controles& controles, Rede& rede) : c_(controles), rede_(rede) {}
+  Leitor(Entrada& projeto, Rede& rede) : p_(projeto), rede_(rede) {}
 
   void LeTudo() {
     DadosProblema& dados = rede_.dados;
-    dados.IH = Campo_(c_.ihtexto);
-    dados.T = Campo_(c_.totexto);
-    dados.TPC = Campo_(c_.tpctexto);
-    dados.NN = Campo_(c_.nntexto);
-    dados.PC = Campo_(c_.pctexto);
-    dados.LLOPS = Campo_(c_.llopstexto);
+    dados.IH = Texto(p_.IH);
+    dados.T = Texto(p_.T);
+    dados.TPC = Texto(p_.TPC);
+    dados.NN = Texto(p_.NN);
+    dados.PC = Texto(p_.PC);
+    dados.LLOPS = Texto(p_.LLOPS, [this](auto t) { p_.defineLLOPS(std::move(t)); });
     LeAneis();
-    dados.NRS = Campo_(c_.ntretexto);
+    dados.NRS = Texto(p_.NRS);
     ExigeNaoNegativa(dados.NRS);
     LeTrechos();
-    dados.NSS = Campo_(c_.nsstexto);
+    dados.NSS = Texto(p_.NSS);
     ExigeNaoNegativa(dados.NSS);
     LeNos();
   }
 
 private:
-  double Campo_(CaixaLida& caixa) {
-    QString texto = caixa.texto();
+  // The value of a text; a corrected comma goes back through `reescreve`,
+  // which runs a count's rule where the text is a count.
+  template <class Reescrita>
+  double Texto(const std::string& original, Reescrita reescreve) {
+    std::string texto = original;
     if (TrocaPrimeiraVirgula(texto)) {
       if constexpr (Reescreve)
-        caixa.defineTexto(texto);
+        reescreve(texto);
     }
     return Le(texto);
   }
 
-  double Celula(GradeLida& grade, int linha, int coluna) {
-    QString texto = grade.celula(linha, coluna);
-    if (TrocaPrimeiraVirgula(texto)) {
-      if constexpr (Reescreve)
-        grade.defineCelula(linha, coluna, texto);
-    }
-    return Le(texto);
+  template <class T>
+  double Texto(T& texto) {
+    return Texto(texto, [&texto](std::string corrigido) {
+      if constexpr (!std::is_const_v<T>)
+        texto = std::move(corrigido);
+    });
   }
 
   void LeAneis() {
     const int llops = NumeroInteiro(rede_.dados.LLOPS);
     for (int k = 1; k <= llops; ++k) {
-      ExigePresente(k < c_.nrtTexto.tamanho());
+      ExigePresente(k <= static_cast<int>(p_.paineis.size()));
       Anel& anel = rede_.aneis[k];
-      anel.NRT = Campo_(c_.nrtTexto[k]);
-      GradeLida& grade = c_.anelplan[k];
+      auto& painel = p_.painel(k);
+      anel.NRT = Texto(painel.NRT, [this, k](auto t) { p_.defineNRT(k, std::move(t)); });
       const int nrt = Inteiro(anel.NRT);
       for (int j = 1; j <= nrt; ++j) {
-        ExigePresente(j < grade.linhas());
-        anel.entradas[j] = Celula(grade, j, 1);
+        ExigePresente(j < painel.linhas);
+        anel.entradas[j] = Texto(painel.entradas[static_cast<std::size_t>(j)]);
       }
     }
   }
 
   void LeTrechos() {
     const int nrs = NumeroInteiro(rede_.dados.NRS);
-    GradeLida& grade = c_.trechoplan;
     for (int i = 1; i <= nrs; ++i) {
-      ExigePresente(i < grade.linhas());
+      ExigePresente(i < p_.linhasTrechos());
       Trecho& trecho = rede_.trechos[i];
-      trecho.JUNM = Celula(grade, i, 1);
-      trecho.JUNJ = Celula(grade, i, 2);
-      trecho.L = Celula(grade, i, 3);
-      trecho.D = Celula(grade, i, 4);
-      trecho.Q = Celula(grade, i, 5);
-      trecho.C = Celula(grade, i, 6);
-      trecho.E = Celula(grade, i, 7);
+      auto& celulas = p_.trechos[static_cast<std::size_t>(i)];
+      trecho.JUNM = Texto(celulas[1]);
+      trecho.JUNJ = Texto(celulas[2]);
+      trecho.L = Texto(celulas[3]);
+      trecho.COMPRIMENTO = trecho.L;
+      trecho.D = Texto(celulas[4]);
+      trecho.Q = Texto(celulas[5]);
+      trecho.C = Texto(celulas[6]);
+      trecho.E = Texto(celulas[7]);
     }
   }
 
   void LeNos() {
     const int nss = NumeroInteiro(rede_.dados.NSS);
-    GradeLida& grade = c_.cotaplan;
     for (int j = 1; j <= nss; ++j) {
-      ExigePresente(j < grade.colunas());
-      rede_.juncoes[j].COTA = Celula(grade, 1, j);
+      ExigePresente(j < p_.colunasNos());
+      rede_.juncoes[j].COTA = Texto(p_.cotas[static_cast<std::size_t>(j)]);
     }
   }
 
-  Controles& c_;
+  Entrada& p_;
   Rede& rede_;
 };
 
 } // namespace
 
-void LeJanela(ControlesKORVA& controles, Rede& rede) { Leitor<true>(controles, rede).LeTudo(); }
+void LeEntrada(Projeto& projeto, Rede& rede) { Leitor<true>(projeto, rede).LeTudo(); }
 
-Rede LeJanelaSemAlterar(const ControlesKORVA& controles) {
+Rede LeEntradaSemAlterar(const Projeto& projeto) {
   Rede rede;
-  Leitor<false>(controles, rede).LeTudo();
+  Leitor<false>(projeto, rede).LeTudo();
   return rede;
 }
 
-QString Calcula(ControlesKORVA& controles, Rede& rede, Lei lei) {
-  LeJanela(controles, rede);
+std::string Calcula(Projeto& projeto, Rede& rede, Lei lei) {
+  LeEntrada(projeto, rede);
   ResolveRede(rede, lei);
-  rede.resultados.Formulacao = static_cast<int>(lei);
+  rede.resultados.Formulacao = lei;
   rede.resultados.CALCULADO = true;
 
-  const QString& frase =
+  const std::string_view frase =
       lei == Lei::HazenWilliams ? texto::CabecalhoHazenWilliams : texto::CabecalhoUniversal;
-  return frase + texto::CabecalhoVazoesApos + TextoNumeroSimples(rede.resultados.IT) +
-         texto::CabecalhoIteracoes;
+  std::string cabecalho(frase);
+  cabecalho += texto::CabecalhoVazoesApos;
+  cabecalho += TextoNumeroSimples(rede.resultados.IT);
+  cabecalho += texto::CabecalhoIteracoes;
+  return cabecalho;
 }
 
-const QString& MensagemDeFalha(const FalhaCalculo& falha) {
+std::string_view MensagemDeFalha(const FalhaCalculo& falha) {
   return falha.tipo() == FalhaCalculo::Tipo::PressoesSemLigacao ? texto::PressoesSemLigacao
                                                                 : texto::VerifiqueDados;
 }

@@ -3,7 +3,7 @@
 // costs a single power evaluation.
 #pragma once
 
-#include "calc/Lei.h"
+#include "model/Lei.h"
 
 #include <cmath>
 

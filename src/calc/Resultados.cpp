@@ -34,7 +34,7 @@ void CalculaCotasPiezometricas(Rede& rede) {
   const int nss = NumeroInteiro(rede.dados.NSS);
   for (int j = 1; j <= nss; ++j) {
     Juncao& no = rede.juncoes[j];
-    no.COTAPIEZ = Finito(no.PRESSAO + Numero(no.COTA), "cota piezométrica inválida");
+    no.COTAPIEZ = Finito(CotaPiezometrica(no), "cota piezométrica inválida");
   }
 }
 

@@ -2,7 +2,7 @@
 // coefficients, Hardy Cross balancing of the loops, and the results pass.
 #pragma once
 
-#include "calc/Lei.h"
+#include "model/Lei.h"
 #include "model/Rede.h"
 
 namespace korva {

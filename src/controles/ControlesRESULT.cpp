@@ -1,15 +1,15 @@
 // The results window's layout table.
 #include "controles/ControlesRESULT.h"
 
-#include "controles/Textos.h"
+#include "controles/TextoQt.h"
 
 namespace korva {
 
 ControlesRESULT::ControlesRESULT()
-    : ConjuntoControles(QStringLiteral("RESULTForm"), texto::Resultados, {876, 1524, 7644, 6348}),
-      salvresp(QStringLiteral("salvresp"), texto::SalvarResposta, {4800, 4920, 1212, 492}, 7),
-      imprimibotao(QStringLiteral("imprimibotao"), texto::Imprimir, {6120, 4920, 1212, 492}, 6),
-      fecharbotao(QStringLiteral("fecharbotao"), texto::Fechar, {6120, 5640, 1212, 492}, 5),
+    : ConjuntoControles(QStringLiteral("RESULTForm"), QTexto(texto::Resultados), {876, 1524, 7644, 6348}),
+      salvresp(QStringLiteral("salvresp"), QTexto(texto::SalvarResposta), {4800, 4920, 1212, 492}, 7),
+      imprimibotao(QStringLiteral("imprimibotao"), QTexto(texto::Imprimir), {6120, 4920, 1212, 492}, 6),
+      fecharbotao(QStringLiteral("fecharbotao"), QTexto(texto::Fechar), {6120, 5640, 1212, 492}, 5),
       pressaoplan(QStringLiteral("pressaoplan"), {4560, 1800, 2892, 2892}, 2, nullptr, 2, 3),
       vavelplan(QStringLiteral("vavelplan"), {480, 1800, 3972, 2892}, 1, nullptr, 2, 4),
       custoLabel(QStringLiteral("custoLabel"), QString(), {600, 5640, 3972, 492}, 4),

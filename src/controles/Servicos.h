@@ -3,6 +3,8 @@
 // the regional decimal separator, real windows and the printer.
 #pragma once
 
+#include "controles/TextoQt.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -74,6 +76,8 @@ public:
 
   // The decimal separator of the user's regional settings.
   virtual QChar SeparadorDecimal() const = 0;
+  // The same separator as the core's number texts take it.
+  std::string Separador() const { return Utf8(QString(SeparadorDecimal())); }
 
   // A small window, beside the main one, listing `linhas` read-only with a
   // "Fechar" button; shown again, it shows the new lines.
@@ -82,9 +86,9 @@ public:
   // The network picture's window: opened, or brought to the front, showing
   // `svg`; whether it is open now; and new content for it while it is open,
   // left where it is (a calculation refreshes the picture it shows).
-  virtual void MostraEsquema(const QString& svg) = 0;
+  virtual void MostraEsquema(const std::string& svg) = 0;
   virtual bool EsquemaAberto() const = 0;
-  virtual void AtualizaEsquema(const QString& svg) = 0;
+  virtual void AtualizaEsquema(const std::string& svg) = 0;
 
   // Runs `acao` once the reaction now running has returned: a form that asks
   // to be destroyed and loaded again must not be destroyed inside its own event.

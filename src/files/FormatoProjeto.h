@@ -2,19 +2,18 @@
 // end a value, and the control characters no project file holds.
 #pragma once
 
-#include <QChar>
 
 namespace korva::projeto {
 
 // Values are read one after another, whatever the lines: a blank (space or
 // tab), a comma or a line end ends one.
-inline bool SeparaValores(QChar c) {
-  return c == u' ' || c == u'\t' || c == u',' || c == u'\r' || c == u'\n';
+inline bool SeparaValores(char c) {
+  return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n';
 }
 
 // A file holding any control character but tab, CR and LF is not text.
 inline bool ControleProibido(char32_t c) {
-  return (c < 0x20 && c != u'\t' && c != u'\r' && c != u'\n') || c == 0x7F;
+  return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
 }
 
 } // namespace korva::projeto

@@ -1,193 +1,183 @@
-// The project file writer: normalises the main window's fields, stores their
+// The project file writer: normalises a project's fields, stores their
 // texts in the model and lays each record out in 14-column print zones.
-#include "files/Projeto.h"
+#include "files/ArquivoProjeto.h"
 
-#include "controles/Campos.h"
 #include "files/ArquivoTexto.h"
 #include "files/FormatoProjeto.h"
 #include "model/Numeros.h"
-
-#include <QStringList>
+#include "textos/Textos.h"
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace korva {
 namespace {
 
-constexpr qsizetype Zona = 14;
-constexpr int ColunasTrecho = 7;
-const QString Zero = QStringLiteral("0");
+constexpr std::size_t Zona = 14;
+constexpr std::string_view Zero = "0";
 
 // A field as the file holds it: its blanks up to its first value and that
 // value, which is what the calculation reads from the field. A control
 // character becomes "?", which ends a number just as it does.
-QString Gravado(const QString& normalizado) {
-  QString texto;
+std::string Gravado(const std::string& normalizado) {
+  std::string texto;
   bool noValor = false;
-  for (QChar c : normalizado) {
-    if (projeto::ControleProibido(c.unicode()) || c == u'\r' || c == u'\n')
-      c = u'?';
+  for (char c : normalizado) {
+    if (projeto::ControleProibido(static_cast<unsigned char>(c)) || c == '\r' || c == '\n')
+      c = '?';
     if (projeto::SeparaValores(c)) {
       if (noValor)
         break;
     } else {
       noValor = true;
     }
-    texto.append(c);
+    texto += c;
   }
-  return noValor ? texto : Zero;
+  return noValor ? texto : std::string(Zero);
 }
-
-// Columns a text takes in the file: one per character, as Windows-1252 writes it.
-qsizetype Largura(const QString& texto) { return texto.toUcs4().size(); }
 
 // Each field starts a zone: the one after the zone of the first free column,
 // so a field of 14 or more characters is still followed by a blank.
-QString Registro(const QStringList& campos) {
-  QString linha;
-  qsizetype coluna = 0;
-  for (const QString& campo : campos) {
+std::string Registro(const std::vector<std::string>& campos) {
+  std::string linha;
+  std::size_t coluna = 0;
+  for (const std::string& campo : campos) {
     if (coluna > 0) {
-      const qsizetype inicio = (coluna / Zona + 1) * Zona;
-      linha.append(QString(inicio - coluna, u' '));
+      const std::size_t inicio = (coluna / Zona + 1) * Zona;
+      linha.append(inicio - coluna, ' ');
       coluna = inicio;
     }
-    linha.append(campo);
-    coluna += Largura(campo);
+    linha += campo;
+    coluna += texto::Caracteres(campo); // one column per character in Windows-1252
   }
   return linha;
 }
 
-QString Normalizada(Caixa& caixa) {
-  QString texto = Normaliza(caixa.texto());
-  caixa.defineTexto(texto);
-  return texto;
-}
-
-QString Normalizada(Grade& grade, int linha, int coluna) {
-  QString texto = Normaliza(grade.celula(linha, coluna));
-  grade.defineCelula(linha, coluna, texto);
+// The texts a save normalises, each written back with its count rule.
+std::string Normalizada(std::string& texto) {
+  texto = Normaliza(std::move(texto));
   return texto;
 }
 
 // The records the counts call for: a loop without a panel, a loop entry,
 // pipe or node without a row or column is still one "0" record.
-long long RegistrosPedidos(const ControlesKORVA& c) {
-  auto contagem = [](const Caixa& caixa) {
-    return std::max(0LL, static_cast<long long>(ValorContagem(Normaliza(caixa.texto()))));
+long long RegistrosPedidos(const Projeto& p) {
+  auto contagem = [](const std::string& texto) {
+    return std::max(0LL, static_cast<long long>(ValorContagem(Normaliza(texto))));
   };
-  const long long llops = contagem(c.llopstexto);
-  long long registros = 1 + llops + contagem(c.ntretexto) + contagem(c.nsstexto);
-  const int paineis =
-      static_cast<int>(std::min<long long>({llops, c.nrtTexto.tamanho() - 1, MaxAneis}));
+  const long long llops = contagem(p.LLOPS);
+  long long registros = 1 + llops + contagem(p.NRS) + contagem(p.NSS);
+  const int paineis = static_cast<int>(
+      std::min<long long>({llops, static_cast<long long>(p.paineis.size()), MaxAneis}));
   for (int k = 1; k <= paineis; ++k)
-    registros += contagem(c.nrtTexto[k]);
+    registros += contagem(p.painel(k).NRT);
   return registros;
 }
 
 class Gravacao {
 public:
-  Gravacao(ControlesKORVA& controles, Rede& rede) : c_(controles), rede_(rede) {}
+  Gravacao(Projeto& projeto, Rede& rede) : p_(projeto), rede_(rede) {}
 
   // The records in file order, one line each.
-  QStringList Registros() {
+  std::vector<std::string> Registros() {
     Cabecalho();
     Aneis();
     Trechos();
     Nos();
-    return linhas_;
+    return std::move(linhas_);
   }
 
 private:
   void Cabecalho() {
     DadosProblema& d = rede_.dados;
-    const std::pair<Caixa*, Campo*> escalares[] = {
-        {&c_.ihtexto, &d.IH},    {&c_.totexto, &d.T},   {&c_.tpctexto, &d.TPC},
-        {&c_.nntexto, &d.NN},    {&c_.pctexto, &d.PC},  {&c_.llopstexto, &d.LLOPS},
-        {&c_.ntretexto, &d.NRS}, {&c_.nsstexto, &d.NSS}};
-    for (auto [caixa, campo] : escalares)
-      *campo = Campo::DeTexto(Normalizada(*caixa));
-    QStringList campos;
+    d.IH = Campo::DeTexto(Normalizada(p_.IH));
+    d.T = Campo::DeTexto(Normalizada(p_.T));
+    d.TPC = Campo::DeTexto(Normalizada(p_.TPC));
+    d.NN = Campo::DeTexto(Normalizada(p_.NN));
+    d.PC = Campo::DeTexto(Normalizada(p_.PC));
+    p_.defineLLOPS(Normaliza(p_.LLOPS));
+    d.LLOPS = Campo::DeTexto(p_.LLOPS);
+    d.NRS = Campo::DeTexto(Normalizada(p_.NRS));
+    d.NSS = Campo::DeTexto(Normalizada(p_.NSS));
+    std::vector<std::string> campos;
     for (const Campo* campo : {&d.NRS, &d.NSS, &d.LLOPS, &d.IH, &d.T, &d.TPC, &d.NN, &d.PC})
-      campos << Gravado(campo->texto());
-    linhas_ << Registro(campos);
+      campos.push_back(Gravado(campo->texto()));
+    linhas_.push_back(Registro(campos));
   }
 
   void Aneis() {
     const int llops = ValorContagem(rede_.dados.LLOPS.texto());
-    const int paineis = std::min({llops, c_.nrtTexto.tamanho() - 1, MaxAneis});
+    const int paineis = std::min({llops, static_cast<int>(p_.paineis.size()), MaxAneis});
     for (int k = 1; k <= llops; ++k) {
       if (k > paineis) {
-        linhas_ << Zero;
+        linhas_.emplace_back(Zero);
         continue;
       }
-      const QString nrt = Normalizada(c_.nrtTexto[k]);
-      linhas_ << Gravado(nrt);
-      const int n = ValorContagem(nrt);
-      Grade& anel = c_.anelplan[k];
-      const int naJanela = std::min(anel.linhas() - 1, MaxEntradasAnel);
+      p_.defineNRT(k, Normaliza(p_.painel(k).NRT));
+      const PainelAnel& painel = p_.painel(k);
+      linhas_.push_back(Gravado(painel.NRT));
+      const int n = ValorContagem(painel.NRT);
+      const int presentes = std::min(painel.linhas - 1, MaxEntradasAnel);
       for (int j = 1; j <= n; ++j) {
-        if (j > naJanela) {
-          linhas_ << Zero;
+        if (j > presentes) {
+          linhas_.emplace_back(Zero);
           continue;
         }
-        const QString entrada = Normalizada(anel, j, 1);
+        const std::string entrada = Normalizada(p_.painel(k).entradas[static_cast<std::size_t>(j)]);
         rede_.aneis[k].entradas[j] = Campo::DeTexto(entrada);
-        linhas_ << Gravado(entrada);
+        linhas_.push_back(Gravado(entrada));
       }
     }
   }
 
   void Trechos() {
     const int nrs = ValorContagem(rede_.dados.NRS.texto());
-    const int naJanela = std::min(c_.trechoplan.linhas() - 1, MaxTrechos);
+    const int presentes = std::min(p_.linhasTrechos() - 1, MaxTrechos);
     for (int i = 1; i <= nrs; ++i) {
-      QStringList campos{FormaImpressao(i)};
-      if (i > naJanela) {
-        campos << QStringList(ColunasTrecho, Zero);
-        linhas_ << Registro(campos);
+      std::vector<std::string> campos{FormaImpressao(i)};
+      if (i > presentes) {
+        campos.insert(campos.end(), ColunasTrecho, std::string(Zero));
+        linhas_.push_back(Registro(campos));
         continue;
       }
-      QString textos[ColunasTrecho + 1];
-      for (int coluna = 1; coluna <= ColunasTrecho; ++coluna) {
-        textos[coluna] = Normalizada(c_.trechoplan, i, coluna);
-        campos << Gravado(textos[coluna]);
-      }
+      auto& celulas = p_.trechos[static_cast<std::size_t>(i)];
+      for (int coluna = 1; coluna <= ColunasTrecho; ++coluna)
+        campos.push_back(Gravado(Normalizada(celulas[static_cast<std::size_t>(coluna)])));
       Trecho& trecho = rede_.trechos[i];
-      trecho.JUNM = Campo::DeTexto(textos[1]);
-      trecho.JUNJ = Campo::DeTexto(textos[2]);
-      trecho.D = Campo::DeTexto(textos[4]);
-      trecho.C = Campo::DeTexto(textos[6]);
-      trecho.E = Campo::DeTexto(textos[7]);
-      linhas_ << Registro(campos);
+      trecho.JUNM = Campo::DeTexto(celulas[1]);
+      trecho.JUNJ = Campo::DeTexto(celulas[2]);
+      trecho.D = Campo::DeTexto(celulas[4]);
+      trecho.C = Campo::DeTexto(celulas[6]);
+      trecho.E = Campo::DeTexto(celulas[7]);
+      linhas_.push_back(Registro(campos));
     }
   }
 
   void Nos() {
     const int nss = ValorContagem(rede_.dados.NSS.texto());
-    const int naJanela = std::min(c_.cotaplan.colunas() - 1, MaxNos);
+    const int presentes = std::min(p_.colunasNos() - 1, MaxNos);
     for (int j = 1; j <= nss; ++j) {
-      QString cota = Zero;
-      if (j <= naJanela) {
-        cota = Normalizada(c_.cotaplan, 1, j);
+      std::string cota(Zero);
+      if (j <= presentes) {
+        cota = Normalizada(p_.cotas[static_cast<std::size_t>(j)]);
         rede_.juncoes[j].COTA = Campo::DeTexto(cota);
       }
-      linhas_ << Registro({FormaImpressao(j), Gravado(cota)});
+      linhas_.push_back(Registro({FormaImpressao(j), Gravado(cota)}));
     }
   }
 
-  ControlesKORVA& c_;
+  Projeto& p_;
   Rede& rede_;
-  QStringList linhas_;
+  std::vector<std::string> linhas_;
 };
 
 } // namespace
 
-bool GravaProjeto(const QString& caminho, ControlesKORVA& controles, Rede& rede) {
-  if (RegistrosPedidos(controles) > MaxRegistrosProjeto)
+bool GravaArquivoProjeto(const std::filesystem::path& caminho, Projeto& projeto, Rede& rede) {
+  if (RegistrosPedidos(projeto) > MaxRegistrosProjeto)
     return false;
-  return GravaLinhas(caminho, Gravacao(controles, rede).Registros());
+  return GravaLinhas(caminho, Gravacao(projeto, rede).Registros());
 }
 
 } // namespace korva

@@ -1,12 +1,11 @@
 // The project file reader: the whole file checked by a dry walk over its
-// records, then the same walk filling the emptied window and the model.
-#include "files/Projeto.h"
+// records, then the same walk filling the emptied project and the model.
+#include "files/ArquivoProjeto.h"
 
-#include "controles/Campos.h"
-#include "controles/Textos.h"
 #include "files/ArquivoTexto.h"
 #include "files/FormatoProjeto.h"
 #include "model/Numeros.h"
+#include "textos/Textos.h"
 
 #include <algorithm>
 #include <span>
@@ -21,22 +20,22 @@ constexpr std::size_t CamposNo = 2;
 
 using Valores = std::span<const double>;
 
-bool EhTexto(QByteArrayView bytes) {
+bool EhTexto(std::string_view bytes) {
   return std::none_of(bytes.begin(), bytes.end(), [](char b) {
     return projeto::ControleProibido(static_cast<unsigned char>(b));
   });
 }
 
 // Every value of the file, each read leniently, in file order.
-std::vector<double> LeValores(const QString& texto) {
+std::vector<double> LeValores(std::string_view texto) {
   std::vector<double> valores;
-  qsizetype inicio = -1;
-  for (qsizetype i = 0; i <= texto.size(); ++i) {
+  std::size_t inicio = std::string_view::npos;
+  for (std::size_t i = 0; i <= texto.size(); ++i) {
     if (i == texto.size() || projeto::SeparaValores(texto[i])) {
-      if (inicio >= 0)
-        valores.push_back(LeNumero(QStringView(texto).sliced(inicio, i - inicio)));
-      inicio = -1;
-    } else if (inicio < 0) {
+      if (inicio != std::string_view::npos)
+        valores.push_back(LeNumero(texto.substr(inicio, i - inicio)));
+      inicio = std::string_view::npos;
+    } else if (inicio == std::string_view::npos) {
       inicio = i;
     }
   }
@@ -103,11 +102,11 @@ struct SoConfere {
   void No(long long, double) {}
 };
 
-// The walk that fills the window, as if typed, and the model. Only what
-// lands in a row, column or panel the window has is shown and stored.
-class NaJanela {
+// The walk that fills the project, as if typed, and the model. Only what
+// lands in a row, column or panel the project has is kept and stored.
+class NoProjeto {
 public:
-  NaJanela(ControlesKORVA& controles, Rede& rede) : c_(controles), rede_(rede) {}
+  NoProjeto(Projeto& projeto, Rede& rede) : p_(projeto), rede_(rede) {}
 
   void Cabecalho(Valores v) {
     DadosProblema& d = rede_.dados;
@@ -121,35 +120,38 @@ public:
     d.PC = v[7];
     Esvazia();
     // The counts last, so their panels, rows and columns exist before they are filled.
-    for (auto [caixa, valor] : {std::pair{&c_.ihtexto, v[3]}, std::pair{&c_.totexto, v[4]},
-                                std::pair{&c_.tpctexto, v[5]}, std::pair{&c_.nntexto, v[6]},
-                                std::pair{&c_.pctexto, v[7]}, std::pair{&c_.llopstexto, v[2]},
-                                std::pair{&c_.ntretexto, v[0]}, std::pair{&c_.nsstexto, v[1]}})
-      caixa->defineTexto(TextoNumero(valor));
+    p_.IH = TextoNumero(v[3]);
+    p_.T = TextoNumero(v[4]);
+    p_.TPC = TextoNumero(v[5]);
+    p_.NN = TextoNumero(v[6]);
+    p_.PC = TextoNumero(v[7]);
+    p_.defineLLOPS(TextoNumero(v[2]));
+    p_.NRS = TextoNumero(v[0]);
+    p_.NSS = TextoNumero(v[1]);
   }
 
   void ContagemAnel(long long k, double n) {
-    if (PainelNaJanela(k))
-      c_.nrtTexto[static_cast<int>(k)].defineTexto(TextoNumero(n));
+    if (PainelPresente(k))
+      p_.defineNRT(static_cast<int>(k), TextoNumero(n));
   }
 
   void EntradaAnel(long long k, long long j, double entrada) {
-    if (!PainelNaJanela(k))
+    if (!PainelPresente(k))
       return;
     const int anel = static_cast<int>(k);
-    Grade& grade = c_.anelplan[anel];
-    if (!Dentro(j, std::min(grade.linhas() - 1, MaxEntradasAnel)))
+    PainelAnel& painel = p_.painel(anel);
+    if (!Dentro(j, std::min(painel.linhas - 1, MaxEntradasAnel)))
       return;
-    grade.defineCelula(static_cast<int>(j), 1, TextoNumero(entrada));
+    painel.entradas[static_cast<std::size_t>(j)] = TextoNumero(entrada);
     rede_.aneis[anel].entradas[static_cast<int>(j)] = entrada;
   }
 
   void Trecho(long long i, Valores v) {
-    if (!Dentro(i, std::min(c_.trechoplan.linhas() - 1, MaxTrechos)))
+    if (!Dentro(i, std::min(p_.linhasTrechos() - 1, MaxTrechos)))
       return;
     const int linha = static_cast<int>(i);
-    for (int coluna = 1; coluna < static_cast<int>(v.size()); ++coluna)
-      c_.trechoplan.defineCelula(linha, coluna, TextoNumero(v[static_cast<std::size_t>(coluna)]));
+    for (std::size_t coluna = 1; coluna < v.size(); ++coluna)
+      p_.trechos[static_cast<std::size_t>(linha)][coluna] = TextoNumero(v[coluna]);
     korva::Trecho& trecho = rede_.trechos[linha];
     trecho.JUNM = v[1];
     trecho.JUNJ = v[2];
@@ -159,64 +161,55 @@ public:
   }
 
   void No(long long j, double cota) {
-    if (!Dentro(j, std::min(c_.cotaplan.colunas() - 1, MaxNos)))
+    if (!Dentro(j, std::min(p_.colunasNos() - 1, MaxNos)))
       return;
-    c_.cotaplan.defineCelula(1, static_cast<int>(j), TextoNumero(cota));
+    p_.cotas[static_cast<std::size_t>(j)] = TextoNumero(cota);
     rede_.juncoes[static_cast<int>(j)].COTA = cota;
   }
 
 private:
   static bool Dentro(long long numero, int ultimo) { return numero >= 1 && numero <= ultimo; }
 
-  bool PainelNaJanela(long long k) const {
-    return Dentro(
-        k, std::min(ContagemLimitada(c_.llopstexto.texto(), MaxAneis), c_.nrtTexto.tamanho() - 1));
-  }
-
-  static void Apaga(Grade& grade, int linha, int coluna) {
-    if (!grade.celula(linha, coluna).isEmpty())
-      grade.defineCelula(linha, coluna, QString());
+  bool PainelPresente(long long k) const {
+    return Dentro(k, std::min(ContagemLimitada(p_.LLOPS, MaxAneis),
+                              static_cast<int>(p_.paineis.size())));
   }
 
   // Empties what the file may not fill. A grid keeps the cells of rows and
   // columns a smaller count hides, and a panel beyond the loop count keeps
   // its contents: none of the last project may come back when a count is
-  // raised after the file is read. The loop count starts from blank, so its
-  // rule shows loop 1 as a freshly loaded window does.
+  // raised after the file is read. Every loop grid is back to its first size.
   void Esvazia() {
-    c_.llopstexto.defineTexto(QString());
-    for (int k = 1; k < c_.nrtTexto.tamanho(); ++k) {
-      c_.nrtTexto[k].defineTexto(QString());
-      Grade& anel = c_.anelplan[k];
-      for (int j = 1; j <= MaxEntradasAnel; ++j)
-        Apaga(anel, j, 1);
-      anel.defineLinhas(c_.anelplan[0].linhas());
-    }
-    for (int i = 1; i <= MaxTrechos; ++i)
-      for (int coluna = 1; coluna < static_cast<int>(CamposTrecho); ++coluna)
-        Apaga(c_.trechoplan, i, coluna);
-    for (int j = 1; j <= MaxNos; ++j)
-      Apaga(c_.cotaplan, 1, j);
+    p_.LLOPS.clear();
+    for (PainelAnel& painel : p_.paineis)
+      painel = PainelAnel{};
+    for (auto& linha : p_.trechos)
+      for (std::string& celula : linha)
+        celula.clear();
+    for (std::string& cota : p_.cotas)
+      cota.clear();
   }
 
-  ControlesKORVA& c_;
+  Projeto& p_;
   Rede& rede_;
 };
 
 } // namespace
 
-std::optional<QString> LeProjeto(const QString& caminho, ControlesKORVA& controles, Rede& rede) {
+std::optional<std::string> LeArquivoProjeto(const std::filesystem::path& caminho,
+                                            Projeto& projeto, Rede& rede) {
   const ConteudoArquivo conteudo = LeBytes(caminho);
   if (!conteudo.bytes)
     return conteudo.motivo;
   if (!EhTexto(*conteudo.bytes))
-    return texto::ArquivoNaoTexto;
-  const std::vector<double> valores = LeValores(DeWindows1252(*conteudo.bytes));
+    return std::string(texto::ArquivoNaoTexto);
+  // Separators and digits are ASCII, which Windows-1252 keeps as they are.
+  const std::vector<double> valores = LeValores(*conteudo.bytes);
   SoConfere confere;
   if (!Percorre(valores, confere))
-    return texto::ArquivoIncompleto;
-  NaJanela janela(controles, rede);
-  Percorre(valores, janela);
+    return std::string(texto::ArquivoIncompleto);
+  NoProjeto destino(projeto, rede);
+  Percorre(valores, destino);
   return std::nullopt;
 }
 

@@ -7,14 +7,13 @@
 
 namespace korva {
 
-QByteArray BytesDoRelatorio(Rede& rede, const Grade& trechoplan, const Grade& cotaplan,
-                            QChar separador) {
-  return BytesDasLinhas(TextoDasLinhas(LinhasDoRelatorio(rede, trechoplan, cotaplan, separador)));
+std::string BytesDoRelatorio(Rede& rede, const Projeto& projeto, std::string_view separador) {
+  return BytesDasLinhas(TextoDasLinhas(LinhasDoRelatorio(rede, projeto, separador)));
 }
 
-bool GravaRelatorio(const QString& caminho, Rede& rede, const Grade& trechoplan,
-                    const Grade& cotaplan, QChar separador) {
-  return GravaBytes(caminho, BytesDoRelatorio(rede, trechoplan, cotaplan, separador));
+bool GravaRelatorio(const std::filesystem::path& caminho, Rede& rede, const Projeto& projeto,
+                    std::string_view separador) {
+  return GravaBytes(caminho, BytesDoRelatorio(rede, projeto, separador));
 }
 
 } // namespace korva

@@ -2,7 +2,9 @@
 // of where the line already is, and flattening placed lines to characters.
 #include "report/Colunas.h"
 
-#include <QtGlobal>
+#include "textos/Textos.h"
+
+#include <cassert>
 
 namespace korva {
 
@@ -10,30 +12,36 @@ std::vector<LinhaPosicionada> Posiciona(const std::vector<LinhaRelatorio>& linha
   std::vector<LinhaPosicionada> posicionadas;
   for (const LinhaRelatorio& linha : linhas) {
     posicionadas.emplace_back();
-    qsizetype comprimento = 0;
+    std::size_t comprimento = 0;
     for (const CampoRelatorio& campo : linha) {
-      Q_ASSERT(campo.coluna >= 1);
-      const qsizetype antes = campo.coluna - 1;
+      assert(campo.coluna >= 1);
+      const auto antes = static_cast<std::size_t>(campo.coluna - 1);
       if (comprimento > antes)
         posicionadas.emplace_back();
       posicionadas.back().campos.push_back(campo);
       // An empty field still brings the line up to its column.
-      comprimento = antes + campo.texto.size();
+      comprimento = antes + texto::Caracteres(campo.texto);
     }
   }
   return posicionadas;
 }
 
-QStringList TextoDasLinhas(const std::vector<LinhaPosicionada>& linhas) {
-  QStringList textos;
-  textos.reserve(static_cast<qsizetype>(linhas.size()));
+std::vector<std::string> TextoDasLinhas(const std::vector<LinhaPosicionada>& linhas) {
+  std::vector<std::string> textos;
+  textos.reserve(linhas.size());
   for (const LinhaPosicionada& linha : linhas) {
-    QString texto;
+    std::string texto;
+    std::size_t colunas = 0;
     for (const CampoRelatorio& campo : linha.campos) {
-      texto = texto.leftJustified(campo.coluna - 1, u' ');
-      texto.append(campo.texto);
+      const auto antes = static_cast<std::size_t>(campo.coluna - 1);
+      if (colunas < antes) {
+        texto.append(antes - colunas, ' ');
+        colunas = antes;
+      }
+      texto += campo.texto;
+      colunas += texto::Caracteres(campo.texto);
     }
-    textos.append(texto);
+    textos.push_back(std::move(texto));
   }
   return textos;
 }

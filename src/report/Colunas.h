@@ -2,9 +2,7 @@
 // lines that the results file and the printer both put out, field by field.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
+#include <string>
 #include <vector>
 
 namespace korva {
@@ -12,7 +10,7 @@ namespace korva {
 // A field whose first character stands at `coluna`, counting from 1.
 struct CampoRelatorio {
   int coluna;
-  QString texto;
+  std::string texto; // UTF-8
 
   friend bool operator==(const CampoRelatorio&, const CampoRelatorio&) = default;
 };
@@ -36,6 +34,6 @@ std::vector<LinhaPosicionada> Posiciona(const std::vector<LinhaRelatorio>& linha
 
 // The placed lines as characters: blanks before each field, nothing after the
 // last one.
-QStringList TextoDasLinhas(const std::vector<LinhaPosicionada>& linhas);
+std::vector<std::string> TextoDasLinhas(const std::vector<LinhaPosicionada>& linhas);
 
 } // namespace korva

@@ -2,12 +2,11 @@
 // its results, read from the model and from the main window's grids.
 #pragma once
 
-#include "controles/Grade.h"
+#include "model/Projeto.h"
 #include "model/Rede.h"
 #include "report/Colunas.h"
 
-#include <QChar>
-
+#include <string_view>
 #include <vector>
 
 namespace korva {
@@ -17,18 +16,18 @@ namespace korva {
 void AtualizaCotasPiezometricas(Rede& rede);
 
 // The report's rows: the problem data, then the results part while CALCULADO.
-// The entered lengths (column 3) and initial flows (column 5) come from
-// `trechoplan` and the elevations from row 1 of `cotaplan`, read without
-// changing any cell: after a calculation the model's L and Q hold results.
+// The entered lengths and initial flows and the elevations come from the
+// texts of `projeto`, as typed now: after a calculation the model's L and Q
+// hold results.
 // Number patterns show `separador` for their point; numbers in the general
 // print form keep the point. A count beyond a table, or a negative one (left
 // by a failed calculation), lists the entries the table holds and no more.
-std::vector<LinhaRelatorio> MontaRelatorio(const Rede& rede, const Grade& trechoplan,
-                                           const Grade& cotaplan, QChar separador);
+std::vector<LinhaRelatorio> MontaRelatorio(const Rede& rede, const Projeto& projeto,
+                                           std::string_view separador);
 
 // What the file and the printer put out: the piezometric heads updated when
 // the results part is written, then the rows, placed by the column rule.
-std::vector<LinhaPosicionada> LinhasDoRelatorio(Rede& rede, const Grade& trechoplan,
-                                                const Grade& cotaplan, QChar separador);
+std::vector<LinhaPosicionada> LinhasDoRelatorio(Rede& rede, const Projeto& projeto,
+                                                std::string_view separador);
 
 } // namespace korva

@@ -1,5 +1,8 @@
-// Filling the numbered markers of a message template.
+// Filling the numbered markers of a message template, and counting a text's
+// characters.
 #include "textos/Textos.h"
+
+#include <algorithm>
 
 namespace korva::texto {
 
@@ -19,6 +22,12 @@ std::string Preenche(std::string_view modelo, std::initializer_list<std::string_
     r += c;
   }
   return r;
+}
+
+std::size_t Caracteres(std::string_view utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 } // namespace korva::texto

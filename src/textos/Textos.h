@@ -13,6 +13,10 @@ namespace korva::texto {
 // for markers.
 std::string Preenche(std::string_view modelo, std::initializer_list<std::string_view> valores);
 
+// The characters of a UTF-8 text, which is the columns it takes in a report
+// or a file line: a continuation byte starts no character.
+std::size_t Caracteres(std::string_view utf8);
+
 inline constexpr std::string_view Programa = "KORVA";
 // The name of a project not yet saved, as the caption and the first save offer it.
 inline constexpr std::string_view ArquivoPadrao = "ARQUIVO1";

@@ -2,13 +2,14 @@
 // of the current project file. app/ creates one and hands it to the windows.
 #pragma once
 
+#include "controles/TextoQt.h"
 #include "model/Rede.h"
 
 #include <QString>
 
 namespace korva {
 
-inline const QString ArquivoPadrao = QStringLiteral("ARQUIVO1");
+inline const QString ArquivoPadrao = QTexto(texto::ArquivoPadrao);
 
 struct EstadoPrograma {
   Rede rede;

@@ -2,35 +2,35 @@
 // command that writes a file.
 #include "ui/Gravacao.h"
 
-#include "controles/Textos.h"
+#include "controles/TextoQt.h"
 
 namespace korva {
 
 FiltroArquivos FiltroProjetos() {
-  return {texto::ArquivosKorva, {QStringLiteral("*.KRV"), QStringLiteral("*.krv")}};
+  return {QTexto(texto::ArquivosKorva), {QStringLiteral("*.KRV"), QStringLiteral("*.krv")}};
 }
 
 FiltroArquivos FiltroDados() {
-  return {texto::ArquivosDados, {QStringLiteral("*.DAT"), QStringLiteral("*.dat")}};
+  return {QTexto(texto::ArquivosDados), {QStringLiteral("*.DAT"), QStringLiteral("*.dat")}};
 }
 
 FiltroArquivos FiltroPdf() {
-  return {texto::ArquivosPdf, {QStringLiteral("*.pdf"), QStringLiteral("*.PDF")}};
+  return {QTexto(texto::ArquivosPdf), {QStringLiteral("*.pdf"), QStringLiteral("*.PDF")}};
 }
 
 FiltroArquivos FiltroEpanet() {
-  return {texto::ArquivosEpanet, {QStringLiteral("*.inp"), QStringLiteral("*.INP")}};
+  return {QTexto(texto::ArquivosEpanet), {QStringLiteral("*.inp"), QStringLiteral("*.INP")}};
 }
 
 std::optional<QString> EscolheOndeGravar(Servicos& servicos, const FiltroArquivos& filtro,
                                          const QString& nomeInicial, QString* escolhido) {
   const std::optional<QString> caminho =
-      servicos.EscolheArquivoParaSalvar(texto::SalvarComoTitulo, filtro, nomeInicial);
+      servicos.EscolheArquivoParaSalvar(QTexto(texto::SalvarComoTitulo), filtro, nomeInicial);
   if (!caminho)
     return std::nullopt;
   if (escolhido != nullptr)
     *escolhido = *caminho;
-  if (servicos.ArquivoExiste(*caminho) && !servicos.Pergunta(texto::Programa, texto::GravarSobre))
+  if (servicos.ArquivoExiste(*caminho) && !servicos.Pergunta(QTexto(texto::Programa), QTexto(texto::GravarSobre)))
     return std::nullopt;
   return caminho;
 }

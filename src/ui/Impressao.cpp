@@ -1,8 +1,8 @@
 // The print request: where the printout goes, then imprifor loaded for it.
 #include "ui/Impressao.h"
 
-#include "controles/Textos.h"
-#include "report/IMPRIFOR.h"
+#include "controles/TextoQt.h"
+#include "ui/IMPRIFOR.h"
 #include "ui/Gravacao.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ namespace {
 std::unique_ptr<Impressao> AbreTrabalho(Servicos& servicos) {
   if (servicos.HaImpressora())
     return servicos.AbreImpressao();
-  if (!servicos.Pergunta(texto::Programa, texto::SemImpressora))
+  if (!servicos.Pergunta(QTexto(texto::Programa), QTexto(texto::SemImpressora)))
     return nullptr;
   const std::optional<QString> pdf = EscolheOndeGravar(servicos, FiltroPdf());
   if (!pdf)
@@ -25,15 +25,14 @@ std::unique_ptr<Impressao> AbreTrabalho(Servicos& servicos) {
 
 } // namespace
 
-void ImprimeRelatorio(Rede& rede, const ControlesKORVA& principal, Servicos& servicos) {
+void ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos) {
   const std::unique_ptr<Impressao> trabalho = AbreTrabalho(servicos);
   if (!trabalho)
     return;
   // Loaded for this one request, unloaded right after it.
-  const imprifor impressao(rede, principal.trechoplan, principal.cotaplan,
-                           servicos.SeparadorDecimal(), *trabalho);
+  const imprifor impressao(rede, projeto, servicos.Separador(), *trabalho);
   if (!impressao.impresso())
-    servicos.Avisa(texto::Programa, impressao.erro());
+    servicos.Avisa(QTexto(texto::Programa), impressao.erro());
 }
 
 } // namespace korva

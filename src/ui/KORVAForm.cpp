@@ -7,16 +7,16 @@
 #include "analise/Epanet.h"
 #include "analise/Verificacao.h"
 #include "calc/Calculo.h"
-#include "controles/Campos.h"
-#include "controles/Textos.h"
+#include "controles/TextoQt.h"
 #include "esquema/DesenhoSvg.h"
 #include "esquema/MontaEsquema.h"
+#include "files/ArquivoProjeto.h"
 #include "files/ArquivoTexto.h"
-#include "files/Projeto.h"
 #include "model/Numeros.h"
 #include "ui/EdicaoGrade.h"
 #include "ui/Gravacao.h"
 #include "ui/Impressao.h"
+#include "ui/ProjetoNaJanela.h"
 
 #include <QFileInfo>
 
@@ -29,18 +29,18 @@ constexpr int LarguraColunaAnel = 750;
 
 void NumeraLinhas(Grade& grade, int n) {
   for (int i = 1; i <= n; ++i)
-    grade.defineCelula(i, 0, TextoNumero(i));
+    grade.defineCelula(i, 0, QTexto(TextoNumero(i)));
 }
 
 void CabecalhosAnel(Grade& anel) {
   anel.defineLarguraColuna(0, LarguraColunaAnel);
   anel.defineLarguraColuna(1, LarguraColunaAnel);
-  anel.defineCelula(0, 0, texto::Trecho);
-  anel.defineCelula(0, 1, texto::ComSinal);
+  anel.defineCelula(0, 0, QTexto(texto::Trecho));
+  anel.defineCelula(0, 1, QTexto(texto::ComSinal));
 }
 
 int ContagemAneis(const ControlesKORVA& c) {
-  return ContagemLimitada(c.llopstexto.texto(), MaxAneis);
+  return ContagemLimitada(Utf8(c.llopstexto.texto()), MaxAneis);
 }
 
 } // namespace
@@ -50,15 +50,15 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   estado_.ArquivoAtual = ArquivoPadrao;
   ControlesKORVA& c = controles;
 
-  const QString titulosTrechos[] = {texto::Trecho,   texto::NoMontante, texto::NoJusante,
-                                    texto::Comprimento, texto::Diametro, texto::Vazao,
-                                    texto::CoeficienteC, texto::Rugosidade};
+  const QString titulosTrechos[] = {QTexto(texto::Trecho),   QTexto(texto::NoMontante), QTexto(texto::NoJusante),
+                                    QTexto(texto::Comprimento), QTexto(texto::Diametro), QTexto(texto::Vazao),
+                                    QTexto(texto::CoeficienteC), QTexto(texto::Rugosidade)};
   for (int coluna = 0; coluna < 8; ++coluna) {
     c.trechoplan.defineCelula(0, coluna, titulosTrechos[coluna]);
     c.trechoplan.defineLarguraColuna(coluna, LarguraColunaTrecho);
   }
-  c.cotaplan.defineCelula(0, 0, texto::No);
-  c.cotaplan.defineCelula(1, 0, texto::Cota);
+  c.cotaplan.defineCelula(0, 0, QTexto(texto::No));
+  c.cotaplan.defineCelula(1, 0, QTexto(texto::Cota));
 
   CriaPainel();
   CabecalhosAnel(c.anelplan[1]);
@@ -118,11 +118,11 @@ void KORVAForm::CriaPainel() {
 void KORVAForm::MostraPainel(int k) {
   ControlesKORVA& c = controles;
   c.nrtTexto[k].defineVisivel(true);
-  c.anelframe.defineLegenda(texto::Anel + TextoNumeroSimples(k));
+  c.anelframe.defineLegenda(QTexto(texto::Anel) + QTexto(TextoNumeroSimples(k)));
   Grade& anel = c.anelplan[k];
   CabecalhosAnel(anel);
   anel.defineVisivel(true);
-  if (ValorContagem(c.nrtTexto[k].texto()) == 0)
+  if (ValorContagem(Utf8(c.nrtTexto[k].texto())) == 0)
     anel.defineHabilitado(false);
 }
 
@@ -133,7 +133,7 @@ void KORVAForm::EscondePainel(int k) {
 
 void KORVAForm::ntretexto_Change() {
   ControlesKORVA& c = controles;
-  const int n = ContagemLimitada(c.ntretexto.texto(), MaxTrechos);
+  const int n = ContagemLimitada(Utf8(c.ntretexto.texto()), MaxTrechos);
   const bool positivo = n > 0;
   c.Caratrelabel.defineHabilitado(positivo);
   c.trechoplan.defineHabilitado(positivo);
@@ -143,19 +143,19 @@ void KORVAForm::ntretexto_Change() {
 
 void KORVAForm::nsstexto_Change() {
   ControlesKORVA& c = controles;
-  const int n = ContagemLimitada(c.nsstexto.texto(), MaxNos);
+  const int n = ContagemLimitada(Utf8(c.nsstexto.texto()), MaxNos);
   const bool positivo = n > 0;
   c.cotalabel.defineHabilitado(positivo);
   c.cotaplan.defineHabilitado(positivo);
   c.cotaplan.defineColunas(positivo ? n + 1 : 2);
   for (int j = 1; j <= n; ++j) {
     c.cotaplan.defineLarguraColuna(j, LarguraColunaNo);
-    c.cotaplan.defineCelula(0, j, TextoNumero(j));
+    c.cotaplan.defineCelula(0, j, QTexto(TextoNumero(j)));
   }
 }
 
 void KORVAForm::nrtTexto_Change(int indice) {
-  const int n = ContagemLimitada(controles.nrtTexto[indice].texto(), MaxEntradasAnel);
+  const int n = ContagemLimitada(Utf8(controles.nrtTexto[indice].texto()), MaxEntradasAnel);
   if (n <= 0)
     return;
   Grade& anel = controles.anelplan[indice];
@@ -197,7 +197,7 @@ void KORVAForm::antebotao_Click() {
   c.proxbotao.defineHabilitado(true);
   EscondePainel(AnelAtual);
   --AnelAtual;
-  c.anelframe.defineLegenda(texto::Anel + TextoNumeroSimples(AnelAtual));
+  c.anelframe.defineLegenda(QTexto(texto::Anel) + QTexto(TextoNumeroSimples(AnelAtual)));
   c.nrtTexto[AnelAtual].defineVisivel(true);
   c.anelplan[AnelAtual].defineVisivel(true);
   if (AnelAtual == 1)
@@ -238,20 +238,25 @@ void KORVAForm::Copia(const Grade& grade) {
 void KORVAForm::Cola(Grade& grade) {
   const int deixados = ColaBloco(grade, servicos_.TextoDaAreaDeTransferencia());
   if (deixados > 0)
-    servicos_.Avisa(texto::Programa,
-                    deixados == 1 ? texto::ValorDeixado : texto::ValoresDeixados.arg(deixados));
+    servicos_.Avisa(QTexto(texto::Programa),
+                    deixados == 1 ? QTexto(texto::ValorDeixado) : QTexto(texto::ValoresDeixados).arg(deixados));
 }
 
 void KORVAForm::FORMULACAO_Click(int indice) {
   const Lei lei = indice == 1 ? Lei::HazenWilliams : Lei::Universal;
   Rede& rede = estado_.rede;
+  // The reading corrects decimal commas in the texts it reads; the window
+  // shows them corrected, whether the calculation then succeeds or not.
+  Projeto projeto = ColetaProjeto(controles);
   QString cabecalho;
   try {
-    cabecalho = Calcula(controles, rede, lei);
+    cabecalho = QTexto(Calcula(projeto, rede, lei));
   } catch (const FalhaCalculo& falha) {
-    servicos_.Avisa(texto::EntradaDados, MensagemDeFalha(falha));
+    MostraAlteracoes(projeto, controles);
+    servicos_.Avisa(QTexto(texto::EntradaDados), QTexto(MensagemDeFalha(falha)));
     return;
   }
+  MostraAlteracoes(projeto, controles);
 
   if (resultados_)
     resultados_->PreencheResultados();
@@ -264,7 +269,7 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   resultados_->controles.janela().mostra();
   servicos_.PonteiroOcupado(false);
   if (servicos_.EsquemaAberto())
-    if (const std::optional<QString> svg = DesenhaEsquema())
+    if (const std::optional<std::string> svg = DesenhaEsquema())
       servicos_.AtualizaEsquema(*svg);
 }
 
@@ -273,8 +278,8 @@ void KORVAForm::NOVO_Click() {
   const bool pergunta = !c.llopstexto.texto().isEmpty() || !c.ntretexto.texto().isEmpty() ||
                         !c.nsstexto.texto().isEmpty() || estado_.ArquivoAtual != ArquivoPadrao;
   // Data the user asked to save are never discarded: no save, no "Novo".
-  if (pergunta && servicos_.Pergunta(texto::Programa,
-                                     texto::QuerSalvar + estado_.ArquivoAtual + u'?') &&
+  if (pergunta && servicos_.Pergunta(QTexto(texto::Programa),
+                                     QTexto(texto::QuerSalvar) + estado_.ArquivoAtual + u'?') &&
       !Salva())
     return;
   Form_Unload();
@@ -284,19 +289,23 @@ void KORVAForm::NOVO_Click() {
 
 void KORVAForm::ABRIR_Click() {
   const std::optional<QString> caminho =
-      servicos_.EscolheArquivoParaAbrir(texto::AbrirArquivo, FiltroProjetos());
+      servicos_.EscolheArquivoParaAbrir(QTexto(texto::AbrirArquivo), FiltroProjetos());
   if (caminho)
     Abre(*caminho);
 }
 
 bool KORVAForm::Abre(const QString& caminho) {
   // The file the window already belongs to is not read again, edits or not.
-  if (controles.janela().legenda() == texto::LegendaArquivo.arg(caminho))
+  if (controles.janela().legenda() == QTexto(texto::LegendaArquivo).arg(caminho))
     return true;
-  if (const std::optional<QString> motivo = LeProjeto(caminho, controles, estado_.rede)) {
-    servicos_.Avisa(texto::Programa, texto::NaoAbriu.arg(caminho, *motivo));
+  Projeto projeto = ColetaProjeto(controles);
+  if (const std::optional<std::string> motivo =
+          LeArquivoProjeto(Caminho(caminho), projeto, estado_.rede)) {
+    servicos_.Avisa(QTexto(texto::Programa),
+                    QTexto(texto::NaoAbriu).arg(caminho, QTexto(*motivo)));
     return false;
   }
+  MostraProjeto(projeto, controles);
   DefineArquivoAtual(caminho);
   return true;
 }
@@ -323,54 +332,66 @@ bool KORVAForm::SalvaComo() {
 }
 
 bool KORVAForm::Grava(const QString& caminho) {
-  if (GravaProjeto(caminho, controles, estado_.rede))
+  Projeto projeto = ColetaProjeto(controles);
+  const bool gravado = GravaArquivoProjeto(Caminho(caminho), projeto, estado_.rede);
+  // The normalised texts are shown whether or not the file could be written.
+  MostraAlteracoes(projeto, controles);
+  if (gravado)
     return true;
-  servicos_.Avisa(texto::Programa, texto::NaoGravou.arg(caminho));
+  servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(caminho));
   return false;
 }
 
 void KORVAForm::DefineArquivoAtual(const QString& caminho) {
   estado_.ArquivoAtual = caminho;
-  controles.janela().defineLegenda(texto::LegendaArquivo.arg(caminho));
+  controles.janela().defineLegenda(QTexto(texto::LegendaArquivo).arg(caminho));
 }
 
-void KORVAForm::IMPRIMIR_Click() { ImprimeRelatorio(estado_.rede, controles, servicos_); }
+void KORVAForm::IMPRIMIR_Click() {
+  ImprimeRelatorio(estado_.rede, ColetaProjeto(controles), servicos_);
+}
 
 std::optional<Rede> KORVAForm::LeSemAlterar() {
   try {
-    return LeJanelaSemAlterar(controles);
+    return LeEntradaSemAlterar(ColetaProjeto(controles));
   } catch (const FalhaCalculo& falha) {
-    servicos_.Avisa(texto::EntradaDados, MensagemDeFalha(falha));
+    servicos_.Avisa(QTexto(texto::EntradaDados), QTexto(MensagemDeFalha(falha)));
     return std::nullopt;
   }
 }
 
 void KORVAForm::VERIFICAR_Click() {
-  if (const std::optional<Rede> lida = LeSemAlterar())
-    servicos_.MostraLista(texto::VerificarRede,
-                          LinhasVerificacao(VerificaRede(*lida, servicos_.SeparadorDecimal())));
+  if (const std::optional<Rede> lida = LeSemAlterar()) {
+    QStringList linhas;
+    for (const std::string& linha : LinhasVerificacao(VerificaRede(*lida, servicos_.Separador())))
+      linhas.append(QTexto(linha));
+    servicos_.MostraLista(QTexto(texto::VerificarRede), linhas);
+  }
 }
 
 void KORVAForm::EXPORTAR_Click() {
   const std::optional<Rede> lida = LeSemAlterar();
   if (!lida)
     return;
-  const ArquivoEpanet epanet = ExportaEpanet(*lida, estado_.rede.resultados.Formulacao,
-                                             QFileInfo(estado_.ArquivoAtual).completeBaseName());
-  if (!epanet.impedimentos.isEmpty()) {
-    servicos_.Avisa(texto::Programa,
-                    texto::EpanetImpedido + u'\n' + epanet.impedimentos.join(u'\n'));
+  const ArquivoEpanet epanet =
+      ExportaEpanet(*lida, estado_.rede.resultados.Formulacao,
+                    Utf8(QFileInfo(estado_.ArquivoAtual).completeBaseName()));
+  if (!epanet.impedimentos.empty()) {
+    QString mensagem = QTexto(texto::EpanetImpedido);
+    for (const std::string& impedimento : epanet.impedimentos)
+      mensagem += u'\n' + QTexto(impedimento);
+    servicos_.Avisa(QTexto(texto::Programa), mensagem);
     return;
   }
   const std::optional<QString> caminho = EscolheOndeGravar(servicos_, FiltroEpanet());
   if (!caminho)
     return;
-  if (!GravaLinhas(*caminho, epanet.linhas))
-    servicos_.Avisa(texto::Programa, texto::NaoGravou.arg(*caminho));
+  if (!GravaLinhas(Caminho(*caminho), epanet.linhas))
+    servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(*caminho));
 }
 
-std::optional<QString> KORVAForm::DesenhaEsquema() {
-  const QChar separador = servicos_.SeparadorDecimal();
+std::optional<std::string> KORVAForm::DesenhaEsquema() {
+  const std::string separador = servicos_.Separador();
   const Rede& rede = estado_.rede;
   std::optional<Rede> lida;
   if (!rede.resultados.CALCULADO && !(lida = LeSemAlterar()))
@@ -378,13 +399,13 @@ std::optional<QString> KORVAForm::DesenhaEsquema() {
   try {
     return EsquemaSvg(lida ? MontaEsquema(*lida, false, separador) : MontaEsquema(rede, true, separador));
   } catch (const std::runtime_error& falha) {
-    servicos_.Avisa(texto::Programa, texto::EsquemaFalhou.arg(QString::fromUtf8(falha.what())));
+    servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::EsquemaFalhou).arg(QString::fromUtf8(falha.what())));
     return std::nullopt;
   }
 }
 
 void KORVAForm::ESQUEMA_Click() {
-  if (const std::optional<QString> svg = DesenhaEsquema())
+  if (const std::optional<std::string> svg = DesenhaEsquema())
     servicos_.MostraEsquema(*svg);
 }
 

@@ -5,7 +5,7 @@
 
 #include "controles/ControlesKORVA.h"
 #include "controles/Servicos.h"
-#include "model/EstadoPrograma.h"
+#include "ui/EstadoPrograma.h"
 #include "ui/RESULTForm.h"
 
 #include <functional>
@@ -100,7 +100,7 @@ private:
   std::optional<Rede> LeSemAlterar();
   // The picture's SVG as ESQUEMA_Click shows it, or nothing when it cannot
   // be drawn, which the user has been told.
-  std::optional<QString> DesenhaEsquema();
+  std::optional<std::string> DesenhaEsquema();
 
   EstadoPrograma& estado_;
   Servicos& servicos_;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "controles/Servicos.h"
-#include "model/EstadoPrograma.h"
+#include "ui/EstadoPrograma.h"
 #include "ui/KORVAForm.h"
 
 #include <functional>

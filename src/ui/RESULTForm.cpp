@@ -2,10 +2,11 @@
 // window's patterns, totals as captions.
 #include "ui/RESULTForm.h"
 
-#include "controles/Textos.h"
+#include "controles/TextoQt.h"
 #include "report/ArquivoResultados.h"
 #include "ui/Gravacao.h"
 #include "ui/Impressao.h"
+#include "ui/ProjetoNaJanela.h"
 #include "model/Numeros.h"
 
 namespace korva {
@@ -38,13 +39,12 @@ void RESULTForm::salvresp_Click() {
       EscolheOndeGravar(servicos_, FiltroDados(), ultimoArquivo_, &ultimoArquivo_);
   if (!caminho)
     return;
-  if (!GravaRelatorio(*caminho, rede_, principal_.trechoplan, principal_.cotaplan,
-                      servicos_.SeparadorDecimal()))
-    servicos_.Avisa(texto::Programa, texto::NaoGravou.arg(*caminho));
+  if (!GravaRelatorio(Caminho(*caminho), rede_, ColetaProjeto(principal_), servicos_.Separador()))
+    servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(*caminho));
 }
 
 void RESULTForm::imprimibotao_Click() {
-  ImprimeRelatorio(rede_, principal_, servicos_);
+  ImprimeRelatorio(rede_, ColetaProjeto(principal_), servicos_);
   fecharbotao_Click();
 }
 
@@ -55,40 +55,40 @@ void RESULTForm::fecharbotao_Click() {
 }
 
 void RESULTForm::PreencheResultados() {
-  const QChar separador = servicos_.SeparadorDecimal();
+  const std::string separador = servicos_.Separador();
   const int nrs = Inteiro(rede_.dados.NRS.numero());
   const int nss = Inteiro(rede_.dados.NSS.numero());
   Grade& trechos = controles.vavelplan;
   Grade& nos = controles.pressaoplan;
 
   trechos.defineLinhas(nrs + 1);
-  Cabecalhos(trechos, {{texto::Trecho, 900},
-                       {texto::Vazao, 900},
-                       {texto::VelocidadeTitulo, 900},
-                       {texto::VelocidadeMaxima, 930}});
+  Cabecalhos(trechos, {{QTexto(texto::Trecho), 900},
+                       {QTexto(texto::Vazao), 900},
+                       {QTexto(texto::VelocidadeTitulo), 900},
+                       {QTexto(texto::VelocidadeMaxima), 930}});
   nos.defineLinhas(nss + 1);
-  Cabecalhos(nos, {{texto::Juncao, 900}, {texto::CotaPiezometrica, 900}, {texto::Pressao, 900}});
+  Cabecalhos(nos, {{QTexto(texto::Juncao), 900}, {QTexto(texto::CotaPiezometrica), 900}, {QTexto(texto::Pressao), 900}});
 
   for (int i = 1; i <= nrs; ++i) {
     const Trecho& trecho = rede_.trechos[i];
-    trechos.defineCelula(i, 0, FormataPadrao(i, u"##", separador));
-    trechos.defineCelula(i, 1, FormataPadrao(trecho.Q, u"###.##", separador));
-    trechos.defineCelula(i, 2, FormataPadrao(trecho.VEL, u"#.##", separador));
-    trechos.defineCelula(i, 3, FormataPadrao(trecho.VMAX, u"#.##", separador));
+    trechos.defineCelula(i, 0, QTexto(FormataPadrao(i, "##", separador)));
+    trechos.defineCelula(i, 1, QTexto(FormataPadrao(trecho.Q, "###.##", separador)));
+    trechos.defineCelula(i, 2, QTexto(FormataPadrao(trecho.VEL, "#.##", separador)));
+    trechos.defineCelula(i, 3, QTexto(FormataPadrao(trecho.VMAX, "#.##", separador)));
   }
   for (int j = 1; j <= nss; ++j) {
     const Juncao& no = rede_.juncoes[j];
-    nos.defineCelula(j, 0, FormataPadrao(j, u"##", separador));
-    nos.defineCelula(j, 1, FormataPadrao(no.COTAPIEZ, u"###.##", separador));
-    nos.defineCelula(j, 2, FormataPadrao(no.PRESSAO, u"###.##", separador));
+    nos.defineCelula(j, 0, QTexto(FormataPadrao(j, "##", separador)));
+    nos.defineCelula(j, 1, QTexto(FormataPadrao(no.COTAPIEZ, "###.##", separador)));
+    nos.defineCelula(j, 2, QTexto(FormataPadrao(no.PRESSAO, "###.##", separador)));
   }
 
-  controles.compritotLabel.defineLegenda(texto::ComprimentoTotal +
-                                         TextoNumeroSimples(rede_.trechos[nrs].L, separador) +
-                                         texto::Metros);
+  controles.compritotLabel.defineLegenda(QTexto(texto::ComprimentoTotal) +
+                                         QTexto(TextoNumeroSimples(rede_.trechos[nrs].L, separador)) +
+                                         QTexto(texto::Metros));
   controles.custoLabel.defineLegenda(
-      texto::CustoTubulacoes +
-      FormataPadrao(rede_.resultados.CUSTOACUM[nrs], u"########.##", separador));
+      QTexto(texto::CustoTubulacoes) +
+      QTexto(FormataPadrao(rede_.resultados.CUSTOACUM[nrs], "########.##", separador)));
 }
 
 } // namespace korva

@@ -2,21 +2,22 @@
 // "Salvar resp." writes for the same file and law, its exit statuses and
 // messages, several projects into a folder, the check and the export.
 #include "app/Lote.h"
+#include "app/Separador.h"
 #include "tests/Arquivos.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace korva {
 namespace {
-
-
 
 struct Execucao {
   int codigo;
@@ -24,13 +25,15 @@ struct Execucao {
   QString erros;
 };
 
+// The command's own entry point, with no form and no display.
 Execucao Executa(const QStringList& argumentos, QChar separador = u'.') {
-  QBuffer saida;
-  QBuffer erros;
-  saida.open(QIODevice::WriteOnly);
-  erros.open(QIODevice::WriteOnly);
-  const int codigo = ExecutaLote(argumentos, saida, erros, separador);
-  return {codigo, saida.data(), QString::fromUtf8(erros.data())};
+  std::vector<std::string> lista;
+  for (const QString& argumento : argumentos)
+    lista.push_back(argumento.toStdString());
+  std::ostringstream saida;
+  std::ostringstream erros;
+  const int codigo = ExecutaLote(lista, saida, erros, QString(separador).toStdString());
+  return {codigo, QByteArray::fromStdString(saida.str()), QString::fromStdString(erros.str())};
 }
 
 class LoteTest : public ::testing::Test {
@@ -210,6 +213,57 @@ TEST_F(LoteTest, AjudaEVersao) {
   const Execucao versao = Executa({QStringLiteral("--version")});
   EXPECT_EQ(SaidaSucesso, versao.codigo);
   EXPECT_TRUE(versao.saida.startsWith("korva-calc "));
+}
+
+TEST(LoteCodigosTest, OMaisGraveVence) {
+  const int ordem[] = {SaidaSucesso, SaidaAchados, SaidaFalhaCalculo, SaidaArquivo,
+                       SaidaInterrompida, SaidaUso};
+  for (std::size_t i = 0; i < std::size(ordem); ++i)
+    for (std::size_t j = 0; j < std::size(ordem); ++j)
+      EXPECT_EQ(ordem[std::max(i, j)], MaisGrave(ordem[i], ordem[j])) << ordem[i] << " " << ordem[j];
+}
+
+// The batch command has no Qt, yet takes the separator the window takes, from
+// the same locale names, whether or not the locale is installed.
+TEST(SeparadorTest, ODaJanelaParaCadaLocale) {
+  int vistos = 0;
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    const QString nome = locale.name();
+    for (const QString& variante : {nome, nome + QStringLiteral(".UTF-8"),
+                                    nome.section(u'_', 0, 0), nome + QStringLiteral("@euro")}) {
+      ++vistos;
+      EXPECT_EQ(QLocale(variante).decimalPoint().toStdString(),
+                SeparadorDoLocale(variante.toStdString()))
+          << variante.toStdString();
+    }
+  }
+  EXPECT_GT(vistos, 1000);
+  for (const char* ponto : {"C", "POSIX", "C.UTF-8", "", "xx_YY"})
+    EXPECT_EQ(".", SeparadorDoLocale(ponto)) << ponto;
+}
+
+TEST(SeparadorTest, LcAllDepoisLcNumericDepoisLang) {
+  const struct Caso {
+    const char* lcAll;
+    const char* lcNumeric;
+    const char* lang;
+    const char* separador;
+  } casos[] = {
+      {"pt_BR.UTF-8", "en_US.UTF-8", "en_US.UTF-8", ","},
+      {nullptr, "de_DE.UTF-8", "en_US.UTF-8", ","},
+      {"", "en_US.UTF-8", "pt_BR.UTF-8", "."},
+      {nullptr, nullptr, "pt_PT.UTF-8", ","},
+      {nullptr, "", "", "."},
+      {nullptr, nullptr, nullptr, "."},
+  };
+  for (const Caso& caso : casos) {
+    auto ambiente = [&](const char* variavel) -> const char* {
+      const std::string_view v = variavel;
+      return v == "LC_ALL" ? caso.lcAll : v == "LC_NUMERIC" ? caso.lcNumeric : caso.lang;
+    };
+    EXPECT_EQ(caso.separador, SeparadorDoAmbiente(ambiente));
+  }
 }
 
 } // namespace

@@ -197,7 +197,7 @@ TEST(Equilibrio, FalhasTerminamOCalculo) {
       {"31 entradas", Lei::HazenWilliams, [](Rede& r) { r.aneis[1].NRT = 31; }},
       {"trecho 101 num anel", Lei::HazenWilliams, [](Rede& r) { r.aneis[2].entradas[3] = -101.0; }},
       {"texto com número grande demais", Lei::HazenWilliams,
-       [](Rede& r) { r.trechos[5].D = Campo::DeTexto(QStringLiteral("1e400")); }},
+       [](Rede& r) { r.trechos[5].D = Campo::DeTexto("1e400"); }},
       {"vazão que estoura nas iterações", Lei::HazenWilliams,
        [](Rede& r) { r.trechos[1].Q = 1e306; }},
   };

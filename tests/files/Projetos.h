@@ -2,7 +2,7 @@
 // fixtures, and pictures of the window and the model to tell what changed.
 #pragma once
 
-#include "model/EstadoPrograma.h"
+#include "ui/EstadoPrograma.h"
 #include "tests/Arquivos.h"
 #include "model/Numeros.h"
 #include "tests/ui/RedeNaJanela.h"

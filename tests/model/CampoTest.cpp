@@ -16,12 +16,12 @@ TEST(Campo, ValorNumerico) {
   EXPECT_EQ(0.0, Campo().numero());
   EXPECT_EQ(-2.5, Campo(-2.5).numero());
 
-  const Campo texto = Campo::DeTexto(QStringLiteral(" .15"));
+  const Campo texto = Campo::DeTexto(" .15");
   ASSERT_TRUE(texto.ehTexto());
-  EXPECT_EQ(QStringLiteral(" .15"), texto.texto());
+  EXPECT_EQ(" .15", texto.texto());
   EXPECT_EQ(0.15, texto.numero());
-  EXPECT_EQ(1.5, Campo::DeTexto(QStringLiteral("1.5,3")).numero());
-  EXPECT_TRUE(std::isinf(Campo::DeTexto(QStringLiteral("1e400")).numero()));
+  EXPECT_EQ(1.5, Campo::DeTexto("1.5,3").numero());
+  EXPECT_TRUE(std::isinf(Campo::DeTexto("1e400").numero()));
 }
 
 TEST(Tabela, AcessoForaDaCapacidadeFalha) {

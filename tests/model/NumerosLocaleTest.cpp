@@ -2,15 +2,12 @@
 // use a comma: the results must be the same as in the C locale.
 #include "model/Numeros.h"
 
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
-
-void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace korva {
 namespace {
@@ -29,27 +26,27 @@ protected:
 };
 
 TEST_F(NumerosSobLocale, LeituraSoAceitaOPonto) {
-  EXPECT_EQ(LeNumero(u"3,7"), 3);
-  EXPECT_EQ(LeNumero(u"1.5"), 1.5);
-  EXPECT_EQ(LeNumero(u" -2.5e-1"), -0.25);
+  EXPECT_EQ(LeNumero("3,7"), 3);
+  EXPECT_EQ(LeNumero("1.5"), 1.5);
+  EXPECT_EQ(LeNumero(" -2.5e-1"), -0.25);
 }
 
 TEST_F(NumerosSobLocale, TextosUsamOSeparadorPedido) {
   EXPECT_EQ(TextoNumero(1.5), " 1.5");
   EXPECT_EQ(FormaImpressao(-2.5e-6), "-2.5E-06 ");
   EXPECT_EQ(TextoNumeroSimples(1.5), "1.5");
-  EXPECT_EQ(TextoNumeroSimples(1.5, u','), "1,5");
-  EXPECT_EQ(FormataPadrao(2.5, u"###.##"), "2.5");
-  EXPECT_EQ(FormataPadrao(2.5, u"###.##", u','), "2,5");
-  EXPECT_EQ(FormataPadrao(2.675, u"0.00"), "2.68");
+  EXPECT_EQ(TextoNumeroSimples(1.5, ","), "1,5");
+  EXPECT_EQ(FormataPadrao(2.5, "###.##"), "2.5");
+  EXPECT_EQ(FormataPadrao(2.5, "###.##", ","), "2,5");
+  EXPECT_EQ(FormataPadrao(2.675, "0.00"), "2.68");
 }
 
 } // namespace
 } // namespace korva
 
 int main(int argc, char** argv) {
-  // QCoreApplication applies the environment's locale to the C library.
-  QCoreApplication app(argc, argv);
+  // The environment's locale in the C library, as a Qt application sets it.
+  std::setlocale(LC_ALL, "");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

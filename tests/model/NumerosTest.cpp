@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
 #include <vector>
 
-// Failure messages show the text rather than QString's bytes.
-void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace korva {
 namespace {
@@ -20,7 +19,7 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 TEST(LeNumero, LeOPrefixoNumericoDoTexto) {
   struct Caso {
-    QString texto;
+    std::string texto;
     double esperado;
   };
   const std::vector<Caso> casos = {
@@ -58,24 +57,24 @@ TEST(LeNumero, LeOPrefixoNumericoDoTexto) {
       {"-1e-400", -0.0},
       {"0.0001e-99999999999999999999", 0},
       {"0e999999", 0},
-      {QString(400, u'9'), kInf},
-      {"0." + QString(400, u'0') + "1", 0},
-      {QString(400, u'0') + "7", 7},
-      {"1" + QString(400, u'0') + "e-400", 1},
-      {"0." + QString(500, u'0') + "1e900", kInf},
-      {QString(500, u'1') + "e-900", 0},
+      {std::string(400, '9'), kInf},
+      {"0." + std::string(400, '0') + "1", 0},
+      {std::string(400, '0') + "7", 7},
+      {"1" + std::string(400, '0') + "e-400", 1},
+      {"0." + std::string(500, '0') + "1e900", kInf},
+      {std::string(500, '1') + "e-900", 0},
   };
   for (const Caso& c : casos) {
     const double lido = LeNumero(c.texto);
-    EXPECT_EQ(lido, c.esperado) << "texto \"" << c.texto.toStdString() << '"';
-    EXPECT_EQ(std::signbit(lido), std::signbit(c.esperado)) << "texto \"" << c.texto.toStdString() << '"';
+    EXPECT_EQ(lido, c.esperado) << "texto \"" << c.texto << '"';
+    EXPECT_EQ(std::signbit(lido), std::signbit(c.esperado)) << "texto \"" << c.texto << '"';
   }
 }
 
 TEST(LeNumero, LeDeVoltaOTextoSimples) {
   for (double v : {0.1, 1.0 / 3, -2.5e-6, 123456789012345.0, 6.02214076e23, 1e-300}) {
-    const QString t = TextoNumeroSimples(v);
-    EXPECT_NEAR(LeNumero(t), v, std::fabs(v) * 1e-14) << t.toStdString();
+    const std::string t = TextoNumeroSimples(v);
+    EXPECT_NEAR(LeNumero(t), v, std::fabs(v) * 1e-14) << t;
   }
 }
 
@@ -119,14 +118,14 @@ TEST(TextoNumeroSimples, QuinzeAlgarismosSemZerosSuperfluos) {
       {kNan, "nan"},
   };
   for (const Caso& c : casos)
-    EXPECT_EQ(TextoNumeroSimples(c.valor), QString(c.esperado)) << "valor " << c.valor;
+    EXPECT_EQ(TextoNumeroSimples(c.valor), std::string(c.esperado)) << "valor " << c.valor;
 }
 
 TEST(TextoNumeroSimples, SeparadorTrocaOPontoTambemNaMantissa) {
-  EXPECT_EQ(TextoNumeroSimples(1.5, u','), "1,5");
-  EXPECT_EQ(TextoNumeroSimples(-0.15, u','), "-,15");
-  EXPECT_EQ(TextoNumeroSimples(-2.5e-6, u','), "-2,5E-06");
-  EXPECT_EQ(TextoNumeroSimples(1e20, u','), "1E+20");
+  EXPECT_EQ(TextoNumeroSimples(1.5, ","), "1,5");
+  EXPECT_EQ(TextoNumeroSimples(-0.15, ","), "-,15");
+  EXPECT_EQ(TextoNumeroSimples(-2.5e-6, ","), "-2,5E-06");
+  EXPECT_EQ(TextoNumeroSimples(1e20, ","), "1E+20");
 }
 
 TEST(FormaImpressaoETextoNumero, BrancoNoLugarDoSinal) {
@@ -147,16 +146,16 @@ TEST(FormaImpressaoETextoNumero, BrancoNoLugarDoSinal) {
       {kNan, " nan ", " nan"},
   };
   for (const Caso& c : casos) {
-    EXPECT_EQ(FormaImpressao(c.valor), QString(c.impressao)) << "valor " << c.valor;
-    EXPECT_EQ(TextoNumero(c.valor), QString(c.texto)) << "valor " << c.valor;
+    EXPECT_EQ(FormaImpressao(c.valor), std::string(c.impressao)) << "valor " << c.valor;
+    EXPECT_EQ(TextoNumero(c.valor), std::string(c.texto)) << "valor " << c.valor;
   }
 }
 
 TEST(FormataPadrao, ComPontoEComVirgula) {
   struct Caso {
     double valor;
-    QString padrao;
-    QString esperado; // written with '.', the separator
+    std::string padrao;
+    std::string esperado; // written with '.', the separator
   };
   const std::vector<Caso> casos = {
       {12.5, "###.##", "12.5"},
@@ -217,23 +216,23 @@ TEST(FormataPadrao, ComPontoEComVirgula) {
       {1234567, "# ###", "1234 567"},
       {12, "# ###", " 12"},
       {3, "R$ 0.00", "R$ 3.00"},
-      {1e300, "0.00", "1" + QString(300, u'0') + ".00"},
-      {1.25e22, "#", "125" + QString(20, u'0')},
+      {1e300, "0.00", "1" + std::string(300, '0') + ".00"},
+      {1.25e22, "#", "125" + std::string(20, '0')},
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(FormataPadrao(c.valor, c.padrao), c.esperado)
-        << "valor " << c.valor << " padrao \"" << c.padrao.toStdString() << '"';
-    QString comVirgula = c.esperado;
-    comVirgula.replace(u'.', u',');
-    EXPECT_EQ(FormataPadrao(c.valor, c.padrao, u','), comVirgula)
-        << "valor " << c.valor << " padrao \"" << c.padrao.toStdString() << "\" com virgula";
+        << "valor " << c.valor << " padrao \"" << c.padrao << '"';
+    std::string comVirgula = c.esperado;
+    std::replace(comVirgula.begin(), comVirgula.end(), '.', ',');
+    EXPECT_EQ(FormataPadrao(c.valor, c.padrao, ","), comVirgula)
+        << "valor " << c.valor << " padrao \"" << c.padrao << "\" com virgula";
   }
 }
 
 TEST(FormataPadrao, NaoFinitoEscritoComoTextoSimples) {
-  EXPECT_EQ(FormataPadrao(kInf, u"0.00"), "inf");
-  EXPECT_EQ(FormataPadrao(-kInf, u"###.##", u','), "-inf");
-  EXPECT_EQ(FormataPadrao(kNan, u"#"), "nan");
+  EXPECT_EQ(FormataPadrao(kInf, "0.00"), "inf");
+  EXPECT_EQ(FormataPadrao(-kInf, "###.##", ","), "-inf");
+  EXPECT_EQ(FormataPadrao(kNan, "#"), "nan");
 }
 
 } // namespace

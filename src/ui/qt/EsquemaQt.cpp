@@ -2,7 +2,7 @@
 // every scale so that it stays sharp however far it is zoomed.
 #include "ui/qt/EsquemaQt.h"
 
-#include "controles/Textos.h"
+#include "controles/TextoQt.h"
 #include "esquema/ImagemEsquema.h"
 
 #include <QFileDialog>
@@ -38,7 +38,7 @@ QString Filtro(const QString& descricao, const char* extensao) {
 EsquemaQt::EsquemaQt(QWidget* pai)
     : QWidget(pai, Qt::Window), vista_(new QGraphicsView(this)), desenho_(new QSvgRenderer(this)),
       item_(new QGraphicsSvgItem) {
-  setWindowTitle(texto::EsquemaRede);
+  setWindowTitle(QTexto(texto::EsquemaRede));
   // Most of the screen: a large network is read by zooming into it.
   if (const QScreen* tela = screen())
     resize(tela->availableSize() * 0.8);
@@ -54,11 +54,11 @@ EsquemaQt::EsquemaQt(QWidget* pai)
   vista_->setBackgroundBrush(Qt::white);
   vista_->viewport()->installEventFilter(this);
 
-  auto* ampliar = new QPushButton(texto::Ampliar, this);
-  auto* reduzir = new QPushButton(texto::Reduzir, this);
-  auto* ajustar = new QPushButton(texto::AjustarJanela, this);
-  auto* salvar = new QPushButton(texto::SalvarImagem, this);
-  auto* fechar = new QPushButton(texto::Fechar, this);
+  auto* ampliar = new QPushButton(QTexto(texto::Ampliar), this);
+  auto* reduzir = new QPushButton(QTexto(texto::Reduzir), this);
+  auto* ajustar = new QPushButton(QTexto(texto::AjustarJanela), this);
+  auto* salvar = new QPushButton(QTexto(texto::SalvarImagem), this);
+  auto* fechar = new QPushButton(QTexto(texto::Fechar), this);
   ampliar->setShortcut(QKeySequence::ZoomIn);
   reduzir->setShortcut(QKeySequence::ZoomOut);
   connect(ampliar, &QPushButton::clicked, this, [this] { Amplia(PassoBotao); });
@@ -81,10 +81,10 @@ EsquemaQt::EsquemaQt(QWidget* pai)
   coluna->addLayout(botoes);
 }
 
-void EsquemaQt::MostraEsquema(const QString& svg) {
+void EsquemaQt::MostraEsquema(const std::string& svg) {
   const QSize antes = desenho_->defaultSize();
   svg_ = svg;
-  desenho_->load(svg.toUtf8());
+  desenho_->load(QByteArray::fromStdString(svg));
   // Takes the new picture's size.
   item_->setSharedRenderer(desenho_);
   vista_->scene()->setSceneRect(item_->boundingRect());
@@ -128,9 +128,9 @@ void EsquemaQt::Amplia(double fator) {
 void EsquemaQt::Ajusta() { vista_->fitInView(item_, Qt::KeepAspectRatio); }
 
 void EsquemaQt::SalvarImagem_Click() {
-  const QString svg = Filtro(texto::ImagemSvg, "svg");
-  const QString png = Filtro(texto::ImagemPng, "png");
-  QFileDialog dialogo(this, texto::SalvarImagemTitulo, QStringLiteral("esquema.svg"),
+  const QString svg = Filtro(QTexto(texto::ImagemSvg), "svg");
+  const QString png = Filtro(QTexto(texto::ImagemPng), "png");
+  QFileDialog dialogo(this, QTexto(texto::SalvarImagemTitulo), QStringLiteral("esquema.svg"),
                       svg + QStringLiteral(";;") + png);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);
@@ -150,7 +150,7 @@ void EsquemaQt::SalvarImagem_Click() {
     caminho += *formato == FormatoImagem::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
   }
   if (!GravaImagem(svg_, caminho, *formato))
-    QMessageBox::warning(this, texto::EsquemaRede, texto::NaoGravouImagem.arg(caminho));
+    QMessageBox::warning(this, QTexto(texto::EsquemaRede), QTexto(texto::NaoGravouImagem).arg(caminho));
 }
 
 } // namespace korva

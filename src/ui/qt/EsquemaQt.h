@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QString>
+
+#include <string>
 #include <QWidget>
 
 class QGraphicsSvgItem;
@@ -21,7 +23,7 @@ public:
   // Shows the picture `svg` in place of the one shown. A picture of the same
   // size (the same network, new results) keeps the zoom and the part in
   // view; any other is fitted to the window.
-  void MostraEsquema(const QString& svg);
+  void MostraEsquema(const std::string& svg);
 
   // Writes the picture shown, SVG or PNG by the extension of `caminho`
   // (SVG for any other). False when the file could not be written.
@@ -40,7 +42,7 @@ private:
   QGraphicsView* vista_;
   QSvgRenderer* desenho_;
   QGraphicsSvgItem* item_;
-  QString svg_;
+  std::string svg_; // UTF-8
   // Follows the window's size until the user zooms.
   bool ajustada_ = true;
 };

@@ -1,7 +1,7 @@
 // The message of a fault that escaped a reaction.
 #include "ui/qt/Guarda.h"
 
-#include "controles/Textos.h"
+#include "controles/TextoQt.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,8 +9,8 @@
 namespace korva {
 
 void MostraFalhaInesperada(const QString& motivo) {
-  QMessageBox caixa(QMessageBox::Critical, texto::Programa,
-                    texto::FalhaInesperada.arg(motivo.isEmpty() ? QStringLiteral("?") : motivo),
+  QMessageBox caixa(QMessageBox::Critical, QTexto(texto::Programa),
+                    QTexto(texto::FalhaInesperada).arg(motivo.isEmpty() ? QStringLiteral("?") : motivo),
                     QMessageBox::Ok, QApplication::activeWindow());
   caixa.setTextFormat(Qt::PlainText);
   caixa.exec();

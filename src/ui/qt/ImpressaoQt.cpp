@@ -2,7 +2,7 @@
 // resolution, each line one step of the chosen lines per inch.
 #include "ui/qt/ImpressaoQt.h"
 
-#include "controles/Textos.h"
+#include "controles/TextoQt.h"
 
 #include <QFontMetricsF>
 #include <QMarginsF>
@@ -21,7 +21,7 @@ constexpr double PontosPorPolegada = 72.0;
 
 ImpressaoQt::ImpressaoQt(const std::optional<QString>& pdf)
     : impressora_(QPrinter::HighResolution) {
-  impressora_.setDocName(texto::Programa);
+  impressora_.setDocName(QTexto(texto::Programa));
   impressora_.setCopyCount(1);
   if (pdf) {
     impressora_.setOutputFormat(QPrinter::PdfFormat);
@@ -46,7 +46,7 @@ bool ImpressaoQt::Comeca() {
     return true;
   if (!erro_.isEmpty() || !pintor_.begin(&impressora_)) {
     if (erro_.isEmpty())
-      erro_ = texto::ImpressoraNaoIniciou;
+      erro_ = QTexto(texto::ImpressoraNaoIniciou);
     return false;
   }
   pintor_.setFont(QFont(fonte_, &impressora_));
@@ -74,7 +74,7 @@ void ImpressaoQt::NovaLinha() {
       impressora_.pageLayout().paintRectPixels(impressora_.resolution()).height();
   if (linhaY_ + passoLinha_ > alturaPagina) {
     if (!impressora_.newPage())
-      erro_ = texto::ImpressoraFalhou;
+      erro_ = QTexto(texto::ImpressoraFalhou);
     linhaY_ = 0;
   }
 }
@@ -83,9 +83,9 @@ bool ImpressaoQt::Termina() {
   if (!Comeca())
     return false;
   if (!pintor_.end() && erro_.isEmpty())
-    erro_ = texto::ImpressoraFalhou;
+    erro_ = QTexto(texto::ImpressoraFalhou);
   if (impressora_.printerState() == QPrinter::Error && erro_.isEmpty())
-    erro_ = texto::ImpressoraFalhou;
+    erro_ = QTexto(texto::ImpressoraFalhou);
   return erro_.isEmpty();
 }
 

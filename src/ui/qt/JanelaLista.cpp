@@ -1,7 +1,7 @@
 // The list window: a read-only plain text and one button.
 #include "ui/qt/JanelaLista.h"
 
-#include "controles/Textos.h"
+#include "controles/TextoQt.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -16,7 +16,7 @@ JanelaLista::JanelaLista(QWidget* pai) : QDialog(pai), texto_(new QPlainTextEdit
   texto_->setReadOnly(true);
   texto_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   auto* botoes = new QDialogButtonBox(this);
-  QPushButton* fechar = botoes->addButton(texto::Fechar, QDialogButtonBox::RejectRole);
+  QPushButton* fechar = botoes->addButton(QTexto(texto::Fechar), QDialogButtonBox::RejectRole);
   connect(fechar, &QPushButton::clicked, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(texto_);

@@ -103,7 +103,7 @@ void ServicosQt::MostraLista(const QString& titulo, const QStringList& linhas) {
   lista_->Mostra(titulo, linhas);
 }
 
-void ServicosQt::MostraEsquema(const QString& svg) {
+void ServicosQt::MostraEsquema(const std::string& svg) {
   if (!esquema_)
     esquema_ = std::make_unique<EsquemaQt>();
   esquema_->MostraEsquema(svg);
@@ -116,7 +116,7 @@ void ServicosQt::MostraEsquema(const QString& svg) {
 
 bool ServicosQt::EsquemaAberto() const { return esquema_ && esquema_->isVisible(); }
 
-void ServicosQt::AtualizaEsquema(const QString& svg) {
+void ServicosQt::AtualizaEsquema(const std::string& svg) {
   if (EsquemaAberto())
     esquema_->MostraEsquema(svg);
 }

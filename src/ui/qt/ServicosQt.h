@@ -24,9 +24,9 @@ public:
   void PonteiroOcupado(bool ocupado) override;
   QChar SeparadorDecimal() const override;
   void MostraLista(const QString& titulo, const QStringList& linhas) override;
-  void MostraEsquema(const QString& svg) override;
+  void MostraEsquema(const std::string& svg) override;
   bool EsquemaAberto() const override;
-  void AtualizaEsquema(const QString& svg) override;
+  void AtualizaEsquema(const std::string& svg) override;
   void AposReacao(std::function<void()> acao) override;
   void CriaJanela(ConjuntoControles& controles) override;
   bool HaImpressora() override;

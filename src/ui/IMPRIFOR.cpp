@@ -1,6 +1,8 @@
 // The print form's load: the same placed lines as the results file, put on
 // the printer field by field.
-#include "report/IMPRIFOR.h"
+#include "ui/IMPRIFOR.h"
+
+#include "controles/TextoQt.h"
 
 #include "report/Relatorio.h"
 
@@ -15,16 +17,16 @@ bool Imprime(const std::vector<LinhaPosicionada>& linhas, Impressao& impressao) 
       impressao.NovaLinha();
     primeira = false;
     for (const CampoRelatorio& campo : linha.campos)
-      impressao.Escreve(campo.coluna, campo.texto);
+      impressao.Escreve(campo.coluna, QTexto(campo.texto));
   }
   return impressao.Termina();
 }
 
 } // namespace
 
-imprifor::imprifor(Rede& rede, const Grade& trechoplan, const Grade& cotaplan, QChar separador,
+imprifor::imprifor(Rede& rede, const Projeto& projeto, std::string_view separador,
                    Impressao& impressao)
-    : impresso_(Imprime(LinhasDoRelatorio(rede, trechoplan, cotaplan, separador), impressao)),
+    : impresso_(Imprime(LinhasDoRelatorio(rede, projeto, separador), impressao)),
       erro_(impresso_ ? QString() : impressao.Erro()) {}
 
 } // namespace korva

@@ -2,12 +2,13 @@
 // report on the job it is given and ends the document; unloading keeps nothing.
 #pragma once
 
-#include "controles/Grade.h"
 #include "controles/Servicos.h"
+#include "model/Projeto.h"
 #include "model/Rede.h"
 
-#include <QChar>
 #include <QString>
+
+#include <string_view>
 
 namespace korva {
 
@@ -22,8 +23,7 @@ public:
   // at its column, a line advance between lines and none after the last, and
   // the end of the document. Updates the piezometric heads when the results
   // part is printed.
-  imprifor(Rede& rede, const Grade& trechoplan, const Grade& cotaplan, QChar separador,
-           Impressao& impressao);
+  imprifor(Rede& rede, const Projeto& projeto, std::string_view separador, Impressao& impressao);
   imprifor(const imprifor&) = delete;
   imprifor& operator=(const imprifor&) = delete;
 

@@ -1,0 +1,43 @@
+// The project file (.KRV): a project's texts written as one record per line
+// in 14-column print zones, and read back into a project and the model.
+#pragma once
+
+#include "model/Projeto.h"
+#include "model/Rede.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace korva {
+
+// Far beyond the 821 records of the largest network the window holds; a
+// count that asks for more is a typing slip, not a network.
+inline constexpr long long MaxRegistrosProjeto = 100'000;
+
+// Writes the project file. Every saved field is normalised in `projeto`
+// (first comma a point, blank "0"; a count field's change runs its count
+// rule) and its text stored in the model, a pipe's L and Q excepted. Each
+// field is written up to the blank or comma that ends its first value, a
+// control character as "?", so it reads back as one value, the one the
+// calculation reads from the field. Rows, loops and entries the counts call
+// for beyond what the project holds are written as "0". False when the file
+// could not be created or written: the file that was there stays as it was,
+// and the project and model keep their normalised texts. Also false, before
+// anything changes, when the counts call for more than MaxRegistrosProjeto
+// records.
+bool GravaArquivoProjeto(const std::filesystem::path& caminho, Projeto& projeto, Rede& rede);
+
+// Reads a project file into `projeto` and the model, as if typed: the counts
+// build their panels, rows and columns before these are filled. The whole
+// file is checked first; a file that cannot be read, is not text or ends
+// before the last value its records call for is refused with the reason
+// (completing "O arquivo X não pôde ser aberto: ") and nothing changes.
+// Otherwise the project's previous texts go first, hidden rows and panels
+// included, and the file's values become number texts and are stored as
+// numbers, except a pipe's L and Q and a loop's NRT. A record whose number
+// has no row or column in the project is skipped.
+std::optional<std::string> LeArquivoProjeto(const std::filesystem::path& caminho,
+                                            Projeto& projeto, Rede& rede);
+
+} // namespace korva

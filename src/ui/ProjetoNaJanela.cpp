@@ -1,0 +1,101 @@
+// Collecting the window's texts into a project and showing one back.
+#include "ui/ProjetoNaJanela.h"
+
+#include "controles/TextoQt.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace korva {
+namespace {
+
+using CampoNaJanela = std::pair<std::string Projeto::*, Caixa ControlesKORVA::*>;
+
+// The scalar fields in the order opening a file sets them: the counts last.
+constexpr std::array<CampoNaJanela, 8> Campos{{{&Projeto::IH, &ControlesKORVA::ihtexto},
+                                               {&Projeto::T, &ControlesKORVA::totexto},
+                                               {&Projeto::TPC, &ControlesKORVA::tpctexto},
+                                               {&Projeto::NN, &ControlesKORVA::nntexto},
+                                               {&Projeto::PC, &ControlesKORVA::pctexto},
+                                               {&Projeto::LLOPS, &ControlesKORVA::llopstexto},
+                                               {&Projeto::NRS, &ControlesKORVA::ntretexto},
+                                               {&Projeto::NSS, &ControlesKORVA::nsstexto}}};
+
+void DefineSeMudou(Caixa& caixa, const std::string& texto) {
+  const QString novo = QTexto(texto);
+  if (caixa.texto() != novo)
+    caixa.defineTexto(novo);
+}
+
+void DefineSeMudou(Grade& grade, int linha, int coluna, const std::string& texto) {
+  const QString novo = QTexto(texto);
+  if (grade.celula(linha, coluna) != novo)
+    grade.defineCelula(linha, coluna, novo);
+}
+
+// The panels both hold: the window creates a panel when its loop count asks.
+int PaineisComuns(const Projeto& projeto, const ControlesKORVA& c) {
+  return std::min(static_cast<int>(projeto.paineis.size()), c.nrtTexto.tamanho() - 1);
+}
+
+// The cells, after the fields: loop entries, pipe rows and elevations.
+void MostraCelulas(const Projeto& projeto, ControlesKORVA& c) {
+  const int paineis = PaineisComuns(projeto, c);
+  for (int k = 1; k <= paineis; ++k) {
+    const PainelAnel& painel = projeto.painel(k);
+    DefineSeMudou(c.nrtTexto[k], painel.NRT);
+    for (int j = 1; j <= MaxEntradasAnel; ++j)
+      DefineSeMudou(c.anelplan[k], j, 1, painel.entradas[static_cast<std::size_t>(j)]);
+  }
+  for (int i = 1; i <= MaxTrechos; ++i)
+    for (int coluna = 1; coluna <= ColunasTrecho; ++coluna)
+      DefineSeMudou(c.trechoplan, i, coluna,
+                    projeto.trechos[static_cast<std::size_t>(i)][static_cast<std::size_t>(coluna)]);
+  for (int j = 1; j <= MaxNos; ++j)
+    DefineSeMudou(c.cotaplan, 1, j, projeto.cotas[static_cast<std::size_t>(j)]);
+}
+
+} // namespace
+
+Projeto ColetaProjeto(const ControlesKORVA& c) {
+  Projeto projeto;
+  for (auto [campo, caixa] : Campos)
+    projeto.*campo = Utf8((c.*caixa).texto());
+  projeto.paineis.resize(static_cast<std::size_t>(c.nrtTexto.tamanho() - 1));
+  for (int k = 1; k < c.nrtTexto.tamanho(); ++k) {
+    PainelAnel& painel = projeto.painel(k);
+    painel.NRT = Utf8(c.nrtTexto[k].texto());
+    painel.linhas = c.anelplan[k].linhas();
+    for (int j = 1; j <= MaxEntradasAnel; ++j)
+      painel.entradas[static_cast<std::size_t>(j)] = Utf8(c.anelplan[k].celula(j, 1));
+  }
+  for (int i = 1; i <= MaxTrechos; ++i)
+    for (int coluna = 1; coluna <= ColunasTrecho; ++coluna)
+      projeto.trechos[static_cast<std::size_t>(i)][static_cast<std::size_t>(coluna)] =
+          Utf8(c.trechoplan.celula(i, coluna));
+  for (int j = 1; j <= MaxNos; ++j)
+    projeto.cotas[static_cast<std::size_t>(j)] = Utf8(c.cotaplan.celula(1, j));
+  return projeto;
+}
+
+void MostraProjeto(const Projeto& projeto, ControlesKORVA& c) {
+  // The loop count starts from blank, so its rule shows loop 1 as a freshly
+  // loaded window does; every loop grid goes back to its first size.
+  c.llopstexto.defineTexto(QString());
+  for (int k = 1; k < c.nrtTexto.tamanho(); ++k) {
+    c.nrtTexto[k].defineTexto(QString());
+    c.anelplan[k].defineLinhas(c.anelplan[0].linhas());
+  }
+  for (auto [campo, caixa] : Campos)
+    DefineSeMudou(c.*caixa, projeto.*campo);
+  MostraCelulas(projeto, c);
+}
+
+void MostraAlteracoes(const Projeto& projeto, ControlesKORVA& c) {
+  for (auto [campo, caixa] : Campos)
+    DefineSeMudou(c.*caixa, projeto.*campo);
+  MostraCelulas(projeto, c);
+}
+
+} // namespace korva
