@@ -136,7 +136,7 @@ TEST(ExportaEpanet, TituloEmAscii) {
       {"ª º ² ½ ™ … µ", "KORVA a o 2 1?2 TM ... ?"},
       {"a\u00A0b ¨ c\u02DC", "KORVA a b   c"},
       // Accents typed apart from their letters are left out.
-      {"Corac\u0327a\u0303o", "KORVA Coracao"},
+      {"Corac\u0327a\u0303o\u0300\u036F", "KORVA Coracao"},
       // Beyond Latin, one "?" a character; a byte that is not UTF-8 is one too.
       {"漢字 😀 ǘ", "KORVA ?? ? ?"},
       {"a\xFF\xC3" "b \xE2\x82", "KORVA a??b ??"},
