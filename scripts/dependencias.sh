@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need,
-# and the pt_BR.UTF-8 locale the tests run under. Does nothing when all is there.
+# and the pt_BR.UTF-8 locale the tests run under; with "testes", also node and
+# the EPANET engine the export tests solve with. Does nothing when all is there.
 set -euo pipefail
 
 pacotes=(
@@ -29,6 +30,8 @@ if ! locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$'; then
   grep -q '^pt_BR\.UTF-8 UTF-8' /etc/locale.gen || echo 'pt_BR.UTF-8 UTF-8' | sudo_ tee -a /etc/locale.gen >/dev/null
   sudo_ locale-gen
 fi
+
+[ "${1:-}" = testes ] || exit 0
 
 # The EPANET export tests solve the exported files with the EPANET engine that
 # npm ships for node (tests/epanet); npm ci again only when the lock changed.

@@ -64,6 +64,10 @@ public:
   virtual std::optional<QString> EscolheArquivoParaSalvar(const QString& titulo,
                                                           const FiltroArquivos& filtro,
                                                           const QString& nomeInicial) = 0;
+  // The save dialog of a picture, SVG or PNG: a name with neither extension
+  // takes the one of the kind chosen. No question about overwriting.
+  virtual std::optional<QString> EscolheImagemParaSalvar(const QString& titulo,
+                                                         const QString& nomeInicial) = 0;
 
   virtual bool ArquivoExiste(const QString& caminho) const = 0;
 

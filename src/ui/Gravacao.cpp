@@ -22,17 +22,32 @@ FiltroArquivos FiltroEpanet() {
   return {QTexto(texto::ArquivosEpanet), {QStringLiteral("*.inp"), QStringLiteral("*.INP")}};
 }
 
+namespace {
+
+// The chosen path, unless it names a file the user declines to replace.
+std::optional<QString> SeNaoRecusarSobrescrever(Servicos& servicos,
+                                                const std::optional<QString>& caminho) {
+  if (caminho && servicos.ArquivoExiste(*caminho) &&
+      !servicos.Pergunta(QTexto(texto::Programa), QTexto(texto::GravarSobre)))
+    return std::nullopt;
+  return caminho;
+}
+
+} // namespace
+
 std::optional<QString> EscolheOndeGravar(Servicos& servicos, const FiltroArquivos& filtro,
                                          const QString& nomeInicial, QString* escolhido) {
   const std::optional<QString> caminho =
       servicos.EscolheArquivoParaSalvar(QTexto(texto::SalvarComoTitulo), filtro, nomeInicial);
-  if (!caminho)
-    return std::nullopt;
-  if (escolhido != nullptr)
+  if (caminho && escolhido != nullptr)
     *escolhido = *caminho;
-  if (servicos.ArquivoExiste(*caminho) && !servicos.Pergunta(QTexto(texto::Programa), QTexto(texto::GravarSobre)))
-    return std::nullopt;
-  return caminho;
+  return SeNaoRecusarSobrescrever(servicos, caminho);
+}
+
+std::optional<QString> EscolheOndeGravarImagem(Servicos& servicos) {
+  return SeNaoRecusarSobrescrever(
+      servicos, servicos.EscolheImagemParaSalvar(QTexto(texto::SalvarImagemTitulo),
+                                                 QStringLiteral("esquema.svg")));
 }
 
 } // namespace korva

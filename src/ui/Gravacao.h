@@ -21,4 +21,8 @@ std::optional<QString> EscolheOndeGravar(Servicos& servicos, const FiltroArquivo
                                          const QString& nomeInicial = QString(),
                                          QString* escolhido = nullptr);
 
+// The picture's save dialog, SVG or PNG, starting at "esquema.svg", then the
+// same question before a file is replaced.
+std::optional<QString> EscolheOndeGravarImagem(Servicos& servicos);
+
 } // namespace korva

@@ -90,6 +90,10 @@ void MostraProjeto(const Projeto& projeto, ControlesKORVA& c) {
   for (auto [campo, caixa] : Campos)
     DefineSeMudou(c.*caixa, projeto.*campo);
   MostraCelulas(projeto, c);
+  // A loop grid keeps the rows of its last count above 0, which a count of 0
+  // shown now would not give it back.
+  for (int k = 1; k <= PaineisComuns(projeto, c); ++k)
+    c.anelplan[k].defineLinhas(projeto.painel(k).linhas);
 }
 
 void MostraAlteracoes(const Projeto& projeto, ControlesKORVA& c) {

@@ -37,7 +37,7 @@ TEST_F(CalculoTest, CalculaEEntregaAJanelaDeResultados) {
     ResolveRede(referencia, static_cast<Lei>(lei));
     for (int i = 1; i <= 7; ++i)
       EXPECT_DOUBLE_EQ(referencia.trechos[i].Q, rede.trechos[i].Q) << "trecho " << i;
-    EXPECT_EQ(lei, rede.resultados.Formulacao);
+    EXPECT_EQ(static_cast<Lei>(lei), rede.resultados.Formulacao);
     EXPECT_TRUE(rede.resultados.CALCULADO);
     EXPECT_TRUE(form.resultados()->controles.janela().visivel());
   }
@@ -186,7 +186,7 @@ TEST_F(CalculoTest, FalhasMostramAMensagemENadaMais) {
     ASSERT_EQ(1u, outrosServicos.avisos.size()) << caso.nome;
     EXPECT_EQ(QStringLiteral("Entrada de dados"), outrosServicos.avisos[0].titulo) << caso.nome;
     EXPECT_EQ(QString::fromUtf8(caso.mensagem), outrosServicos.avisos[0].texto) << caso.nome;
-    EXPECT_EQ(Universal, outroEstado.rede.resultados.Formulacao) << caso.nome;
+    EXPECT_EQ(Lei::Universal, outroEstado.rede.resultados.Formulacao) << caso.nome;
     EXPECT_TRUE(outroEstado.rede.resultados.CALCULADO) << caso.nome;
     ASSERT_NE(nullptr, outro.resultados()) << caso.nome;
     EXPECT_EQ(custoAntes, outro.resultados()->controles.custoLabel.legenda()) << caso.nome;
@@ -202,7 +202,7 @@ TEST_F(CalculoTest, FalhaAntesDoPrimeiroCalculoNaoAbreJanela) {
   EXPECT_EQ(1u, servicos.avisos.size());
   EXPECT_EQ(nullptr, form.resultados());
   EXPECT_FALSE(rede.resultados.CALCULADO);
-  EXPECT_EQ(0, rede.resultados.Formulacao);
+  EXPECT_EQ(std::nullopt, rede.resultados.Formulacao);
   EXPECT_TRUE(servicos.ponteiro.empty());
 }
 

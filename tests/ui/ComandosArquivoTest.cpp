@@ -15,7 +15,6 @@
 namespace korva {
 namespace {
 
-
 class ComandosArquivoTest : public ::testing::Test {
 protected:
   ComandosArquivoTest() { programa.Inicia(); }
@@ -79,7 +78,7 @@ TEST_F(ComandosArquivoTest, CancelarOuRecusarNaoMudaNada) {
 
   // No to overwriting another existing file: it stays byte for byte.
   const QString outro = Caminho("outro.KRV");
-  ASSERT_TRUE(GravaLinhas(outro, {QStringLiteral("não é para mexer")}));
+  ASSERT_TRUE(GravaLinhas(korva::Caminho(outro), {"não é para mexer"}));
   const QByteArray outroAntes = teste::BytesDoArquivo(outro);
   servicos.arquivos.push_back(outro);
   Form().salvacomo_Click();
@@ -188,7 +187,7 @@ TEST_F(ComandosArquivoTest, NovoNaoDescartaOQueSeMandouSalvar) {
 
   // Yes, then No to overwriting.
   const QString existente = Caminho("existente.KRV");
-  ASSERT_TRUE(GravaLinhas(existente, {QStringLiteral("x")}));
+  ASSERT_TRUE(GravaLinhas(korva::Caminho(existente), {"x"}));
   servicos.respostas = {true, false};
   servicos.arquivos.push_back(existente);
   Form().NOVO_Click();
@@ -232,7 +231,8 @@ TEST_F(ComandosArquivoTest, ArquivoRecusadoNaoMudaNada) {
   const QString caminho = SalvaRede("rede.KRV");
   QByteArray inteiro = teste::BytesDoArquivo(caminho);
   const QString truncado = Caminho("truncado.KRV");
-  ASSERT_TRUE(GravaLinhas(truncado, {QString::fromLatin1(inteiro.left(inteiro.size() - 30))}));
+  ASSERT_TRUE(GravaLinhas(korva::Caminho(truncado),
+                          {QString::fromLatin1(inteiro.left(inteiro.size() - 30)).toStdString()}));
   const QString binario = Caminho("binario.KRV");
   {
     QFile arquivo(binario);

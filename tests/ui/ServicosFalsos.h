@@ -97,6 +97,11 @@ public:
     dialogos.push_back({true, titulo, filtro, nomeInicial});
     return ProximoArquivo();
   }
+  std::optional<QString> EscolheImagemParaSalvar(const QString& titulo,
+                                                 const QString& nomeInicial) override {
+    dialogos.push_back({true, titulo, {}, nomeInicial});
+    return ProximoArquivo();
+  }
   bool ArquivoExiste(const QString& caminho) const override { return QFileInfo::exists(caminho); }
   QString TextoDaAreaDeTransferencia() const override { return areaDeTransferencia; }
   void PoeNaAreaDeTransferencia(const QString& texto) override { areaDeTransferencia = texto; }
@@ -105,14 +110,14 @@ public:
   void MostraLista(const QString& titulo, const QStringList& linhas) override {
     listas.push_back({titulo, linhas});
   }
-  void MostraEsquema(const QString& svg) override {
-    esquemas.push_back(svg);
+  void MostraEsquema(const std::string& svg) override {
+    esquemas.push_back(QString::fromStdString(svg));
     esquemaAberto = true;
   }
   bool EsquemaAberto() const override { return esquemaAberto; }
-  void AtualizaEsquema(const QString& svg) override {
+  void AtualizaEsquema(const std::string& svg) override {
     if (esquemaAberto)
-      esquemasAtualizados.push_back(svg);
+      esquemasAtualizados.push_back(QString::fromStdString(svg));
   }
   void AposReacao(std::function<void()> acao) override { pendentes.push_back(std::move(acao)); }
   // Runs what waited for the reaction to return, as the event loop would.

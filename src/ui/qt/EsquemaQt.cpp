@@ -3,14 +3,12 @@
 #include "ui/qt/EsquemaQt.h"
 
 #include "controles/TextoQt.h"
-#include "esquema/ImagemEsquema.h"
+#include "ui/qt/ImagemEsquema.h"
 
-#include <QFileDialog>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QGraphicsView>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -28,10 +26,6 @@ constexpr double PassoBotao = 1.25;
 constexpr double PassoRoda = 1.0015;
 constexpr double MenorEscala = 0.02;
 constexpr double MaiorEscala = 20;
-
-QString Filtro(const QString& descricao, const char* extensao) {
-  return descricao + QStringLiteral(" (*.") + QLatin1String(extensao) + u')';
-}
 
 } // namespace
 
@@ -67,7 +61,7 @@ EsquemaQt::EsquemaQt(QWidget* pai)
     ajustada_ = true;
     Ajusta();
   });
-  connect(salvar, &QPushButton::clicked, this, &EsquemaQt::SalvarImagem_Click);
+  connect(salvar, &QPushButton::clicked, this, &EsquemaQt::salvarPedido);
   connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
   auto* botoes = new QHBoxLayout;
@@ -126,31 +120,5 @@ void EsquemaQt::Amplia(double fator) {
 }
 
 void EsquemaQt::Ajusta() { vista_->fitInView(item_, Qt::KeepAspectRatio); }
-
-void EsquemaQt::SalvarImagem_Click() {
-  const QString svg = Filtro(QTexto(texto::ImagemSvg), "svg");
-  const QString png = Filtro(QTexto(texto::ImagemPng), "png");
-  QFileDialog dialogo(this, QTexto(texto::SalvarImagemTitulo), QStringLiteral("esquema.svg"),
-                      svg + QStringLiteral(";;") + png);
-  dialogo.setAcceptMode(QFileDialog::AcceptSave);
-  dialogo.setFileMode(QFileDialog::AnyFile);
-  // A name typed without an extension takes the chosen filter's, before
-  // the dialog asks about replacing a file of that name.
-  dialogo.setDefaultSuffix(QStringLiteral("svg"));
-  connect(&dialogo, &QFileDialog::filterSelected, &dialogo, [&](const QString& filtro) {
-    dialogo.setDefaultSuffix(filtro == png ? QStringLiteral("png") : QStringLiteral("svg"));
-  });
-  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-    return;
-  QString caminho = dialogo.selectedFiles().front();
-  std::optional<FormatoImagem> formato = FormatoDoNome(caminho);
-  if (!formato) {
-    // Another extension: the filter decides, and its extension is added.
-    formato = dialogo.selectedNameFilter() == png ? FormatoImagem::Png : FormatoImagem::Svg;
-    caminho += *formato == FormatoImagem::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
-  }
-  if (!GravaImagem(svg_, caminho, *formato))
-    QMessageBox::warning(this, QTexto(texto::EsquemaRede), QTexto(texto::NaoGravouImagem).arg(caminho));
-}
 
 } // namespace korva

@@ -29,6 +29,10 @@ public:
   // (SVG for any other). False when the file could not be written.
   bool SalvaImagem(const QString& caminho) const;
 
+signals:
+  // The user asked to save the picture: whoever shows it asks where.
+  void salvarPedido();
+
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
@@ -37,7 +41,6 @@ protected:
 private:
   void Amplia(double fator);
   void Ajusta();
-  void SalvarImagem_Click();
 
   QGraphicsView* vista_;
   QSvgRenderer* desenho_;

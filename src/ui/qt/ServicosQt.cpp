@@ -2,7 +2,9 @@
 // locale's decimal point, the windows of the forms and the printer.
 #include "ui/qt/ServicosQt.h"
 
+#include "ui/Gravacao.h"
 #include "ui/qt/Guarda.h"
+#include "ui/qt/ImagemEsquema.h"
 #include "ui/qt/ImpressaoQt.h"
 #include "ui/qt/JanelaQt.h"
 
@@ -71,6 +73,24 @@ std::optional<QString> ServicosQt::EscolheArquivoParaSalvar(const QString& titul
   return Escolhe(dialogo);
 }
 
+std::optional<QString> ServicosQt::EscolheImagemParaSalvar(const QString& titulo,
+                                                           const QString& nomeInicial) {
+  const QString svg = QTexto(texto::ImagemSvg) + QStringLiteral(" (*.svg)");
+  const QString png = QTexto(texto::ImagemPng) + QStringLiteral(" (*.png)");
+  QFileDialog dialogo(QApplication::activeWindow(), titulo, nomeInicial,
+                      svg + QStringLiteral(";;") + png);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+    return std::nullopt;
+  QString caminho = dialogo.selectedFiles().front();
+  // Another extension, or none: the kind chosen decides, and its extension is added.
+  if (!FormatoDoNome(caminho))
+    caminho += dialogo.selectedNameFilter() == png ? QStringLiteral(".png") : QStringLiteral(".svg");
+  return caminho;
+}
+
 bool ServicosQt::ArquivoExiste(const QString& caminho) const { return QFileInfo::exists(caminho); }
 
 QString ServicosQt::TextoDaAreaDeTransferencia() const {
@@ -104,8 +124,11 @@ void ServicosQt::MostraLista(const QString& titulo, const QStringList& linhas) {
 }
 
 void ServicosQt::MostraEsquema(const std::string& svg) {
-  if (!esquema_)
+  if (!esquema_) {
     esquema_ = std::make_unique<EsquemaQt>();
+    QObject::connect(esquema_.get(), &EsquemaQt::salvarPedido, esquema_.get(),
+                     [this] { Protege([this] { SalvarImagem_Click(); }); });
+  }
   esquema_->MostraEsquema(svg);
   esquema_->show();
   if (esquema_->isMinimized())
@@ -119,6 +142,12 @@ bool ServicosQt::EsquemaAberto() const { return esquema_ && esquema_->isVisible(
 void ServicosQt::AtualizaEsquema(const std::string& svg) {
   if (EsquemaAberto())
     esquema_->MostraEsquema(svg);
+}
+
+void ServicosQt::SalvarImagem_Click() {
+  const std::optional<QString> caminho = EscolheOndeGravarImagem(*this);
+  if (caminho && !esquema_->SalvaImagem(*caminho))
+    Avisa(QTexto(texto::EsquemaRede), QTexto(texto::NaoGravouImagem).arg(*caminho));
 }
 
 void ServicosQt::AposReacao(std::function<void()> acao) {

@@ -18,6 +18,8 @@ public:
   std::optional<QString> EscolheArquivoParaSalvar(const QString& titulo,
                                                   const FiltroArquivos& filtro,
                                                   const QString& nomeInicial) override;
+  std::optional<QString> EscolheImagemParaSalvar(const QString& titulo,
+                                                 const QString& nomeInicial) override;
   bool ArquivoExiste(const QString& caminho) const override;
   QString TextoDaAreaDeTransferencia() const override;
   void PoeNaAreaDeTransferencia(const QString& texto) override;
@@ -34,6 +36,9 @@ public:
   std::unique_ptr<Impressao> AbreImpressaoPdf(const QString& pdf) override;
 
 private:
+  // "Salvar imagem..." of the picture window, as every save goes.
+  void SalvarImagem_Click();
+
   bool ocupado_ = false;
   QPointer<JanelaLista> lista_;
   std::unique_ptr<EsquemaQt> esquema_; // hidden, not destroyed, when closed

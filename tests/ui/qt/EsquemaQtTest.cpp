@@ -1,8 +1,10 @@
 // The picture window on an offscreen screen: it opens fitted, zooms and pans,
-// keeps the zoom for new results of the same network, and saves SVG and PNG.
+// keeps the zoom for new results of the same network, and saves SVG and PNG
+// through the program's own save dialog and question.
 #include "ui/qt/EsquemaQt.h"
+#include "ui/qt/ServicosQt.h"
 #include "calc/Solucao.h"
-#include "controles/Textos.h"
+#include "controles/TextoQt.h"
 #include "esquema/DesenhoSvg.h"
 #include "esquema/MontaEsquema.h"
 #include "tests/calc/RedesExemplo.h"
@@ -14,6 +16,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSvgRenderer>
@@ -29,10 +32,10 @@
 namespace korva {
 namespace {
 
-QString Calculado(Lei lei) {
+std::string Calculado(Lei lei) {
   Rede rede = teste::DuasMalhas();
   ResolveRede(rede, lei);
-  return EsquemaSvg(MontaEsquema(rede, true, u','));
+  return EsquemaSvg(MontaEsquema(rede, true, ","));
 }
 
 class EsquemaQtTest : public ::testing::Test {
@@ -73,7 +76,7 @@ protected:
 TEST_F(EsquemaQtTest, AbreAjustadaESalvaSvgEPng) {
   ASSERT_TRUE(Aberta());
   ASSERT_NE(nullptr, vista);
-  EXPECT_EQ(texto::EsquemaRede, janela.windowTitle());
+  EXPECT_EQ(QTexto(texto::EsquemaRede), janela.windowTitle());
   EXPECT_TRUE(janela.isWindow());
   ExpectAjustada();
 
@@ -100,44 +103,70 @@ TEST_F(EsquemaQtTest, AbreAjustadaESalvaSvgEPng) {
   EXPECT_TRUE(alerta);
 }
 
-TEST_F(EsquemaQtTest, SalvarImagemOfereceOsDoisFormatosEAExtensaoDecide) {
-  ASSERT_TRUE(Aberta());
+// "Salvar imagem..." goes as every save goes: the dialog of the services,
+// with both kinds, then the program's own question before a file is replaced.
+TEST(EsquemaQtSalvarTest, DoisFormatosAExtensaoDecideEPerguntaAntesDeSubstituir) {
+  ServicosQt servicos;
+  servicos.MostraEsquema(Calculado(Lei::HazenWilliams));
+  EsquemaQt* janela = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* esquema = qobject_cast<EsquemaQt*>(w))
+      janela = esquema;
+  ASSERT_NE(nullptr, janela);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
+  QPushButton* salvar = nullptr;
+  for (QPushButton* botao : janela->findChildren<QPushButton*>())
+    if (botao->text() == QTexto(texto::SalvarImagem))
+      salvar = botao;
+  ASSERT_NE(nullptr, salvar);
+
   QTemporaryDir pasta;
   ASSERT_TRUE(pasta.isValid());
+  const QString png = pasta.filePath(QStringLiteral("rede.png"));
+  {
+    QFile existente(png);
+    ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+    existente.write("antes");
+  }
   QStringList filtros;
-  // A name typed without an extension, with the PNG filter chosen.
-  QTimer::singleShot(0, [&] {
-    std::function<void()> responde = [&] {
-      auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!dialogo) {
-        QTimer::singleShot(10, responde);
-        return;
-      }
+  QString pergunta;
+  // A name typed without an extension, with the PNG kind chosen; then Yes to
+  // the question about the file that exists.
+  std::function<void()> responde = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
       filtros = dialogo->nameFilters();
-      // As a user does: the keyboard on the file type box.
       QTest::keyClick(dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")),
                       Qt::Key_Down);
-      dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pasta.filePath(QStringLiteral("rede")));
+      dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+          ->setText(pasta.filePath(QStringLiteral("rede")));
       QMetaObject::invokeMethod(dialogo, "accept");
-    };
-    responde();
-  });
-  Botao(texto::SalvarImagem)->click();
+      QTimer::singleShot(10, responde);
+    } else if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+      pergunta = caixa->text();
+      caixa->button(QMessageBox::Yes)->click();
+    } else {
+      QTimer::singleShot(10, responde);
+    }
+  };
+  QTimer::singleShot(0, responde);
+  salvar->click();
 
-  EXPECT_EQ((QStringList{texto::ImagemSvg + QStringLiteral(" (*.svg)"),
-                         texto::ImagemPng + QStringLiteral(" (*.png)")}),
+  EXPECT_EQ((QStringList{QTexto(texto::ImagemSvg) + QStringLiteral(" (*.svg)"),
+                         QTexto(texto::ImagemPng) + QStringLiteral(" (*.png)")}),
             filtros);
+  EXPECT_EQ(QTexto(texto::GravarSobre), pergunta);
   QImage imagem;
-  EXPECT_TRUE(imagem.load(pasta.filePath(QStringLiteral("rede.png")), "PNG"));
+  EXPECT_TRUE(imagem.load(png, "PNG"));
   EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("rede"))));
 }
 
 TEST_F(EsquemaQtTest, AmpliaArrastaEGuardaOZoomParaAMesmaRede) {
   ASSERT_TRUE(Aberta());
   const double ajustada = Escala();
-  Botao(texto::Ampliar)->click();
+  Botao(QTexto(texto::Ampliar))->click();
   EXPECT_NEAR(ajustada * 1.25, Escala(), 1e-9);
-  Botao(texto::Reduzir)->click();
+  Botao(QTexto(texto::Reduzir))->click();
   EXPECT_NEAR(ajustada, Escala(), 1e-9);
 
   // Four notches of the wheel in, then the picture dragged with the mouse.
@@ -161,14 +190,14 @@ TEST_F(EsquemaQtTest, AmpliaArrastaEGuardaOZoomParaAMesmaRede) {
   const double ampliada = Escala();
   janela.MostraEsquema(Calculado(Lei::Universal));
   EXPECT_EQ(ampliada, Escala());
-  janela.MostraEsquema(EsquemaSvg(MontaEsquema(teste::Circuito(12), false, u',')));
+  janela.MostraEsquema(EsquemaSvg(MontaEsquema(teste::Circuito(12), false, ",")));
   ExpectAjustada();
 
-  Botao(texto::Ampliar)->click();
-  Botao(texto::AjustarJanela)->click();
+  Botao(QTexto(texto::Ampliar))->click();
+  Botao(QTexto(texto::AjustarJanela))->click();
   ExpectAjustada();
 
-  Botao(texto::Fechar)->click();
+  Botao(QTexto(texto::Fechar))->click();
   EXPECT_FALSE(janela.isVisible());
 }
 

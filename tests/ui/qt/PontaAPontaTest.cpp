@@ -1,6 +1,7 @@
 // The program as a user drives it: a network typed into the real main window,
 // the calculation chosen from the real menu, the results read off the real
 // results window, and bad input answered by the real message box.
+#include "controles/TextoQt.h"
 #include "model/Numeros.h"
 #include "tests/ui/qt/FormNaTela.h"
 
@@ -77,13 +78,13 @@ TEST_F(PontaAPontaTest, RedeDigitadaCalculaEMostraOsResultados) {
   ASSERT_NE(nullptr, pressoes);
   EXPECT_EQ(5, vazoes->rowCount());
   EXPECT_EQ(4, pressoes->rowCount());
-  const QChar sep = servicos.SeparadorDecimal();
+  const std::string sep = servicos.Separador();
   for (int i = 1; i <= 5; ++i) {
     const Trecho& trecho = estado.rede.trechos[i];
-    EXPECT_EQ(FormataPadrao(trecho.Q, u"###.##", sep), vazoes->item(i - 1, 0)->text());
-    EXPECT_EQ(FormataPadrao(trecho.VEL, u"#.##", sep), vazoes->item(i - 1, 1)->text());
+    EXPECT_EQ(QTexto(FormataPadrao(trecho.Q, "###.##", sep)), vazoes->item(i - 1, 0)->text());
+    EXPECT_EQ(QTexto(FormataPadrao(trecho.VEL, "#.##", sep)), vazoes->item(i - 1, 1)->text());
   }
-  EXPECT_EQ(FormataPadrao(25, u"###.##", sep), pressoes->item(0, 1)->text());
+  EXPECT_EQ(QTexto(FormataPadrao(25, "###.##", sep)), pressoes->item(0, 1)->text());
   EXPECT_EQ(resultados->widgetDe(r.vavelplan), QApplication::focusWidget());
 
   Escolhe(QStringLiteral("Calcular"), QStringLiteral("Fórmula Universal"));
