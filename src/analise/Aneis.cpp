@@ -2,11 +2,11 @@
 // Gaussian elimination of the loops' signed entry vectors over the pipes.
 #include "analise/Aneis.h"
 
-#include "analise/Contagem.h"
-#include "controles/Textos.h"
+#include "textos/Textos.h"
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace korva {
@@ -46,12 +46,15 @@ std::optional<std::vector<bool>> Percorre(const std::vector<Entrada>& entradas, 
   return aFavor;
 }
 
-QString Lista(const std::vector<int>& numeros) {
-  QString lista;
+using std::to_string;
+using texto::Preenche;
+
+std::string Lista(const std::vector<int>& numeros) {
+  std::string lista;
   for (std::size_t i = 0; i < numeros.size(); ++i) {
     if (i > 0)
-      lista += i + 1 == numeros.size() ? texto::ListaE : QStringLiteral(", ");
-    lista += QString::number(numeros[i]);
+      lista += i + 1 == numeros.size() ? texto::ListaE : ", ";
+    lista += to_string(numeros[i]);
   }
   return lista;
 }
@@ -62,22 +65,25 @@ public:
       : grafo_(grafo), aneis_(aneis), trechos_(trechos) {}
 
   void Verifica(const Anel& anel, int k) {
-    const Contagem nrt = LeContagem(anel.NRT, MaxEntradasAnel);
-    const QString contagem = texto::NumeroDeTrechosDoAnel.arg(k);
-    if (nrt.digitada > MaxEntradasAnel)
-      Acha(texto::ContagemAlemDaCapacidade.arg(contagem).arg(nrt.digitada).arg(MaxEntradasAnel));
-    else if (nrt.digitada < 0)
-      Acha(texto::ContagemNegativa.arg(contagem).arg(nrt.digitada));
+    const int nrt = Inteiro(anel.NRT);
+    const std::string contagem = Preenche(texto::NumeroDeTrechosDoAnel, {to_string(k)});
+    if (nrt > MaxEntradasAnel)
+      Acha(Preenche(texto::ContagemAlemDaCapacidade,
+                    {contagem, to_string(nrt), to_string(MaxEntradasAnel)}));
+    else if (nrt < 0)
+      Acha(Preenche(texto::ContagemNegativa, {contagem, to_string(nrt)}));
 
     std::vector<Entrada> entradas;
     bool legivel = true;
-    for (int j = 1; j <= nrt.lida; ++j) {
+    const int alcance = Alcance(anel.NRT, anel.entradas);
+    for (int j = 1; j <= alcance; ++j) {
       const int valor = Inteiro(anel.entradas[j].numero());
       const int trecho = valor < 0 ? -valor : valor;
       if (valor == 0)
         continue;
       if (trecho > trechos_) {
-        Acha(texto::AnelTrechoInexistente.arg(k).arg(trecho).arg(trechos_));
+        Acha(Preenche(texto::AnelTrechoInexistente,
+                      {to_string(k), to_string(trecho), to_string(trechos_)}));
         legivel = false;
         continue;
       }
@@ -87,7 +93,7 @@ public:
     if (!legivel)
       return;
     if (entradas.empty()) {
-      Acha(texto::AnelVazio.arg(k));
+      Acha(Preenche(texto::AnelVazio, {to_string(k)}));
       return;
     }
     Caminho(entradas, k);
@@ -95,26 +101,28 @@ public:
   }
 
   ChecagemAneis Resultado() {
-    resultado_.achados += dependencias_;
+    resultado_.achados.insert(resultado_.achados.end(), dependencias_.begin(),
+                              dependencias_.end());
     return resultado_;
   }
 
 private:
-  void Acha(const QString& achado) { resultado_.achados << achado; }
+  void Acha(std::string achado) { resultado_.achados.push_back(std::move(achado)); }
 
   void Caminho(const std::vector<Entrada>& entradas, int k) {
     bool aberto = false;
     for (std::size_t j = 0; j + 1 < entradas.size(); ++j)
       if (!TemNoComum(*entradas[j].ligacao, *entradas[j + 1].ligacao)) {
-        Acha(texto::AnelSemNoComum.arg(k)
-                 .arg(entradas[j].ligacao->trecho)
-                 .arg(entradas[j + 1].ligacao->trecho));
+        Acha(Preenche(texto::AnelSemNoComum,
+                      {to_string(k), to_string(entradas[j].ligacao->trecho),
+                       to_string(entradas[j + 1].ligacao->trecho)}));
         aberto = true;
       }
     const Entrada& primeira = entradas.front();
     const Entrada& ultima = entradas.back();
     if (!TemNoComum(*ultima.ligacao, *primeira.ligacao)) {
-      Acha(texto::AnelNaoVolta.arg(k).arg(ultima.ligacao->trecho).arg(primeira.ligacao->trecho));
+      Acha(Preenche(texto::AnelNaoVolta, {to_string(k), to_string(ultima.ligacao->trecho),
+                                          to_string(primeira.ligacao->trecho)}));
       aberto = true;
     }
     if (aberto)
@@ -128,7 +136,7 @@ private:
     if (!aFavor)
       aFavor = Percorre(entradas, primeira.valor > 0 ? l.jusante : l.montante);
     if (!aFavor) {
-      Acha(texto::AnelNaoFecha.arg(k));
+      Acha(Preenche(texto::AnelNaoFecha, {to_string(k)}));
       return;
     }
     Sinais(entradas, *aFavor, k);
@@ -149,11 +157,9 @@ private:
     for (std::size_t j = 0; j < entradas.size(); ++j)
       if (segue[j] != sentido) {
         const Ligacao& l = *entradas[j].ligacao;
-        Acha(texto::AnelSinalContrario.arg(k)
-                 .arg(entradas[j].valor)
-                 .arg(l.trecho)
-                 .arg(l.montante)
-                 .arg(l.jusante));
+        Acha(Preenche(texto::AnelSinalContrario,
+                      {to_string(k), to_string(entradas[j].valor), to_string(l.trecho),
+                       to_string(l.montante), to_string(l.jusante)}));
       }
   }
 
@@ -185,11 +191,12 @@ private:
       if (i != k && std::abs(combinacao[static_cast<std::size_t>(i)]) > Zero)
         outros.push_back(i);
     if (outros.empty())
-      dependencias_ << texto::AnelSeAnula.arg(k);
+      dependencias_.push_back(Preenche(texto::AnelSeAnula, {to_string(k)}));
     else if (outros.size() == 1)
-      dependencias_ << texto::AnelRepetido.arg(k).arg(outros.front());
+      dependencias_.push_back(
+          Preenche(texto::AnelRepetido, {to_string(k), to_string(outros.front())}));
     else
-      dependencias_ << texto::AnelDependente.arg(k).arg(Lista(outros));
+      dependencias_.push_back(Preenche(texto::AnelDependente, {to_string(k), Lista(outros)}));
   }
 
   // Entries are whole numbers, so what elimination leaves below this is 0.
@@ -205,7 +212,7 @@ private:
   int aneis_;
   int trechos_;
   std::vector<Base> bases_;
-  QStringList dependencias_; // reported after every loop's own findings
+  std::vector<std::string> dependencias_; // reported after every loop's own findings
   ChecagemAneis resultado_;
 };
 

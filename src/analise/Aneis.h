@@ -5,14 +5,14 @@
 #include "analise/Grafo.h"
 #include "model/Rede.h"
 
-#include <QStringList>
-
 #include <set>
+#include <string>
+#include <vector>
 
 namespace korva {
 
 struct ChecagemAneis {
-  QStringList achados;
+  std::vector<std::string> achados;
   std::set<int> trechos; // the pipes some loop names
 };
 

@@ -2,99 +2,213 @@
 // initial flows imply, the fixed node as the one reservoir, pipes, options.
 #include "analise/Epanet.h"
 
-#include "analise/Contagem.h"
 #include "analise/Grafo.h"
-#include "controles/Textos.h"
 #include "model/Numeros.h"
+#include "textos/Textos.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace korva {
 namespace {
 
-constexpr int FormulacaoUniversal = 2;
-constexpr int LarguraTitulo = 79; // EPANET keeps no more of a title line
+using std::to_string;
+using texto::Preenche;
 
-// Accents dropped, anything else outside printable ASCII shown as "?".
-QString Ascii(const QString& texto) {
-  QString ascii;
-  for (QChar c : texto.normalized(QString::NormalizationForm_KD)) {
-    if (c.category() == QChar::Mark_NonSpacing)
-      continue;
-    ascii += c.unicode() >= 0x20 && c.unicode() < 0x7F ? c : QChar(u'?');
+constexpr std::size_t LarguraTitulo = 79; // EPANET keeps no more of a title line
+
+// U+00A0..U+017F in ASCII: the compatibility decomposition without its
+// combining marks, "?" for what is left outside printable ASCII.
+constexpr std::string_view Latinas[] = {
+    /* 00A0 */ " ", "?", "?", "?", "?", "?", "?", "?",
+    /* 00A8 */ " ", "?", "a", "?", "?", "?", "?", " ",
+    /* 00B0 */ "?", "?", "2", "3", " ", "?", "?", "?",
+    /* 00B8 */ " ", "1", "o", "?", "1?4", "1?2", "3?4", "?",
+    /* 00C0 */ "A", "A", "A", "A", "A", "A", "?", "C",
+    /* 00C8 */ "E", "E", "E", "E", "I", "I", "I", "I",
+    /* 00D0 */ "?", "N", "O", "O", "O", "O", "O", "?",
+    /* 00D8 */ "?", "U", "U", "U", "U", "Y", "?", "?",
+    /* 00E0 */ "a", "a", "a", "a", "a", "a", "?", "c",
+    /* 00E8 */ "e", "e", "e", "e", "i", "i", "i", "i",
+    /* 00F0 */ "?", "n", "o", "o", "o", "o", "o", "?",
+    /* 00F8 */ "?", "u", "u", "u", "u", "y", "?", "y",
+    /* 0100 */ "A", "a", "A", "a", "A", "a", "C", "c",
+    /* 0108 */ "C", "c", "C", "c", "C", "c", "D", "d",
+    /* 0110 */ "?", "?", "E", "e", "E", "e", "E", "e",
+    /* 0118 */ "E", "e", "E", "e", "G", "g", "G", "g",
+    /* 0120 */ "G", "g", "G", "g", "H", "h", "?", "?",
+    /* 0128 */ "I", "i", "I", "i", "I", "i", "I", "i",
+    /* 0130 */ "I", "?", "IJ", "ij", "J", "j", "K", "k",
+    /* 0138 */ "?", "L", "l", "L", "l", "L", "l", "L?",
+    /* 0140 */ "l?", "?", "?", "N", "n", "N", "n", "N",
+    /* 0148 */ "n", "?n", "?", "?", "O", "o", "O", "o",
+    /* 0150 */ "O", "o", "?", "?", "R", "r", "R", "r",
+    /* 0158 */ "R", "r", "S", "s", "S", "s", "S", "s",
+    /* 0160 */ "S", "s", "T", "t", "T", "t", "?", "?",
+    /* 0168 */ "U", "u", "U", "u", "U", "u", "U", "u",
+    /* 0170 */ "U", "u", "U", "u", "W", "w", "Y", "y",
+    /* 0178 */ "Y", "Z", "z", "Z", "z", "Z", "z", "s",
+};
+constexpr char32_t PrimeiraLatina = 0xA0;
+
+// The code point that starts at `texto[i]`, advancing `i` past it; nothing,
+// advancing one byte, for a byte that does not start well-formed UTF-8.
+std::optional<char32_t> LeCaractere(std::string_view texto, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(texto[k]); };
+  const unsigned char primeiro = byte(i);
+  std::size_t tamanho = 1;
+  char32_t c = primeiro;
+  char32_t minimo = 0;
+  if (primeiro >= 0xC2 && primeiro <= 0xDF) {
+    tamanho = 2;
+    c = primeiro & 0x1F;
+    minimo = 0x80;
+  } else if (primeiro >= 0xE0 && primeiro <= 0xEF) {
+    tamanho = 3;
+    c = primeiro & 0x0F;
+    minimo = 0x800;
+  } else if (primeiro >= 0xF0 && primeiro <= 0xF4) {
+    tamanho = 4;
+    c = primeiro & 0x07;
+    minimo = 0x10000;
+  } else if (primeiro >= 0x80) {
+    ++i;
+    return std::nullopt;
+  }
+  if (i + tamanho > texto.size()) {
+    ++i;
+    return std::nullopt;
+  }
+  for (std::size_t k = 1; k < tamanho; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) {
+      ++i;
+      return std::nullopt;
+    }
+    c = c << 6 | (byte(i + k) & 0x3F);
+  }
+  if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++i;
+    return std::nullopt;
+  }
+  i += tamanho;
+  return c;
+}
+
+// A character outside printable ASCII as a title shows it (see Epanet.h).
+std::string_view ForaDoAscii(char32_t c) {
+  if (c >= PrimeiraLatina && c < PrimeiraLatina + std::size(Latinas))
+    return Latinas[c - PrimeiraLatina];
+  if (c >= 0x300 && c <= 0x36F) // combining diacritical marks
+    return "";
+  switch (c) {
+  case 0x02DC: // small tilde
+    return " ";
+  case 0x2026: // horizontal ellipsis
+    return "...";
+  case 0x2122: // trade mark sign
+    return "TM";
+  default:
+    return "?";
+  }
+}
+
+std::string Ascii(std::string_view texto) {
+  std::string ascii;
+  for (std::size_t i = 0; i < texto.size();) {
+    const std::optional<char32_t> c = LeCaractere(texto, i);
+    if (!c)
+      ascii += '?';
+    else if (*c >= 0x20 && *c < 0x7F)
+      ascii += static_cast<char>(*c);
+    else
+      ascii += ForaDoAscii(*c);
   }
   return ascii;
 }
 
 // Fields in columns, as EPANET writes its own files.
-QString Linha(std::initializer_list<QString> campos) {
-  QString linha;
-  for (const QString& campo : campos)
-    linha += u' ' + campo.leftJustified(11);
-  while (linha.endsWith(u' '))
-    linha.chop(1);
+std::string Linha(std::initializer_list<std::string_view> campos) {
+  std::string linha;
+  for (std::string_view campo : campos) {
+    linha += ' ';
+    linha += campo;
+    if (campo.size() < 11)
+      linha.append(11 - campo.size(), ' ');
+  }
+  while (linha.ends_with(' '))
+    linha.pop_back();
   return linha;
 }
 
-QString Numero(double valor) { return TextoNumeroSimples(valor); }
+std::string Numero(double valor) { return TextoNumeroSimples(valor); }
 
 class Exportador {
 public:
-  Exportador(const Rede& rede, int formulacao)
-      : rede_(rede), universal_(formulacao == FormulacaoUniversal),
-        nrs_(LeContagem(rede.dados.NRS, MaxTrechos)), nss_(LeContagem(rede.dados.NSS, MaxNos).lida),
-        nn_(Inteiro(rede.dados.NN.numero())), grafo_(rede, nrs_.lida),
-        consumos_(grafo_.consumos()) {}
+  Exportador(const Rede& rede, std::optional<Lei> formulacao)
+      : rede_(rede), universal_(formulacao == Lei::Universal),
+        nrs_(Alcance(rede.dados.NRS, rede.trechos)), nss_(Alcance(rede.dados.NSS, rede.juncoes)),
+        nn_(Inteiro(rede.dados.NN.numero())), grafo_(rede, nrs_), consumos_(grafo_.consumos()) {}
 
-  ArquivoEpanet Exporta(const QString& titulo) {
+  ArquivoEpanet Exporta(std::string_view titulo) {
     Verifica();
-    if (!resultado_.impedimentos.isEmpty())
+    if (!resultado_.impedimentos.empty())
       return resultado_;
-    QStringList& l = resultado_.linhas;
-    l << QStringLiteral("[TITLE]")
-      << (texto::Programa + u' ' + Ascii(titulo)).trimmed().left(LarguraTitulo);
-    l << QString() << QStringLiteral("[JUNCTIONS]") << Linha({";ID", "Elev", "Demand"});
+    std::vector<std::string>& l = resultado_.linhas;
+    std::string cabecalho = std::string(texto::Programa) + ' ' + Ascii(titulo);
+    while (cabecalho.ends_with(' '))
+      cabecalho.pop_back();
+    cabecalho.resize(std::min(cabecalho.size(), LarguraTitulo));
+    l.insert(l.end(), {"[TITLE]", cabecalho});
+    l.insert(l.end(), {"", "[JUNCTIONS]", Linha({";ID", "Elev", "Demand"})});
     for (int no : grafo_.nos())
       if (no != nn_)
-        l << Linha({QString::number(no), Numero(Cota(no)), Numero(consumos_.at(no))});
-    l << QString() << QStringLiteral("[RESERVOIRS]") << Linha({";ID", "Head"});
-    l << Linha({QString::number(nn_), Numero(Carga())});
-    l << QString() << QStringLiteral("[PIPES]")
-      << Linha({";ID", "Node1", "Node2", "Length", "Diameter", "Roughness", "MinorLoss", "Status"});
+        l.push_back(Linha({to_string(no), Numero(Cota(no)), Numero(consumos_.at(no))}));
+    l.insert(l.end(), {"", "[RESERVOIRS]", Linha({";ID", "Head"})});
+    l.push_back(Linha({to_string(nn_), Numero(Carga())}));
+    l.insert(l.end(), {"", "[PIPES]",
+                       Linha({";ID", "Node1", "Node2", "Length", "Diameter", "Roughness",
+                              "MinorLoss", "Status"})});
     for (const Ligacao& ligacao : grafo_.ligacoes()) {
       const Trecho& trecho = rede_.trechos[ligacao.trecho];
-      l << Linha({QString::number(ligacao.trecho), QString::number(ligacao.montante),
-                  QString::number(ligacao.jusante), Numero(trecho.L),
-                  Numero(trecho.D.numero() * 1000), Numero(Rugosidade(trecho)), "0", "Open"});
+      l.push_back(Linha({to_string(ligacao.trecho), to_string(ligacao.montante),
+                         to_string(ligacao.jusante), Numero(trecho.L),
+                         Numero(trecho.D.numero() * 1000), Numero(Rugosidade(trecho)), "0",
+                         "Open"}));
     }
-    l << QString() << QStringLiteral("[OPTIONS]") << Linha({"Units", "LPS"})
-      << Linha({"Headloss", universal_ ? "D-W" : "H-W"});
-    l << QString() << QStringLiteral("[END]");
+    l.insert(l.end(), {"", "[OPTIONS]", Linha({"Units", "LPS"}),
+                       Linha({"Headloss", universal_ ? "D-W" : "H-W"})});
+    l.insert(l.end(), {"", "[END]"});
     return resultado_;
   }
 
 private:
-  void Impede(const QString& motivo) { resultado_.impedimentos << motivo; }
+  void Impede(std::string motivo) { resultado_.impedimentos.push_back(std::move(motivo)); }
 
   // What EPANET refuses on reading: no link, a node no link reaches, a link
   // from a node to itself, a length, diameter or roughness not above 0. Past
   // the pipe table the network is not all there, and that alone is told.
   void Verifica() {
-    if (nrs_.digitada > MaxTrechos) {
-      Impede(texto::ContagemAlemDaCapacidade.arg(texto::TotalDeTrechos)
-                 .arg(nrs_.digitada)
-                 .arg(MaxTrechos));
+    const int nrsDigitado = Inteiro(rede_.dados.NRS.numero());
+    if (nrsDigitado > MaxTrechos) {
+      Impede(Preenche(texto::ContagemAlemDaCapacidade,
+                      {texto::TotalDeTrechos, to_string(nrsDigitado), to_string(MaxTrechos)}));
       return;
     }
-    if (nrs_.lida == 0)
-      Impede(texto::EpanetSemTrechos);
+    if (nrs_ == 0)
+      Impede(std::string(texto::EpanetSemTrechos));
     else if (!grafo_.usa(nn_))
-      Impede(texto::NoFixoSemTrecho.arg(nn_));
+      Impede(Preenche(texto::NoFixoSemTrecho, {to_string(nn_)}));
     for (const Ligacao& ligacao : grafo_.ligacoes()) {
       const Trecho& trecho = rede_.trechos[ligacao.trecho];
       if (ligacao.montante == ligacao.jusante)
-        Impede(texto::TrechoEmLaco.arg(ligacao.trecho).arg(ligacao.montante));
+        Impede(Preenche(texto::TrechoEmLaco,
+                        {to_string(ligacao.trecho), to_string(ligacao.montante)}));
       ExigePositivo(ligacao.trecho, trecho.L, texto::Comprimento);
       ExigePositivo(ligacao.trecho, trecho.D.numero(), texto::Diametro);
       ExigePositivo(ligacao.trecho, Rugosidade(trecho),
@@ -103,13 +217,13 @@ private:
     for (int no : grafo_.nos()) {
       const double valor = no == nn_ ? Carga() : Cota(no) + consumos_.at(no);
       if (!std::isfinite(valor))
-        Impede(texto::EpanetValorGrande.arg(no));
+        Impede(Preenche(texto::EpanetValorGrande, {to_string(no)}));
     }
   }
 
-  void ExigePositivo(int trecho, double valor, const QString& nome) {
+  void ExigePositivo(int trecho, double valor, std::string_view nome) {
     if (!(valor > 0 && std::isfinite(valor)))
-      Impede(texto::EpanetValorPositivo.arg(trecho).arg(nome));
+      Impede(Preenche(texto::EpanetValorPositivo, {to_string(trecho), nome}));
   }
 
   double Rugosidade(const Trecho& trecho) const {
@@ -124,7 +238,7 @@ private:
 
   const Rede& rede_;
   bool universal_;
-  Contagem nrs_;
+  int nrs_;
   int nss_;
   int nn_;
   Grafo grafo_;
@@ -134,7 +248,8 @@ private:
 
 } // namespace
 
-ArquivoEpanet ExportaEpanet(const Rede& rede, int formulacao, const QString& titulo) {
+ArquivoEpanet ExportaEpanet(const Rede& rede, std::optional<Lei> formulacao,
+                            std::string_view titulo) {
   return Exportador(rede, formulacao).Exporta(titulo);
 }
 

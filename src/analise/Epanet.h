@@ -2,25 +2,33 @@
 // Cross moves on in one step; pipes and nodes keep their KORVA numbers as IDs.
 #pragma once
 
+#include "model/Lei.h"
 #include "model/Rede.h"
 
-#include <QString>
-#include <QStringList>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace korva {
 
 struct ArquivoEpanet {
-  QStringList linhas;       // the .inp file, ASCII; empty when the network cannot go
-  QStringList impedimentos; // why EPANET would refuse the network
+  std::vector<std::string> linhas;       // the .inp file, ASCII; empty when the network cannot go
+  std::vector<std::string> impedimentos; // why EPANET would refuse the network
 };
 
 // `rede` holds the input as a calculation would read it, before a
-// calculation (pipes' L and Q as typed, Q in L/s). `formulacao` is the
-// Formulacao code of the law: 2 writes Darcy-Weisbach with E in mm, anything
-// else (1, or 0 before any calculation) Hazen-Williams with C. The demands
-// are those the initial flows imply; node NN is a reservoir at COTA + PC.
-// A node with no elevation row (0, or above NSS) is a junction at elevation 0,
-// as the solver's table holds it. `titulo` goes into [TITLE], accents dropped.
-ArquivoEpanet ExportaEpanet(const Rede& rede, int formulacao, const QString& titulo);
+// calculation (pipes' L and Q as typed, Q in L/s). `formulacao` is the law
+// of the latest calculation: Universal writes Darcy-Weisbach with E in mm,
+// Hazen-Williams or none (before any calculation) Hazen-Williams with C. The
+// demands are those the initial flows imply; node NN is a reservoir at
+// COTA + PC. A node with no elevation row (0, or above NSS) is a junction at
+// elevation 0, as the solver's table holds it. `titulo` (UTF-8) goes into
+// [TITLE] in printable ASCII: a character of Latin-1, Latin Extended-A or
+// Windows-1252 as its compatibility decomposition without accents ("ã" a,
+// "½" 1?2, "™" TM), a combining accent (U+0300-U+036F) left out, any other
+// character, and any byte that is not UTF-8, as "?".
+ArquivoEpanet ExportaEpanet(const Rede& rede, std::optional<Lei> formulacao,
+                            std::string_view titulo);
 
 } // namespace korva

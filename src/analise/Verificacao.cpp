@@ -3,21 +3,23 @@
 #include "analise/Verificacao.h"
 
 #include "analise/Aneis.h"
-#include "analise/Contagem.h"
 #include "analise/Grafo.h"
-#include "controles/Textos.h"
 #include "model/Numeros.h"
+#include "textos/Textos.h"
 
 namespace korva {
 namespace {
 
+using std::to_string;
+using texto::Preenche;
+
 class Verificador {
 public:
-  Verificador(const Rede& rede, QChar separador)
+  Verificador(const Rede& rede, std::string_view separador)
       : rede_(rede), separador_(separador),
-        nrs_(Le(rede.dados.NRS, MaxTrechos, texto::TotalDeTrechos)),
-        nss_(Le(rede.dados.NSS, MaxNos, texto::NumeroDeNos)),
-        llops_(Le(rede.dados.LLOPS, MaxAneis, texto::NumeroDeAneis)),
+        nrs_(Le(rede.dados.NRS, rede.trechos, texto::TotalDeTrechos)),
+        nss_(Le(rede.dados.NSS, rede.juncoes, texto::NumeroDeNos)),
+        llops_(Le(rede.dados.LLOPS, rede.aneis, texto::NumeroDeAneis)),
         nn_(Inteiro(rede.dados.NN.numero())), grafo_(rede, nrs_) {}
 
   Verificacao Verifica() {
@@ -25,7 +27,8 @@ public:
     Nos();
     const bool noFixoLigado = NoFixo();
     const ChecagemAneis aneis = VerificaAneis(rede_, grafo_, llops_, nrs_);
-    resultado_.achados += aneis.achados;
+    resultado_.achados.insert(resultado_.achados.end(), aneis.achados.begin(),
+                              aneis.achados.end());
     Circuitos(aneis.trechos);
     if (noFixoLigado)
       Ligacoes();
@@ -34,28 +37,31 @@ public:
   }
 
 private:
-  void Acha(const QString& achado) { resultado_.achados << achado; }
+  void Acha(std::string achado) { resultado_.achados.push_back(std::move(achado)); }
 
-  // A count's entries that the tables hold; a count past them or below 0 is a finding.
-  int Le(const Campo& campo, int capacidade, const QString& nome) {
-    const Contagem contagem = LeContagem(campo, capacidade);
-    if (contagem.digitada > capacidade)
-      Acha(texto::ContagemAlemDaCapacidade.arg(nome).arg(contagem.digitada).arg(capacidade));
-    else if (contagem.digitada < 0)
-      Acha(texto::ContagemNegativa.arg(nome).arg(contagem.digitada));
-    return contagem.lida;
+  // A count's entries that `tabela` holds; a count past them or below 0 is a finding.
+  template <class T, int Capacidade>
+  int Le(const Campo& campo, const Tabela<T, Capacidade>& tabela, std::string_view nome) {
+    const int digitada = Inteiro(campo.numero());
+    if (digitada > Capacidade)
+      Acha(Preenche(texto::ContagemAlemDaCapacidade,
+                    {nome, to_string(digitada), to_string(Capacidade)}));
+    else if (digitada < 0)
+      Acha(Preenche(texto::ContagemNegativa, {nome, to_string(digitada)}));
+    return Alcance(campo, tabela);
   }
 
   void Trechos() {
     for (const Ligacao& l : grafo_.ligacoes()) {
       for (int no : {l.montante, l.jusante}) {
         if (no < 1)
-          Acha(texto::TrechoNoInvalido.arg(l.trecho).arg(no));
+          Acha(Preenche(texto::TrechoNoInvalido, {to_string(l.trecho), to_string(no)}));
         else if (no > nss_)
-          Acha(texto::TrechoNoAcimaDoNumero.arg(l.trecho).arg(no).arg(nss_));
+          Acha(Preenche(texto::TrechoNoAcimaDoNumero,
+                        {to_string(l.trecho), to_string(no), to_string(nss_)}));
       }
       if (l.montante == l.jusante)
-        Acha(texto::TrechoEmLaco.arg(l.trecho).arg(l.montante));
+        Acha(Preenche(texto::TrechoEmLaco, {to_string(l.trecho), to_string(l.montante)}));
     }
   }
 
@@ -63,58 +69,59 @@ private:
   void Nos() {
     for (int no = 1; no <= nss_; ++no)
       if (no != nn_ && !grafo_.usa(no))
-        Acha(texto::NoSemTrecho.arg(no));
+        Acha(Preenche(texto::NoSemTrecho, {to_string(no)}));
   }
 
   // Whether the fixed node is one the pipes use, so that what is cut off
   // from it can be told.
   bool NoFixo() {
     if (nn_ < 1 || nn_ > nss_)
-      Acha(texto::NoFixoForaDosNos.arg(nn_).arg(nss_));
+      Acha(Preenche(texto::NoFixoForaDosNos, {to_string(nn_), to_string(nss_)}));
     else if (!grafo_.usa(nn_))
-      Acha(texto::NoFixoSemTrecho.arg(nn_));
+      Acha(Preenche(texto::NoFixoSemTrecho, {to_string(nn_)}));
     return grafo_.usa(nn_);
   }
 
   void Circuitos(const std::set<int>& trechosEmAneis) {
     const int circuitos = grafo_.circuitos();
     if (llops_ < circuitos)
-      Acha(texto::FaltamAneis.arg(circuitos).arg(llops_));
+      Acha(Preenche(texto::FaltamAneis, {to_string(circuitos), to_string(llops_)}));
     else if (llops_ > circuitos)
-      Acha(texto::SobramAneis.arg(circuitos).arg(llops_));
+      Acha(Preenche(texto::SobramAneis, {to_string(circuitos), to_string(llops_)}));
     for (const Ligacao& l : grafo_.ligacoes())
       if (!trechosEmAneis.contains(l.trecho) && grafo_.emCircuito(l))
-        Acha(texto::TrechoForaDosAneis.arg(l.trecho));
+        Acha(Preenche(texto::TrechoForaDosAneis, {to_string(l.trecho)}));
   }
 
   void Ligacoes() {
     for (const Ligacao& l : grafo_.ligacoes())
       if (!grafo_.ligados(l.montante, nn_))
-        Acha(texto::TrechoSemLigacao.arg(l.trecho).arg(nn_));
+        Acha(Preenche(texto::TrechoSemLigacao, {to_string(l.trecho), to_string(nn_)}));
     for (int no : grafo_.nos())
       if (!grafo_.ligados(no, nn_))
-        Acha(texto::NoSemLigacao.arg(no).arg(nn_));
+        Acha(Preenche(texto::NoSemLigacao, {to_string(no), to_string(nn_)}));
   }
 
   void Consumos() {
-    QStringList& linhas = resultado_.informacoes;
-    linhas << texto::ConsumosImplicitos;
+    std::vector<std::string>& linhas = resultado_.informacoes;
+    linhas.emplace_back(texto::ConsumosImplicitos);
     double abastecimento = 0;
     for (const auto& [no, consumo] : grafo_.consumos()) {
       if (no == nn_)
         abastecimento = -consumo;
       else
-        linhas << texto::ConsumoNo.arg(no).arg(Vazao(consumo));
+        linhas.push_back(Preenche(texto::ConsumoNo, {to_string(no), Vazao(consumo)}));
     }
-    linhas << texto::AbastecimentoNoFixo.arg(nn_).arg(Vazao(abastecimento));
+    linhas.push_back(
+        Preenche(texto::AbastecimentoNoFixo, {to_string(nn_), Vazao(abastecimento)}));
   }
 
-  QString Vazao(double litrosPorSegundo) const {
-    return FormataPadrao(litrosPorSegundo, u"0.000", separador_);
+  std::string Vazao(double litrosPorSegundo) const {
+    return FormataPadrao(litrosPorSegundo, "0.000", separador_);
   }
 
   const Rede& rede_;
-  QChar separador_;
+  std::string_view separador_;
   Verificacao resultado_; // before the counts, which already report into it
   int nrs_;
   int nss_;
@@ -125,14 +132,16 @@ private:
 
 } // namespace
 
-Verificacao VerificaRede(const Rede& rede, QChar separador) {
+Verificacao VerificaRede(const Rede& rede, std::string_view separador) {
   return Verificador(rede, separador).Verifica();
 }
 
-QStringList LinhasVerificacao(const Verificacao& verificacao) {
-  QStringList linhas =
-      verificacao.achados.isEmpty() ? QStringList{texto::NenhumProblema} : verificacao.achados;
-  linhas << QString() << verificacao.informacoes;
+std::vector<std::string> LinhasVerificacao(const Verificacao& verificacao) {
+  std::vector<std::string> linhas = verificacao.achados;
+  if (linhas.empty())
+    linhas.emplace_back(texto::NenhumProblema);
+  linhas.emplace_back();
+  linhas.insert(linhas.end(), verificacao.informacoes.begin(), verificacao.informacoes.end());
   return linhas;
 }
 

@@ -4,25 +4,25 @@
 
 #include "model/Rede.h"
 
-#include <QChar>
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace korva {
 
 struct Verificacao {
-  QStringList achados;     // each names its loop, pipe or node; empty when clean
-  QStringList informacoes; // the node demands the initial flows imply and NN's supply
+  std::vector<std::string> achados;     // each names its loop, pipe or node; empty when clean
+  std::vector<std::string> informacoes; // the node demands the initial flows imply and NN's supply
 };
 
 // Checks the input part of `rede` as a calculation would read it, before a
 // calculation (pipes' L and Q as typed, Q in L/s). Throws nothing: counts
 // beyond the tables and numbers that name no pipe or node become findings.
-// `separador` is shown for the decimal point of the demands.
-Verificacao VerificaRede(const Rede& rede, QChar separador);
+// `separador` (UTF-8) is shown for the decimal point of the demands.
+Verificacao VerificaRede(const Rede& rede, std::string_view separador);
 
 // The lines the check window and the batch command print: the findings or
 // "Nenhum problema encontrado.", a blank line, then the information.
-QStringList LinhasVerificacao(const Verificacao& verificacao);
+std::vector<std::string> LinhasVerificacao(const Verificacao& verificacao);
 
 } // namespace korva

@@ -6,64 +6,173 @@
 #include "files/ArquivoTexto.h"
 #include "tests/calc/RedesExemplo.h"
 
-#include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+extern char** environ;
 
 namespace korva {
 namespace {
 
-constexpr int HazenWilliams = 1;
-constexpr int Universal = 2;
-const QString PastaEpanet = QStringLiteral(KORVA_PASTA_EPANET);
+namespace fs = std::filesystem;
+
+const fs::path PastaEpanet = KORVA_PASTA_EPANET;
 
 struct Execucao {
   int codigo = -1;
-  QByteArray saida;
-  QByteArray erros;
+  std::string saida;
+  std::string erros;
 };
+
+// The program `nome` as the PATH finds it.
+std::optional<fs::path> NoPath(const std::string& nome) {
+  const char* path = std::getenv("PATH");
+  std::string_view resto = path ? path : "";
+  while (!resto.empty()) {
+    const std::size_t fim = std::min(resto.find(':'), resto.size());
+    const fs::path candidato = fs::path(resto.substr(0, fim)) / nome;
+    if (!candidato.parent_path().empty() && ::access(candidato.c_str(), X_OK) == 0 &&
+        fs::is_regular_file(candidato))
+      return candidato;
+    resto.remove_prefix(std::min(fim + 1, resto.size()));
+  }
+  return std::nullopt;
+}
+
+// The flows resolve.mjs prints, {"ID":flow,...}; nothing when the text is
+// not such an object.
+std::optional<std::map<std::string, double>> LeVazoes(std::string_view json) {
+  std::map<std::string, double> vazoes;
+  std::size_t i = 0;
+  const auto pula = [&] {
+    while (i < json.size() && std::isspace(static_cast<unsigned char>(json[i])))
+      ++i;
+  };
+  const auto espera = [&](char c) {
+    pula();
+    if (i >= json.size() || json[i] != c)
+      return false;
+    ++i;
+    return true;
+  };
+  if (!espera('{'))
+    return std::nullopt;
+  if (!espera('}')) {
+    do {
+      if (!espera('"'))
+        return std::nullopt;
+      const std::size_t fim = json.find('"', i);
+      if (fim == std::string_view::npos)
+        return std::nullopt;
+      std::string id(json.substr(i, fim - i));
+      i = fim + 1;
+      if (!espera(':'))
+        return std::nullopt;
+      pula();
+      double vazao = 0;
+      const auto [depois, erro] = std::from_chars(json.data() + i, json.data() + json.size(), vazao);
+      if (erro != std::errc())
+        return std::nullopt;
+      i = static_cast<std::size_t>(depois - json.data());
+      vazoes[std::move(id)] = vazao;
+    } while (espera(','));
+    if (!espera('}'))
+      return std::nullopt;
+  }
+  pula();
+  if (i != json.size())
+    return std::nullopt;
+  return vazoes;
+}
 
 class EpanetMotor : public ::testing::Test {
 protected:
   // CI installs both (scripts/dependencias.sh): missing, they fail the test.
   void SetUp() override {
-    node_ = QStandardPaths::findExecutable(QStringLiteral("node"));
-    ASSERT_FALSE(node_.isEmpty()) << "node is not on PATH (scripts/dependencias.sh installs it)";
-    ASSERT_TRUE(QFileInfo::exists(PastaEpanet + "/node_modules/epanet-js/package.json"))
-        << "epanet-js is missing: run `npm ci` in " << PastaEpanet.toStdString();
-    ASSERT_TRUE(pasta_.isValid());
+    const std::optional<fs::path> node = NoPath("node");
+    ASSERT_TRUE(node) << "node is not on PATH (scripts/dependencias.sh installs it)";
+    node_ = *node;
+    ASSERT_TRUE(fs::exists(PastaEpanet / "node_modules/epanet-js/package.json"))
+        << "epanet-js is missing: run `npm ci` in " << PastaEpanet;
+    std::string modelo = (fs::temp_directory_path() / "EpanetMotor.XXXXXX").string();
+    ASSERT_NE(nullptr, ::mkdtemp(modelo.data()));
+    pasta_ = modelo;
+  }
+
+  void TearDown() override {
+    if (!pasta_.empty()) {
+      std::error_code erro;
+      fs::remove_all(pasta_, erro);
+    }
   }
 
   // Writes the lines as the program saves them and solves them with EPANET.
-  Execucao Resolve(const QStringList& linhas) {
-    const QString inp = pasta_.filePath(QStringLiteral("rede.inp"));
+  Execucao Resolve(const std::vector<std::string>& linhas) {
+    const fs::path inp = pasta_ / "rede.inp";
+    const fs::path saida = pasta_ / "saida.json";
+    const fs::path erros = pasta_ / "erros.txt";
     EXPECT_TRUE(GravaLinhas(inp, linhas));
-    QProcess processo;
-    processo.setWorkingDirectory(PastaEpanet);
-    processo.start(node_, {PastaEpanet + "/resolve.mjs", inp});
     Execucao execucao;
-    if (!processo.waitForFinished(60000)) {
-      processo.kill();
-      processo.waitForFinished();
-      execucao.erros = "node did not finish";
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, STDOUT_FILENO, saida.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, erros.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&acoes, PastaEpanet.c_str());
+    const std::string programa = node_.string();
+    const std::string script = (PastaEpanet / "resolve.mjs").string();
+    const std::string arquivo = inp.string();
+    char* argumentos[] = {const_cast<char*>(programa.c_str()), const_cast<char*>(script.c_str()),
+                          const_cast<char*>(arquivo.c_str()), nullptr};
+    pid_t pid = 0;
+    const int iniciado =
+        posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argumentos, environ);
+    posix_spawn_file_actions_destroy(&acoes);
+    if (iniciado != 0) {
+      execucao.erros = "node did not start";
       return execucao;
     }
-    execucao.codigo = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
-    execucao.saida = processo.readAllStandardOutput();
-    execucao.erros = processo.readAllStandardError();
+    // A guard against a hung engine, not a measure of time.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int estado = 0;
+    while (::waitpid(pid, &estado, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > limite) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &estado, 0);
+        execucao.erros = "node did not finish";
+        return execucao;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    execucao.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    execucao.saida = LeBytes(saida).bytes.value_or("");
+    execucao.erros = LeBytes(erros).bytes.value_or("");
     return execucao;
   }
 
-  QString node_;
-  QTemporaryDir pasta_;
+  fs::path node_;
+  fs::path pasta_;
 };
 
 TEST_F(EpanetMotor, VazoesDeHazenWilliamsConferemComAsDoKORVA) {
@@ -85,12 +194,12 @@ TEST_F(EpanetMotor, VazoesDeHazenWilliamsConferemComAsDoKORVA) {
   invertida.aneis[1].entradas[4] = 3.0;
 
   for (Caso& caso : casos) {
-    const ArquivoEpanet arquivo = ExportaEpanet(caso.rede, HazenWilliams, caso.nome);
-    ASSERT_TRUE(arquivo.impedimentos.isEmpty()) << caso.nome;
+    const ArquivoEpanet arquivo = ExportaEpanet(caso.rede, Lei::HazenWilliams, caso.nome);
+    ASSERT_TRUE(arquivo.impedimentos.empty()) << caso.nome;
     const Execucao execucao = Resolve(arquivo.linhas);
-    ASSERT_EQ(0, execucao.codigo) << caso.nome << ": EPANET refused the file\n"
-                                  << execucao.erros.toStdString();
-    const QJsonObject epanet = QJsonDocument::fromJson(execucao.saida).object();
+    ASSERT_EQ(0, execucao.codigo) << caso.nome << ": EPANET refused the file\n" << execucao.erros;
+    const std::optional<std::map<std::string, double>> epanet = LeVazoes(execucao.saida);
+    ASSERT_TRUE(epanet) << caso.nome << ": not a flow for every link:\n" << execucao.saida;
 
     // KORVA's balance; the flows are what the engines are compared on.
     Rede& korva = caso.rede;
@@ -98,13 +207,13 @@ TEST_F(EpanetMotor, VazoesDeHazenWilliamsConferemComAsDoKORVA) {
     EquilibraAneis(korva, Lei::HazenWilliams);
     ASSERT_TRUE(korva.resultados.Convergiu) << caso.nome;
     const int nrs = static_cast<int>(korva.dados.NRS.numero());
-    ASSERT_EQ(nrs, epanet.size()) << caso.nome;
+    ASSERT_EQ(static_cast<std::size_t>(nrs), epanet->size()) << caso.nome;
     for (int i = 1; i <= nrs; ++i) {
-      const QJsonValue valor = epanet.value(QString::number(i));
-      ASSERT_TRUE(valor.isDouble()) << caso.nome << ", trecho " << i;
+      const auto valor = epanet->find(std::to_string(i));
+      ASSERT_NE(epanet->end(), valor) << caso.nome << ", trecho " << i;
       // EPANET's constants are 10.667, 1.852 and 4.871 against 10.64, 1.85, 4.87.
       const double q = korva.trechos[i].Q * 1000;
-      EXPECT_NEAR(q, valor.toDouble(), std::max(0.05, 0.01 * std::abs(q)))
+      EXPECT_NEAR(q, valor->second, std::max(0.05, 0.01 * std::abs(q)))
           << caso.nome << ", trecho " << i;
     }
   }
@@ -114,23 +223,25 @@ TEST_F(EpanetMotor, VazoesDeHazenWilliamsConferemComAsDoKORVA) {
 // the flow, so their Darcy-Weisbach flows differ by a few percent: the file
 // only has to be read and solved.
 TEST_F(EpanetMotor, DarcyWeisbachEResolvido) {
-  const Execucao execucao =
-      Resolve(ExportaEpanet(teste::DuasMalhas(), Universal, QString()).linhas);
-  ASSERT_EQ(0, execucao.codigo) << execucao.erros.toStdString();
-  EXPECT_EQ(7, QJsonDocument::fromJson(execucao.saida).object().size());
+  const Execucao execucao = Resolve(ExportaEpanet(teste::DuasMalhas(), Lei::Universal, "").linhas);
+  ASSERT_EQ(0, execucao.codigo) << execucao.erros;
+  const std::optional<std::map<std::string, double>> vazoes = LeVazoes(execucao.saida);
+  ASSERT_TRUE(vazoes) << execucao.saida;
+  EXPECT_EQ(7u, vazoes->size());
 }
 
 TEST_F(EpanetMotor, ArquivoRecusadoFalha) {
   // Pipe 3's diameter becomes 0, which EPANET does not read.
-  QStringList linhas = ExportaEpanet(teste::DuasMalhas(), HazenWilliams, QString()).linhas;
-  const QString trecho3 = QStringLiteral(" 3           1           4           200         150 ");
+  std::vector<std::string> linhas =
+      ExportaEpanet(teste::DuasMalhas(), Lei::HazenWilliams, "").linhas;
+  const std::string trecho3 = " 3           1           4           200         150 ";
   const auto linha = std::find_if(linhas.begin(), linhas.end(),
-                                  [&](const QString& l) { return l.startsWith(trecho3); });
+                                  [&](const std::string& l) { return l.starts_with(trecho3); });
   ASSERT_NE(linhas.end(), linha);
-  linha->replace(trecho3, trecho3.chopped(4) + QStringLiteral("0   "));
+  linha->replace(0, trecho3.size(), trecho3.substr(0, trecho3.size() - 4) + "0   ");
   const Execucao execucao = Resolve(linhas);
   EXPECT_NE(0, execucao.codigo);
-  EXPECT_TRUE(execucao.erros.contains("Error 211")) << execucao.erros.toStdString();
+  EXPECT_NE(std::string::npos, execucao.erros.find("Error 211")) << execucao.erros;
 }
 
 } // namespace

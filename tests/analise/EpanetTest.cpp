@@ -5,15 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace korva {
 namespace {
 
 using teste::DuasMalhas;
+using Linhas = std::vector<std::string>;
 
-constexpr int HazenWilliams = 1;
-constexpr int Universal = 2;
-
-std::string Texto(const QStringList& linhas) { return linhas.join(u'\n').toStdString(); }
+std::string Texto(const Linhas& linhas) {
+  std::string texto;
+  for (std::size_t i = 0; i < linhas.size(); ++i)
+    texto += (i > 0 ? "\n" : "") + linhas[i];
+  return texto;
+}
 
 TEST(ExportaEpanet, DuasMalhas) {
   EXPECT_EQ(Texto({"[TITLE]",
@@ -54,16 +63,23 @@ TEST(ExportaEpanet, DuasMalhas) {
                    " Headloss    H-W",
                    "",
                    "[END]"}),
-            Texto(ExportaEpanet(DuasMalhas(), HazenWilliams, QStringLiteral("ARQUIVO1")).linhas));
+            Texto(ExportaEpanet(DuasMalhas(), Lei::HazenWilliams, "ARQUIVO1").linhas));
 }
 
 // The fields of the line of `secao` whose first field is `id`.
-QStringList Campos(const QStringList& linhas, const QString& secao, const QString& id) {
-  for (qsizetype i = linhas.indexOf(secao) + 1; i > 0 && i < linhas.size(); ++i) {
-    const QStringList campos = linhas[i].split(u' ', Qt::SkipEmptyParts);
-    if (linhas[i].startsWith(u'['))
-      break;
-    if (!campos.isEmpty() && campos.front() == id)
+Linhas Campos(const Linhas& linhas, std::string_view secao, std::string_view id) {
+  auto linha = std::find(linhas.begin(), linhas.end(), secao);
+  if (linha == linhas.end())
+    return {};
+  for (++linha; linha != linhas.end() && !linha->starts_with('['); ++linha) {
+    Linhas campos;
+    for (std::size_t i = 0; i < linha->size();) {
+      const std::size_t fim = std::min(linha->find(' ', i), linha->size());
+      if (fim > i)
+        campos.push_back(linha->substr(i, fim - i));
+      i = fim + 1;
+    }
+    if (!campos.empty() && campos.front() == id)
       return campos;
   }
   return {};
@@ -72,111 +88,135 @@ QStringList Campos(const QStringList& linhas, const QString& secao, const QStrin
 TEST(ExportaEpanet, DarcyWeisbachComRugosidadeEmMm) {
   Rede rede = DuasMalhas();
   rede.trechos[2].E = 0.25;
-  const QStringList linhas = ExportaEpanet(rede, Universal, QString()).linhas;
-  EXPECT_EQ(QStringList({"Headloss", "D-W"}), Campos(linhas, "[OPTIONS]", "Headloss"));
-  EXPECT_EQ(QStringList({"2", "2", "3", "250", "150", ".25", "0", "Open"}),
+  const Linhas linhas = ExportaEpanet(rede, Lei::Universal, "").linhas;
+  EXPECT_EQ(Linhas({"Headloss", "D-W"}), Campos(linhas, "[OPTIONS]", "Headloss"));
+  EXPECT_EQ(Linhas({"2", "2", "3", "250", "150", ".25", "0", "Open"}),
             Campos(linhas, "[PIPES]", "2"));
+  // Before any calculation there is no law: Hazen-Williams, with C.
+  const Linhas semLei = ExportaEpanet(rede, std::nullopt, "").linhas;
+  EXPECT_EQ(Linhas({"Headloss", "H-W"}), Campos(semLei, "[OPTIONS]", "Headloss"));
+  EXPECT_EQ(Linhas({"2", "2", "3", "250", "150", "130", "0", "Open"}),
+            Campos(semLei, "[PIPES]", "2"));
 }
 
 TEST(ExportaEpanet, NoSemLinhaDeCotaFicaNaCotaZero) {
   // Node 6 lies above NSS: its elevation is the 0 the solver's table holds.
   Rede rede = DuasMalhas();
   rede.dados.NSS = 5;
-  EXPECT_EQ(QStringList({"6", "0", "60"}),
-            Campos(ExportaEpanet(rede, HazenWilliams, QString()).linhas, "[JUNCTIONS]", "6"));
+  EXPECT_EQ(Linhas({"6", "0", "60"}),
+            Campos(ExportaEpanet(rede, Lei::HazenWilliams, "").linhas, "[JUNCTIONS]", "6"));
   // The fixed node there: the reservoir's head is the pressure head alone,
   // and node 1 is a junction feeding the network.
   rede.dados.NN = 6;
-  const QStringList linhas = ExportaEpanet(rede, HazenWilliams, QString()).linhas;
-  EXPECT_EQ(QStringList({"6", "30"}), Campos(linhas, "[RESERVOIRS]", "6"));
-  EXPECT_EQ(QStringList({"1", "100", "-100"}), Campos(linhas, "[JUNCTIONS]", "1"));
-  EXPECT_TRUE(Campos(linhas, "[JUNCTIONS]", "6").isEmpty());
+  const Linhas linhas = ExportaEpanet(rede, Lei::HazenWilliams, "").linhas;
+  EXPECT_EQ(Linhas({"6", "30"}), Campos(linhas, "[RESERVOIRS]", "6"));
+  EXPECT_EQ(Linhas({"1", "100", "-100"}), Campos(linhas, "[JUNCTIONS]", "1"));
+  EXPECT_TRUE(Campos(linhas, "[JUNCTIONS]", "6").empty());
+}
+
+// The title line of the two loops exported under `titulo`.
+std::string LinhaDoTitulo(std::string_view titulo) {
+  const Linhas linhas = ExportaEpanet(DuasMalhas(), Lei::HazenWilliams, titulo).linhas;
+  return linhas.size() > 1 ? linhas[1] : "(no title line)";
 }
 
 TEST(ExportaEpanet, TituloEmAscii) {
   struct Caso {
-    const char16_t* titulo;
+    const char* titulo; // UTF-8
     const char* linha;
   };
   const Caso casos[] = {
-      {u"", "KORVA"},
-      {u"Água Fria/Coração.KRV", "KORVA Agua Fria/Coracao.KRV"},
-      {u"rede € 2\t", "KORVA rede ? 2?"},
+      {"", "KORVA"},
+      {"Água Fria/Coração.KRV", "KORVA Agua Fria/Coracao.KRV"},
+      {"rede € 2\t", "KORVA rede ? 2?"},
+      // Letters whose decomposition is more than a letter and accents, or
+      // holds no ASCII letter; signs that decompose into letters or digits;
+      // blanks and spacing accents as spaces, trailing ones trimmed.
+      {"Ĳssel Łódź Æ ß ŉ", "KORVA IJssel ?odz ? ? ?n"},
+      {"ª º ² ½ ™ … µ", "KORVA a o 2 1?2 TM ... ?"},
+      {"a\u00A0b ¨ c\u02DC", "KORVA a b   c"},
+      // Accents typed apart from their letters are left out.
+      {"Corac\u0327a\u0303o\u0300\u036F", "KORVA Coracao"},
+      // Beyond Latin, one "?" a character; a byte that is not UTF-8 is one too.
+      {"漢字 😀 ǘ", "KORVA ?? ? ?"},
+      {"a\xFF\xC3" "b \xE2\x82", "KORVA a??b ??"},
+      {"  rede  ", "KORVA   rede"},
   };
   for (const Caso& caso : casos)
-    EXPECT_EQ(caso.linha,
-              ExportaEpanet(DuasMalhas(), HazenWilliams, QString::fromUtf16(caso.titulo))
-                  .linhas.value(1)
-                  .toStdString());
-  const QString longo(200, u'x');
-  EXPECT_EQ(79, ExportaEpanet(DuasMalhas(), HazenWilliams, longo).linhas.value(1).size())
+    EXPECT_EQ(caso.linha, LinhaDoTitulo(caso.titulo)) << caso.titulo;
+  EXPECT_EQ(79u, LinhaDoTitulo(std::string(200, 'x')).size())
       << "EPANET keeps 79 characters of a title line";
+  // The 79 are counted in ASCII, after the accents are gone.
+  std::string acentos;
+  for (int i = 0; i < 100; ++i)
+    acentos += "é";
+  EXPECT_EQ("KORVA " + std::string(73, 'e'), LinhaDoTitulo(acentos));
 }
 
 TEST(ExportaEpanet, RedesQueOEpanetRecusa) {
   struct Caso {
     const char* nome;
-    int formulacao;
+    Lei formulacao;
     void (*altera)(Rede&);
-    QStringList impedimentos;
+    Linhas impedimentos;
   };
   const Caso casos[] = {
-      {"sem trechos", HazenWilliams, [](Rede& r) { r.dados.NRS = 0; }, {"A rede não tem trechos."}},
+      {"sem trechos", Lei::HazenWilliams, [](Rede& r) { r.dados.NRS = 0; }, {"A rede não tem trechos."}},
       {"trechos negativos",
-       HazenWilliams,
+       Lei::HazenWilliams,
        [](Rede& r) { r.dados.NRS = -3; },
        {"A rede não tem trechos."}},
       {"150 trechos",
-       HazenWilliams,
+       Lei::HazenWilliams,
        [](Rede& r) { r.dados.NRS = 150; },
        {"O total de trechos (150) passa da capacidade de 100."}},
       {"nó fixo sem trecho",
-       HazenWilliams,
+       Lei::HazenWilliams,
        [](Rede& r) { r.dados.NN = 9; },
        {"O nó de pressão fixa (9) não é tocado por nenhum trecho."}},
       {"trecho de um nó a ele mesmo",
-       HazenWilliams,
+       Lei::HazenWilliams,
        [](Rede& r) { r.trechos[4].JUNJ = 2; },
        {"Trecho 4: liga o nó 2 a ele mesmo."}},
       {"comprimento zero",
-       HazenWilliams,
+       Lei::HazenWilliams,
        [](Rede& r) { r.trechos[3].L = 0; },
        {"Trecho 3: L(m) precisa ser um número positivo para o EPANET."}},
       {"diâmetro negativo",
-       HazenWilliams,
+       Lei::HazenWilliams,
        [](Rede& r) { r.trechos[5].D = -0.1; },
        {"Trecho 5: D(m) precisa ser um número positivo para o EPANET."}},
       {"C zero",
-       HazenWilliams,
+       Lei::HazenWilliams,
        [](Rede& r) { r.trechos[6].C = 0.0; },
        {"Trecho 6: Coef C precisa ser um número positivo para o EPANET."}},
       {"E zero",
-       Universal,
+       Lei::Universal,
        [](Rede& r) { r.trechos[6].E = 0.0; },
        {"Trecho 6: E(mm) precisa ser um número positivo para o EPANET."}},
       {"diâmetro grande demais",
-       HazenWilliams,
-       [](Rede& r) { r.trechos[1].D = Campo::DeTexto(QStringLiteral("1e400")); },
+       Lei::HazenWilliams,
+       [](Rede& r) { r.trechos[1].D = Campo::DeTexto("1e400"); },
        {"Trecho 1: D(m) precisa ser um número positivo para o EPANET."}},
       {"cota grande demais",
-       HazenWilliams,
-       [](Rede& r) { r.juncoes[3].COTA = Campo::DeTexto(QStringLiteral("1e400")); },
+       Lei::HazenWilliams,
+       [](Rede& r) { r.juncoes[3].COTA = Campo::DeTexto("1e400"); },
        {"Nó 3: valor grande demais para o EPANET."}},
   };
   for (const Caso& caso : casos) {
     Rede rede = DuasMalhas();
     caso.altera(rede);
-    const ArquivoEpanet arquivo = ExportaEpanet(rede, caso.formulacao, QString());
+    const ArquivoEpanet arquivo = ExportaEpanet(rede, caso.formulacao, "");
     EXPECT_EQ(Texto(caso.impedimentos), Texto(arquivo.impedimentos)) << caso.nome;
-    EXPECT_TRUE(arquivo.linhas.isEmpty()) << caso.nome;
+    EXPECT_TRUE(arquivo.linhas.empty()) << caso.nome;
   }
   // What only the other law reads does not stop the export.
   Rede semE = DuasMalhas();
   semE.trechos[6].E = 0.0;
-  EXPECT_TRUE(ExportaEpanet(semE, HazenWilliams, QString()).impedimentos.isEmpty());
+  EXPECT_TRUE(ExportaEpanet(semE, Lei::HazenWilliams, "").impedimentos.empty());
   Rede semC = DuasMalhas();
   semC.trechos[6].C = 0.0;
-  EXPECT_TRUE(ExportaEpanet(semC, Universal, QString()).impedimentos.isEmpty());
+  EXPECT_TRUE(ExportaEpanet(semC, Lei::Universal, "").impedimentos.empty());
 }
 
 } // namespace

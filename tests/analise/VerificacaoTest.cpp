@@ -3,20 +3,67 @@
 #include "analise/Verificacao.h"
 #include "bench/RedesBench.h"
 #include "calc/Calculo.h"
+#include "model/Projeto.h"
 #include "tests/calc/RedesExemplo.h"
-#include "tests/ui/RedeNaJanela.h"
-#include "tests/ui/ServicosFalsos.h"
-#include "ui/KORVAForm.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 namespace korva {
 namespace {
 
 using teste::DuasMalhas;
 using teste::PoeAneis;
+using Linhas = std::vector<std::string>;
 
-std::string Texto(const QStringList& linhas) { return linhas.join(u'\n').toStdString(); }
+std::string Texto(const Linhas& linhas) {
+  std::string texto;
+  for (std::size_t i = 0; i < linhas.size(); ++i)
+    texto += (i > 0 ? "\n" : "") + linhas[i];
+  return texto;
+}
+
+// The two loops of DuasMalhas as a user types them into the main window,
+// the counts' rules run as typing runs them.
+Projeto DuasMalhasDigitadas() {
+  Projeto p;
+  p.IH = "100";
+  p.T = "0";
+  p.TPC = "0.0001";
+  p.NN = "1";
+  p.PC = "30";
+  p.defineLLOPS("2");
+  const std::array<std::array<const char*, 4>, 2> aneis{{{"1", "4", "-6", "-3"},
+                                                         {"2", "5", "-7", "-4"}}};
+  for (int k = 1; k <= 2; ++k) {
+    p.defineNRT(k, "4");
+    for (int j = 1; j <= 4; ++j)
+      p.painel(k).entradas[static_cast<std::size_t>(j)] =
+          aneis[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j - 1)];
+  }
+  p.NRS = "7";
+  const std::array<std::array<const char*, ColunasTrecho>, 7> trechos{{
+      {"1", "2", "300", "0.20", "60", "130", "0.1"},
+      {"2", "3", "250", "0.15", "30", "130", "0.1"},
+      {"1", "4", "200", "0.15", "40", "130", "0.1"},
+      {"2", "5", "220", "0.10", "30", "130", "0.1"},
+      {"3", "6", "180", "0.10", "10", "130", "0.1"},
+      {"4", "5", "310", "0.15", "20", "130", "0.1"},
+      {"5", "6", "260", "0.20", "50", "130", "0.1"},
+  }};
+  for (std::size_t i = 1; i <= trechos.size(); ++i)
+    for (std::size_t coluna = 1; coluna <= ColunasTrecho; ++coluna)
+      p.trechos[i][coluna] = trechos[i - 1][coluna - 1];
+  p.NSS = "6";
+  const std::array<const char*, 6> cotas{"100", "98", "97", "99", "96", "95"};
+  for (std::size_t j = 1; j <= cotas.size(); ++j)
+    p.cotas[j] = cotas[j - 1];
+  return p;
+}
 
 // Pipe 8 from node 7 to node 8, away from the rest.
 void TrechoSolto(Rede& r) {
@@ -37,7 +84,7 @@ TEST(Verificacao, CadaErroDeEntradaNomeiaSeuAnelTrechoOuNo) {
   struct Caso {
     const char* nome;
     void (*altera)(Rede&);
-    QStringList achados;
+    Linhas achados;
   };
   const Caso casos[] = {
       {"anel aberto",
@@ -147,7 +194,7 @@ TEST(Verificacao, CadaErroDeEntradaNomeiaSeuAnelTrechoOuNo) {
   for (const Caso& caso : casos) {
     Rede rede = DuasMalhas();
     caso.altera(rede);
-    EXPECT_EQ(Texto(caso.achados), Texto(VerificaRede(rede, u'.').achados)) << caso.nome;
+    EXPECT_EQ(Texto(caso.achados), Texto(VerificaRede(rede, ".").achados)) << caso.nome;
   }
 }
 
@@ -157,10 +204,10 @@ TEST(Verificacao, DoisTrechosParalelosSaoUmAnel) {
   teste::PoeCotas(rede, {100, 99});
   rede.dados.NN = 1;
   PoeAneis(rede, {{1, -2}});
-  EXPECT_EQ("", Texto(VerificaRede(rede, u'.').achados));
+  EXPECT_EQ("", Texto(VerificaRede(rede, ".").achados));
   PoeAneis(rede, {{1, 2}});
   EXPECT_EQ("Anel 1: a entrada 2 contraria o sentido do anel (o trecho 2 vai do nó 1 ao nó 2).",
-            Texto(VerificaRede(rede, u'.').achados));
+            Texto(VerificaRede(rede, ".").achados));
 }
 
 TEST(Verificacao, ConsumosQueAsVazoesIniciaisImplicam) {
@@ -170,7 +217,7 @@ TEST(Verificacao, ConsumosQueAsVazoesIniciaisImplicam) {
                    "Consumos que as vazões iniciais implicam (entrada menos saída, L/s):",
                    "Nó 2: -10,000", "Nó 3: 20,000", "Nó 4: 20,000", "Nó 5: 0,000", "Nó 6: 60,000",
                    "Nó 1 (pressão fixa): abastecimento de 90,000"}),
-            Texto(LinhasVerificacao(VerificaRede(rede, u','))));
+            Texto(LinhasVerificacao(VerificaRede(rede, ","))));
 }
 
 TEST(Verificacao, LinhasComAchados) {
@@ -183,21 +230,17 @@ TEST(Verificacao, LinhasComAchados) {
                    "Consumos que as vazões iniciais implicam (entrada menos saída, L/s):",
                    "Nó 1: -100.000", "Nó 2: 0.000", "Nó 3: 20.000", "Nó 4: 20.000", "Nó 5: 0.000",
                    "Nó 6 (pressão fixa): abastecimento de -60.000"}),
-            Texto(LinhasVerificacao(VerificaRede(rede, u'.'))));
+            Texto(LinhasVerificacao(VerificaRede(rede, "."))));
 }
 
 TEST(Verificacao, RedesCorretasNaoTemAchados) {
-  EXPECT_EQ("", Texto(VerificaRede(DuasMalhas(), u'.').achados));
-  EXPECT_EQ("", Texto(VerificaRede(bench::Malha20Aneis(), u'.').achados));
+  EXPECT_EQ("", Texto(VerificaRede(DuasMalhas(), ".").achados));
+  EXPECT_EQ("", Texto(VerificaRede(bench::Malha20Aneis(), ".").achados));
 
   // The same two loops typed into the window, read as a calculation reads them.
-  EstadoPrograma estado;
-  teste::ServicosFalsos servicos;
-  KORVAForm form{estado, servicos};
-  teste::DigitaDuasMalhas(form.controles);
-  const Verificacao daJanela = VerificaRede(LeJanelaSemAlterar(form.controles), u'.');
-  EXPECT_EQ("", Texto(daJanela.achados));
-  EXPECT_EQ(Texto(VerificaRede(DuasMalhas(), u'.').informacoes), Texto(daJanela.informacoes));
+  const Verificacao digitada = VerificaRede(LeEntradaSemAlterar(DuasMalhasDigitadas()), ".");
+  EXPECT_EQ("", Texto(digitada.achados));
+  EXPECT_EQ(Texto(VerificaRede(DuasMalhas(), ".").informacoes), Texto(digitada.informacoes));
 }
 
 TEST(Verificacao, EntradaForaDasTabelasViraAchado) {
@@ -228,14 +271,14 @@ TEST(Verificacao, EntradaForaDasTabelasViraAchado) {
       {"trecho além da tabela", [](Rede& r) { r.aneis[2].entradas[3] = -101.0; },
        "Anel 2: o trecho 101 não está entre os trechos 1 a 7."},
       {"trecho grande demais",
-       [](Rede& r) { r.aneis[1].entradas[1] = Campo::DeTexto(QStringLiteral("-1e400")); },
+       [](Rede& r) { r.aneis[1].entradas[1] = Campo::DeTexto("-1e400"); },
        "Anel 1: o trecho 2147483647 não está entre os trechos 1 a 7."},
       {"célula de nó vazia", [](Rede& r) { r.trechos[2].JUNM = Campo(); },
        "Trecho 2: 0 não é um número de nó (uma célula vazia conta como 0)."},
       {"nó negativo", [](Rede& r) { r.trechos[2].JUNJ = -3.0; },
        "Trecho 2: -3 não é um número de nó (uma célula vazia conta como 0)."},
       {"nó grande demais",
-       [](Rede& r) { r.trechos[1].JUNJ = Campo::DeTexto(QStringLiteral("1e400")); },
+       [](Rede& r) { r.trechos[1].JUNJ = Campo::DeTexto("1e400"); },
        "Trecho 1: o nó 2147483647 passa do número de nós (6)."},
       {"nó fixo 0", [](Rede& r) { r.dados.NN = 0.0; },
        "O nó de pressão fixa (0) não está entre os nós 1 a 6."},
@@ -246,8 +289,9 @@ TEST(Verificacao, EntradaForaDasTabelasViraAchado) {
     Rede rede = DuasMalhas();
     caso.altera(rede);
     Verificacao verificacao;
-    ASSERT_NO_THROW(verificacao = VerificaRede(rede, u'.')) << caso.nome;
-    EXPECT_TRUE(verificacao.achados.contains(QString::fromUtf8(caso.achado)))
+    ASSERT_NO_THROW(verificacao = VerificaRede(rede, ".")) << caso.nome;
+    EXPECT_NE(std::find(verificacao.achados.begin(), verificacao.achados.end(), caso.achado),
+              verificacao.achados.end())
         << caso.nome << ":\n"
         << Texto(verificacao.achados);
   }
