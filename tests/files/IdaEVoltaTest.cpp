@@ -1,187 +1,209 @@
 // Saving and reopening: the same numbers come back as number texts, every
 // field as one value, counts beyond the tables, and the model's results.
 #include "calc/Calculo.h"
-#include "controles/Campos.h"
+#include "files/ArquivoProjeto.h"
 #include "files/ArquivoTexto.h"
-#include "files/Projeto.h"
 #include "tests/files/Projetos.h"
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace korva {
 namespace {
 
-// Every field and data cell `lido` shows, against the number
-// text of what `digitado` holds in the same place.
-void ComparaNumeros(const ControlesKORVA& digitado, const ControlesKORVA& lido) {
-  auto compara = [](const QString& original, const QString& texto, const std::string& onde) {
-    EXPECT_EQ(TextoNumero(LeNumero(original)), texto)
-        << onde << " digitado " << original.toStdString();
+// Every field and data cell `lido` holds in its rows, columns and panels,
+// against the number text of what `digitado` holds in the same place.
+void ComparaNumeros(const Projeto& digitado, const Projeto& lido) {
+  auto compara = [](const std::string& original, const std::string& texto, const std::string& onde) {
+    EXPECT_EQ(TextoNumero(LeNumero(original)), texto) << onde << " digitado " << original;
   };
-  const Caixa* caixas[][2] = {
-      {&digitado.ihtexto, &lido.ihtexto},     {&digitado.totexto, &lido.totexto},
-      {&digitado.tpctexto, &lido.tpctexto},   {&digitado.nntexto, &lido.nntexto},
-      {&digitado.pctexto, &lido.pctexto},     {&digitado.llopstexto, &lido.llopstexto},
-      {&digitado.ntretexto, &lido.ntretexto}, {&digitado.nsstexto, &lido.nsstexto}};
-  for (const auto& par : caixas)
-    compara(par[0]->texto(), par[1]->texto(), par[0]->nome().toStdString());
-  for (int k = 1; k < lido.anelplan.tamanho() && k <= ValorContagem(lido.llopstexto.texto()); ++k) {
-    compara(digitado.nrtTexto[k].texto(), lido.nrtTexto[k].texto(),
-            "nrtTexto " + std::to_string(k));
-    const int entradas =
-        std::min(lido.anelplan[k].linhas() - 1, ValorContagem(lido.nrtTexto[k].texto()));
-    for (int j = 1; j <= entradas; ++j)
-      compara(digitado.anelplan[k].celula(j, 1), lido.anelplan[k].celula(j, 1),
+  const struct {
+    const char* nome;
+    std::string Projeto::*campo;
+  } campos[] = {{"IH", &Projeto::IH},       {"T", &Projeto::T},     {"TPC", &Projeto::TPC},
+                {"NN", &Projeto::NN},       {"PC", &Projeto::PC},   {"LLOPS", &Projeto::LLOPS},
+                {"NRS", &Projeto::NRS},     {"NSS", &Projeto::NSS}};
+  for (const auto& campo : campos)
+    compara(digitado.*campo.campo, lido.*campo.campo, campo.nome);
+  const int aneis = std::min(static_cast<int>(lido.paineis.size()), ValorContagem(lido.LLOPS));
+  for (int k = 1; k <= aneis; ++k) {
+    compara(digitado.painel(k).NRT, lido.painel(k).NRT, "NRT " + std::to_string(k));
+    const int entradas = std::min(lido.painel(k).linhas - 1, ValorContagem(lido.painel(k).NRT));
+    for (std::size_t j = 1; j <= static_cast<std::size_t>(entradas); ++j)
+      compara(digitado.painel(k).entradas[j], lido.painel(k).entradas[j],
               "anel " + std::to_string(k) + " entrada " + std::to_string(j));
   }
-  for (int i = 1; i < lido.trechoplan.linhas(); ++i)
-    for (int coluna = 1; coluna <= 7; ++coluna)
-      compara(digitado.trechoplan.celula(i, coluna), lido.trechoplan.celula(i, coluna),
+  for (std::size_t i = 1; i < static_cast<std::size_t>(lido.linhasTrechos()); ++i)
+    for (std::size_t coluna = 1; coluna <= ColunasTrecho; ++coluna)
+      compara(digitado.trechos[i][coluna], lido.trechos[i][coluna],
               "trecho " + std::to_string(i) + " coluna " + std::to_string(coluna));
-  for (int j = 1; j < lido.cotaplan.colunas(); ++j)
-    compara(digitado.cotaplan.celula(1, j), lido.cotaplan.celula(1, j),
-            "cota " + std::to_string(j));
+  for (std::size_t j = 1; j < static_cast<std::size_t>(lido.colunasNos()); ++j)
+    compara(digitado.cotas[j], lido.cotas[j], "cota " + std::to_string(j));
 }
+
+// A file's lines as they stand between its line feeds.
+std::vector<std::string> Linhas(const std::string& bytes) {
+  std::vector<std::string> linhas;
+  std::size_t inicio = 0;
+  for (std::size_t fim; (fim = bytes.find('\n', inicio)) != std::string::npos; inicio = fim + 1)
+    linhas.push_back(bytes.substr(inicio, fim - inicio));
+  linhas.push_back(bytes.substr(inicio));
+  return linhas;
+}
+
+// A project with the model it is saved from or read into.
+struct Sessao {
+  Projeto p;
+  Rede rede;
+};
 
 class IdaEVoltaTest : public ::testing::Test {
 protected:
-  QTemporaryDir pasta;
-  QString Caminho(const char* nome) const { return pasta.filePath(QString::fromUtf8(nome)); }
+  teste::PastaTemporaria pasta;
+  std::filesystem::path Caminho(const char* nome) const { return pasta.Arquivo(nome); }
 };
 
 TEST_F(IdaEVoltaTest, RedeDigitadaVoltaComOsMesmosNumeros) {
-  teste::Sessao digitada;
-  teste::DigitaDuasMalhas(digitada.c);
-  ASSERT_TRUE(GravaProjeto(Caminho("a.KRV"), digitada.c, digitada.rede));
+  Sessao digitada;
+  teste::DigitaDuasMalhas(digitada.p);
+  ASSERT_TRUE(GravaArquivoProjeto(Caminho("a.KRV"), digitada.p, digitada.rede));
 
-  teste::Sessao lida;
-  ASSERT_EQ(std::nullopt, LeProjeto(Caminho("a.KRV"), lida.c, lida.rede));
-  ComparaNumeros(digitada.c, lida.c);
-  EXPECT_EQ(QStringLiteral(" 100"), lida.c.ihtexto.texto());
-  EXPECT_EQ(QStringLiteral(" .15"), lida.c.trechoplan.celula(2, 4));
-  EXPECT_EQ(QStringLiteral("-6"), lida.c.anelplan[1].celula(3, 1));
-  EXPECT_EQ(teste::Retrato(LeJanelaSemAlterar(digitada.c)),
-            teste::Retrato(LeJanelaSemAlterar(lida.c)))
-      << "the calculation reads the same network from both windows";
+  Sessao lida;
+  ASSERT_EQ(std::nullopt, LeArquivoProjeto(Caminho("a.KRV"), lida.p, lida.rede));
+  ComparaNumeros(digitada.p, lida.p);
+  EXPECT_EQ(" 100", lida.p.IH);
+  EXPECT_EQ(" .15", lida.p.trechos[2][4]);
+  EXPECT_EQ("-6", lida.p.painel(1).entradas[3]);
+  EXPECT_EQ(teste::Retrato(LeEntradaSemAlterar(digitada.p)),
+            teste::Retrato(LeEntradaSemAlterar(lida.p)))
+      << "the calculation reads the same network from both projects";
 
   // The second save writes the number texts, leading blanks included, and
   // reading that file changes nothing more.
-  ASSERT_TRUE(GravaProjeto(Caminho("b.KRV"), lida.c, lida.rede));
-  const QList<QByteArray> linhas = teste::BytesDoArquivo(Caminho("b.KRV")).split('\n');
-  EXPECT_EQ(QByteArray(" 7            "
-                       " 6            "
-                       " 2            "
-                       " 100          "
-                       " 0            "
-                       " .0001        "
-                       " 1            "
-                       " 30\r"),
+  ASSERT_TRUE(GravaArquivoProjeto(Caminho("b.KRV"), lida.p, lida.rede));
+  const std::vector<std::string> linhas = Linhas(teste::BytesDe(Caminho("b.KRV")));
+  EXPECT_EQ(" 7            "
+            " 6            "
+            " 2            "
+            " 100          "
+            " 0            "
+            " .0001        "
+            " 1            "
+            " 30\r",
             linhas.at(0));
-  EXPECT_EQ(QByteArray(" 2            "
-                       " 2            "
-                       " 3            "
-                       " 250          "
-                       " .15          "
-                       " 30           "
-                       " 130          "
-                       " .1\r"),
+  EXPECT_EQ(" 2            "
+            " 2            "
+            " 3            "
+            " 250          "
+            " .15          "
+            " 30           "
+            " 130          "
+            " .1\r",
             linhas.at(12));
-  teste::Sessao relida;
-  ASSERT_EQ(std::nullopt, LeProjeto(Caminho("b.KRV"), relida.c, relida.rede));
-  EXPECT_EQ(teste::Retrato(lida.c), teste::Retrato(relida.c));
+  Sessao relida;
+  ASSERT_EQ(std::nullopt, LeArquivoProjeto(Caminho("b.KRV"), relida.p, relida.rede));
+  EXPECT_EQ(teste::Retrato(lida.p), teste::Retrato(relida.p));
 }
 
 TEST_F(IdaEVoltaTest, CadaCampoVoltaComoUmValor) {
-  // Each text typed as pipe 2's diameter: what the window shows after the
-  // save, what the file holds in the field, and what reopening shows there.
+  // Each text typed as pipe 2's diameter: what the project holds after the
+  // save, what the file holds in the field, and what reopening puts there.
   const struct Caso {
-    const char16_t* digitado;
-    const char16_t* normalizado;
-    const char16_t* gravado;
-    const char16_t* relido;
+    const char* digitado;
+    const char* normalizado;
+    const char* gravado;
+    const char* relido;
   } casos[] = {
-      {u"0,001", u"0.001", u"0.001", u" .001"},
-      {u"", u"0", u"0", u" 0"},
-      {u"   ", u"0", u"0", u" 0"},
-      {u"1,2,5", u"1.2,5", u"1.2", u" 1.2"},
-      {u"1 5", u"1 5", u"1", u" 1"},
-      {u" 0,15 m", u" 0.15 m", u" 0.15", u" .15"},
-      {u"\t", u"\t", u"0", u" 0"},
-      {u"\t2\t3", u"\t2\t3", u"\t2", u" 2"},
-      {u"12abc", u"12abc", u"12abc", u" 12"},
-      {u"-,5", u"-.5", u"-.5", u"-.5"},
-      {u"5\u0001\r\n6", u"5\u0001\r\n6", u"5???6", u" 5"},
-      {u"Pé", u"Pé", u"Pé", u" 0"},
+      {"0,001", "0.001", "0.001", " .001"},
+      {"", "0", "0", " 0"},
+      {"   ", "0", "0", " 0"},
+      {"1,2,5", "1.2,5", "1.2", " 1.2"},
+      {"1 5", "1 5", "1", " 1"},
+      {" 0,15 m", " 0.15 m", " 0.15", " .15"},
+      {"\t", "\t", "0", " 0"},
+      {"\t2\t3", "\t2\t3", "\t2", " 2"},
+      {"12abc", "12abc", "12abc", " 12"},
+      {"-,5", "-.5", "-.5", "-.5"},
+      {"5\x01\r\n6", "5\x01\r\n6", "5???6", " 5"},
+      {"Pé", "Pé", "Pé", " 0"},
   };
   for (const Caso& caso : casos) {
-    const QString digitado = QString::fromUtf16(caso.digitado);
-    teste::Sessao s;
-    teste::DigitaTriangulo(s.c);
-    s.c.trechoplan.defineCelula(2, 4, digitado);
-    ASSERT_TRUE(GravaProjeto(Caminho("c.KRV"), s.c, s.rede));
-    EXPECT_EQ(QString::fromUtf16(caso.normalizado), s.c.trechoplan.celula(2, 4))
-        << digitado.toStdString();
-    EXPECT_EQ(QString::fromUtf16(caso.normalizado), s.rede.trechos[2].D.texto())
-        << digitado.toStdString();
-    const QString linha =
-        DeWindows1252(teste::BytesDoArquivo(Caminho("c.KRV"))).split(QStringLiteral("\r\n")).at(6);
-    const QString gravado = QString::fromUtf16(caso.gravado);
-    EXPECT_EQ(gravado + QString(14 - gravado.size(), u' ') + u'5', linha.mid(56, 15))
-        << digitado.toStdString();
+    Sessao s;
+    teste::DigitaTriangulo(s.p);
+    s.p.trechos[2][4] = caso.digitado;
+    ASSERT_TRUE(GravaArquivoProjeto(Caminho("c.KRV"), s.p, s.rede));
+    EXPECT_EQ(caso.normalizado, s.p.trechos[2][4]) << caso.digitado;
+    EXPECT_EQ(caso.normalizado, s.rede.trechos[2].D.texto()) << caso.digitado;
+    // One byte per character in the file.
+    const std::string linha = Linhas(teste::BytesDe(Caminho("c.KRV"))).at(6);
+    const std::string gravado = ParaWindows1252(caso.gravado);
+    EXPECT_EQ(gravado + std::string(14 - gravado.size(), ' ') + '5', linha.substr(56, 15))
+        << caso.digitado;
 
-    teste::Sessao lida;
-    ASSERT_EQ(std::nullopt, LeProjeto(Caminho("c.KRV"), lida.c, lida.rede))
-        << digitado.toStdString();
-    EXPECT_EQ(QString::fromUtf16(caso.relido), lida.c.trechoplan.celula(2, 4))
-        << digitado.toStdString();
-    EXPECT_EQ(LeNumero(s.c.trechoplan.celula(2, 4)), lida.rede.trechos[2].D.numero())
+    Sessao lida;
+    ASSERT_EQ(std::nullopt, LeArquivoProjeto(Caminho("c.KRV"), lida.p, lida.rede))
+        << caso.digitado;
+    EXPECT_EQ(caso.relido, lida.p.trechos[2][4]) << caso.digitado;
+    EXPECT_EQ(LeNumero(s.p.trechos[2][4]), lida.rede.trechos[2].D.numero())
         << "the value the calculation reads from the field";
-    EXPECT_EQ(QStringLiteral(" 5"), lida.c.trechoplan.celula(2, 5)) << digitado.toStdString();
-    EXPECT_EQ(QStringLiteral(" 8"), lida.c.cotaplan.celula(1, 3)) << digitado.toStdString();
+    EXPECT_EQ(" 5", lida.p.trechos[2][5]) << caso.digitado;
+    EXPECT_EQ(" 8", lida.p.cotas[3]) << caso.digitado;
   }
 }
 
 TEST_F(IdaEVoltaTest, ContagensAlemDasTabelasGravamEReabrem) {
-  // The window stops at the tables' capacity; the file holds "0" records for
-  // the rest, and reading it back builds the same window.
+  // The project's grids and panels stop at the tables' capacity; the file
+  // holds "0" records for the rest, and reading it back builds the same
+  // grids and panels.
   const struct Caso {
-    Caixa* (*campo)(ControlesKORVA&);
+    void (*digita)(Projeto&, std::string);
+    const std::string& (*campo)(const Projeto&);
     const char* contagem;
     int registros;
   } casos[] = {
-      {[](ControlesKORVA& c) { return &c.ntretexto; }, "150", 1 + 10 + 150 + 6},
-      {[](ControlesKORVA& c) { return &c.nsstexto; }, "120", 1 + 10 + 7 + 120},
-      {[](ControlesKORVA& c) { return &c.llopstexto; }, "25", 1 + 10 + 23 + 7 + 6},
-      {[](ControlesKORVA& c) { return &c.nrtTexto[1]; }, "40", 1 + 41 + 5 + 7 + 6},
+      {[](Projeto& p, std::string t) { p.NRS = std::move(t); },
+       [](const Projeto& p) -> const std::string& { return p.NRS; }, "150", 1 + 10 + 150 + 6},
+      {[](Projeto& p, std::string t) { p.NSS = std::move(t); },
+       [](const Projeto& p) -> const std::string& { return p.NSS; }, "120", 1 + 10 + 7 + 120},
+      {[](Projeto& p, std::string t) { p.defineLLOPS(std::move(t)); },
+       [](const Projeto& p) -> const std::string& { return p.LLOPS; }, "25",
+       1 + 10 + 23 + 7 + 6},
+      {[](Projeto& p, std::string t) { p.defineNRT(1, std::move(t)); },
+       [](const Projeto& p) -> const std::string& { return p.painel(1).NRT; }, "40",
+       1 + 41 + 5 + 7 + 6},
   };
   for (const Caso& caso : casos) {
-    teste::Sessao digitada;
-    teste::DigitaDuasMalhas(digitada.c);
-    Caixa& campo = *caso.campo(digitada.c);
-    campo.defineTexto(QString::fromLatin1(caso.contagem));
-    ASSERT_NO_THROW(ASSERT_TRUE(GravaProjeto(Caminho("d.KRV"), digitada.c, digitada.rede)))
+    Sessao digitada;
+    teste::DigitaDuasMalhas(digitada.p);
+    caso.digita(digitada.p, caso.contagem);
+    ASSERT_NO_THROW(ASSERT_TRUE(GravaArquivoProjeto(Caminho("d.KRV"), digitada.p, digitada.rede)))
         << caso.contagem;
-    EXPECT_EQ(caso.registros, teste::BytesDoArquivo(Caminho("d.KRV")).count("\r\n")) << caso.contagem;
+    const std::string bytes = teste::BytesDe(Caminho("d.KRV"));
+    std::size_t registros = 0;
+    for (std::size_t fim = bytes.find("\r\n"); fim != std::string::npos; fim = bytes.find("\r\n", fim + 2))
+      ++registros;
+    EXPECT_EQ(static_cast<std::size_t>(caso.registros), registros) << caso.contagem;
 
-    teste::Sessao lida;
-    ASSERT_NO_THROW(ASSERT_EQ(std::nullopt, LeProjeto(Caminho("d.KRV"), lida.c, lida.rede)))
+    Sessao lida;
+    ASSERT_NO_THROW(ASSERT_EQ(std::nullopt, LeArquivoProjeto(Caminho("d.KRV"), lida.p, lida.rede)))
         << caso.contagem;
-    EXPECT_EQ(QLatin1Char(' ') + QString::fromLatin1(caso.contagem), caso.campo(lida.c)->texto());
-    ComparaNumeros(digitada.c, lida.c);
-    EXPECT_EQ(digitada.c.trechoplan.linhas(), lida.c.trechoplan.linhas());
-    EXPECT_EQ(digitada.c.cotaplan.colunas(), lida.c.cotaplan.colunas());
-    EXPECT_EQ(digitada.c.nrtTexto.tamanho(), lida.c.nrtTexto.tamanho());
-    EXPECT_EQ(digitada.c.anelplan[1].linhas(), lida.c.anelplan[1].linhas());
+    EXPECT_EQ(' ' + std::string(caso.contagem), caso.campo(lida.p));
+    ComparaNumeros(digitada.p, lida.p);
+    EXPECT_EQ(digitada.p.linhasTrechos(), lida.p.linhasTrechos());
+    EXPECT_EQ(digitada.p.colunasNos(), lida.p.colunasNos());
+    EXPECT_EQ(digitada.p.paineis.size(), lida.p.paineis.size());
+    EXPECT_EQ(digitada.p.painel(1).linhas, lida.p.painel(1).linhas);
   }
 }
 
 TEST_F(IdaEVoltaTest, GravarEAbrirNaoTocamLeQDoCalculo) {
-  teste::Sessao s;
-  teste::DigitaDuasMalhas(s.c);
-  Calcula(s.c, s.rede, Lei::HazenWilliams);
-  s.rede.aneis[1].NRT = 9; // the loop counts live in the window only
+  Sessao s;
+  teste::DigitaDuasMalhas(s.p);
+  Calcula(s.p, s.rede, Lei::HazenWilliams);
+  s.rede.aneis[1].NRT = 9; // the loop counts live in the project only
   auto resultados = [&s] {
     std::vector<double> valores;
     for (int i = 1; i <= 7; ++i)
@@ -192,16 +214,16 @@ TEST_F(IdaEVoltaTest, GravarEAbrirNaoTocamLeQDoCalculo) {
   const std::vector<double> calculados = resultados();
   ASSERT_DOUBLE_EQ(1720, s.rede.trechos[7].L) << "the total length after the calculation";
 
-  ASSERT_TRUE(GravaProjeto(Caminho("e.KRV"), s.c, s.rede));
+  ASSERT_TRUE(GravaArquivoProjeto(Caminho("e.KRV"), s.p, s.rede));
   EXPECT_EQ(calculados, resultados());
-  EXPECT_EQ(QStringLiteral("100"), s.rede.dados.IH.texto());
-  EXPECT_EQ(QStringLiteral("7"), s.rede.dados.NRS.texto());
-  EXPECT_EQ(QStringLiteral("0.15"), s.rede.trechos[2].D.texto());
-  EXPECT_EQ(QStringLiteral("5"), s.rede.trechos[7].JUNM.texto());
-  EXPECT_EQ(QStringLiteral("-6"), s.rede.aneis[1].entradas[3].texto());
-  EXPECT_EQ(QStringLiteral("95"), s.rede.juncoes[6].COTA.texto());
+  EXPECT_EQ("100", s.rede.dados.IH.texto());
+  EXPECT_EQ("7", s.rede.dados.NRS.texto());
+  EXPECT_EQ("0.15", s.rede.trechos[2].D.texto());
+  EXPECT_EQ("5", s.rede.trechos[7].JUNM.texto());
+  EXPECT_EQ("-6", s.rede.aneis[1].entradas[3].texto());
+  EXPECT_EQ("95", s.rede.juncoes[6].COTA.texto());
 
-  ASSERT_EQ(std::nullopt, LeProjeto(Caminho("e.KRV"), s.c, s.rede));
+  ASSERT_EQ(std::nullopt, LeArquivoProjeto(Caminho("e.KRV"), s.p, s.rede));
   EXPECT_EQ(calculados, resultados());
   EXPECT_FALSE(s.rede.trechos[2].D.ehTexto());
   EXPECT_EQ(0.15, s.rede.trechos[2].D.numero());

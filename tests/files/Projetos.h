@@ -1,120 +1,156 @@
-// The project file tests' common ground: a session with its main window, the
-// fixtures, and pictures of the window and the model to tell what changed.
+// The project file tests' common ground: networks typed into a project as a
+// user types them into the main window, the fixtures, and pictures of the
+// project and the model to tell what changed.
 #pragma once
 
-#include "ui/EstadoPrograma.h"
-#include "tests/Arquivos.h"
 #include "model/Numeros.h"
-#include "tests/ui/RedeNaJanela.h"
-#include "tests/ui/ServicosFalsos.h"
-#include "ui/KORVAForm.h"
+#include "model/Projeto.h"
+#include "model/Rede.h"
+#include "tests/Arquivos.h"
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace korva::teste {
 
-// One run of the program: the shared state and a freshly loaded main window.
-struct Sessao {
-  EstadoPrograma estado;
-  ServicosFalsos servicos;
-  KORVAForm form{estado, servicos};
-  ControlesKORVA& c = form.controles;
-  Rede& rede = estado.rede;
-};
+// A pipe row's cells from column 1 on.
+inline void PoeLinha(Projeto& p, int linha, std::initializer_list<const char*> celulas) {
+  std::size_t coluna = 0;
+  for (const char* celula : celulas)
+    p.trechos[static_cast<std::size_t>(linha)][++coluna] = celula;
+}
+
+// The node elevations from node 1 on.
+inline void PoeCotas(Projeto& p, std::initializer_list<const char*> cotas) {
+  std::size_t j = 0;
+  for (const char* cota : cotas)
+    p.cotas[++j] = cota;
+}
+
+// The signed pipe numbers of one loop, down its panel's grid.
+inline void PoeEntradas(Projeto& p, int anel, std::initializer_list<const char*> entradas) {
+  std::size_t j = 0;
+  for (const char* entrada : entradas)
+    p.painel(anel).entradas[++j] = entrada;
+}
 
 // One loop of three pipes over three nodes, typed with a decimal comma and
 // one roughness left blank; tests/data/triangulo.KRV is its file.
-inline void DigitaTriangulo(ControlesKORVA& c) {
-  c.ihtexto.defineTexto(QStringLiteral("50"));
-  c.totexto.defineTexto(QStringLiteral("0,001"));
-  c.tpctexto.defineTexto(QStringLiteral("0.01"));
-  c.nntexto.defineTexto(QStringLiteral("1"));
-  c.pctexto.defineTexto(QStringLiteral("25"));
-  c.llopstexto.defineTexto(QStringLiteral("1"));
-  c.nrtTexto[1].defineTexto(QStringLiteral("3"));
-  PoeLinha(c.anelplan[1], 1, {"1"});
-  PoeLinha(c.anelplan[1], 2, {"2"});
-  PoeLinha(c.anelplan[1], 3, {"-3"});
-  c.ntretexto.defineTexto(QStringLiteral("3"));
-  PoeLinha(c.trechoplan, 1, {"1", "2", "100", "0.1", "10", "130", "0.1"});
-  PoeLinha(c.trechoplan, 2, {"2", "3", "100", "0.1", "5", "130", "0.1"});
-  PoeLinha(c.trechoplan, 3, {"1", "3", "141", "0.1", "-5", "130", ""});
-  c.nsstexto.defineTexto(QStringLiteral("3"));
-  PoeLinha(c.cotaplan, 1, {"10", "9", "8"});
+inline void DigitaTriangulo(Projeto& p) {
+  p.IH = "50";
+  p.T = "0,001";
+  p.TPC = "0.01";
+  p.NN = "1";
+  p.PC = "25";
+  p.defineLLOPS("1");
+  p.defineNRT(1, "3");
+  PoeEntradas(p, 1, {"1", "2", "-3"});
+  p.NRS = "3";
+  PoeLinha(p, 1, {"1", "2", "100", "0.1", "10", "130", "0.1"});
+  PoeLinha(p, 2, {"2", "3", "100", "0.1", "5", "130", "0.1"});
+  PoeLinha(p, 3, {"1", "3", "141", "0.1", "-5", "130", ""});
+  p.NSS = "3";
+  PoeCotas(p, {"10", "9", "8"});
 }
 
-// Every text, cell (shown or hidden), size and state of the window's data
-// controls, one "name=value" line each.
-inline std::vector<std::string> Retrato(const ControlesKORVA& c) {
+// Two loops over six nodes, pipe 4 shared, supply at node 1 (L/s, m, mm).
+inline void DigitaDuasMalhas(Projeto& p) {
+  p.IH = "100";
+  p.T = "0";
+  p.TPC = "0.0001";
+  p.NN = "1";
+  p.PC = "30";
+  p.defineLLOPS("2");
+  p.defineNRT(1, "4");
+  p.defineNRT(2, "4");
+  PoeEntradas(p, 1, {"1", "4", "-6", "-3"});
+  PoeEntradas(p, 2, {"2", "5", "-7", "-4"});
+  p.NRS = "7";
+  PoeLinha(p, 1, {"1", "2", "300", "0.20", "60", "130", "0.1"});
+  PoeLinha(p, 2, {"2", "3", "250", "0.15", "30", "130", "0.1"});
+  PoeLinha(p, 3, {"1", "4", "200", "0.15", "40", "130", "0.1"});
+  PoeLinha(p, 4, {"2", "5", "220", "0.10", "30", "130", "0.1"});
+  PoeLinha(p, 5, {"3", "6", "180", "0.10", "10", "130", "0.1"});
+  PoeLinha(p, 6, {"4", "5", "310", "0.15", "20", "130", "0.1"});
+  PoeLinha(p, 7, {"5", "6", "260", "0.20", "50", "130", "0.1"});
+  p.NSS = "6";
+  PoeCotas(p, {"100", "98", "97", "99", "96", "95"});
+}
+
+// Every field, every cell (of shown or hidden rows and panels) and every
+// grid size of the project, one "name=value" line each.
+inline std::vector<std::string> Retrato(const Projeto& p) {
   std::vector<std::string> linhas;
-  auto poe = [&](const QString& nome, const QString& valor) {
-    linhas.push_back((nome + u'=' + valor).toStdString());
+  auto poe = [&](const std::string& nome, const std::string& valor) {
+    linhas.push_back(nome + '=' + valor);
   };
-  auto estado = [&](const Controle& controle) {
-    poe(controle.nome() + QString::number(controle.indice()),
-        QStringLiteral("%1 %2").arg(controle.habilitado()).arg(controle.visivel()));
+  auto celula = [&](const std::string& nome, const std::string& texto) {
+    if (!texto.empty())
+      poe(nome, texto);
   };
-  auto celulas = [&](const Grade& grade, int linhas, int colunas) {
-    estado(grade);
-    poe(grade.nome() + QStringLiteral(" forma"),
-        QStringLiteral("%1x%2").arg(grade.linhas()).arg(grade.colunas()));
-    for (int l = 0; l < linhas; ++l)
-      for (int col = 0; col < colunas; ++col)
-        if (!grade.celula(l, col).isEmpty())
-          poe(QStringLiteral("%1(%2,%3)").arg(grade.nome()).arg(l).arg(col), grade.celula(l, col));
-  };
-  for (const Caixa* caixa : {&c.ihtexto, &c.totexto, &c.tpctexto, &c.nntexto, &c.pctexto,
-                             &c.llopstexto, &c.ntretexto, &c.nsstexto})
-    poe(caixa->nome(), caixa->texto());
-  for (int k = 1; k < c.nrtTexto.tamanho(); ++k) {
-    estado(c.nrtTexto[k]);
-    poe(QStringLiteral("nrtTexto%1").arg(k), c.nrtTexto[k].texto());
-    celulas(c.anelplan[k], MaxEntradasAnel + 2, 2);
+  const char* nomes[] = {"NRS", "NSS", "LLOPS", "IH", "T", "TPC", "NN", "PC"};
+  const std::string* campos[] = {&p.NRS, &p.NSS, &p.LLOPS, &p.IH, &p.T, &p.TPC, &p.NN, &p.PC};
+  for (std::size_t n = 0; n < 8; ++n)
+    poe(nomes[n], *campos[n]);
+  for (std::size_t k = 1; k <= p.paineis.size(); ++k) {
+    const PainelAnel& painel = p.paineis[k - 1];
+    const std::string nome = "painel" + std::to_string(k);
+    poe(nome + " NRT", painel.NRT);
+    poe(nome + " linhas", std::to_string(painel.linhas));
+    for (std::size_t j = 0; j < painel.entradas.size(); ++j)
+      celula(nome + '(' + std::to_string(j) + ')', painel.entradas[j]);
   }
-  celulas(c.trechoplan, MaxTrechos + 2, 8);
-  celulas(c.cotaplan, 2, MaxNos + 2);
-  estado(c.anelframe);
-  poe(c.anelframe.nome(), c.anelframe.legenda());
-  estado(c.proxbotao);
-  estado(c.antebotao);
+  poe("trechos linhas", std::to_string(p.linhasTrechos()));
+  for (std::size_t i = 0; i < p.trechos.size(); ++i)
+    for (std::size_t coluna = 0; coluna < p.trechos[i].size(); ++coluna)
+      celula("trecho(" + std::to_string(i) + ',' + std::to_string(coluna) + ')', p.trechos[i][coluna]);
+  poe("nos colunas", std::to_string(p.colunasNos()));
+  for (std::size_t j = 0; j < p.cotas.size(); ++j)
+    celula("cota(" + std::to_string(j) + ')', p.cotas[j]);
   return linhas;
 }
 
-inline QString Descreve(const Campo& campo) {
+inline std::string Descreve(const Campo& campo) {
   if (campo.vazio())
-    return QString();
-  return campo.ehTexto() ? u'"' + campo.texto() + u'"' : TextoNumero(campo.numero());
+    return {};
+  return campo.ehTexto() ? '"' + campo.texto() + '"' : TextoNumero(campo.numero());
 }
 
 // Every input field of the model and the results a save or an open must keep.
 inline std::vector<std::string> Retrato(const Rede& rede) {
   std::vector<std::string> linhas;
-  auto poe = [&](const QString& nome, const QString& valor) {
-    if (!valor.isEmpty())
-      linhas.push_back((nome + u'=' + valor).toStdString());
+  auto poe = [&](const std::string& nome, const std::string& valor) {
+    if (!valor.empty())
+      linhas.push_back(nome + '=' + valor);
+  };
+  auto junta = [](const std::vector<std::string>& partes) {
+    std::string texto = partes.front();
+    for (std::size_t n = 1; n < partes.size(); ++n)
+      texto += '|' + partes[n];
+    return texto;
   };
   const DadosProblema& d = rede.dados;
   const char* nomes[] = {"NRS", "NSS", "LLOPS", "IH", "T", "TPC", "NN", "PC"};
   const Campo* campos[] = {&d.NRS, &d.NSS, &d.LLOPS, &d.IH, &d.T, &d.TPC, &d.NN, &d.PC};
-  for (int n = 0; n < 8; ++n)
-    poe(QString::fromUtf8(nomes[n]), Descreve(*campos[n]));
+  for (std::size_t n = 0; n < 8; ++n)
+    poe(nomes[n], Descreve(*campos[n]));
   for (int i = 0; i <= MaxTrechos; ++i) {
     const Trecho& t = rede.trechos[i];
-    poe(QStringLiteral("trecho%1").arg(i),
-        QStringList{Descreve(t.JUNM), Descreve(t.JUNJ), TextoNumero(t.L), Descreve(t.D),
-                    TextoNumero(t.Q), Descreve(t.C), Descreve(t.E)}
-            .join(u'|'));
+    poe("trecho" + std::to_string(i),
+        junta({Descreve(t.JUNM), Descreve(t.JUNJ), TextoNumero(t.L), Descreve(t.D),
+               TextoNumero(t.Q), Descreve(t.C), Descreve(t.E)}));
   }
   for (int j = 0; j <= MaxNos; ++j)
-    poe(QStringLiteral("cota%1").arg(j), Descreve(rede.juncoes[j].COTA));
+    poe("cota" + std::to_string(j), Descreve(rede.juncoes[j].COTA));
   for (int k = 0; k <= MaxAneis; ++k) {
-    QStringList anel{TextoNumero(rede.aneis[k].NRT)};
+    std::vector<std::string> anel{TextoNumero(rede.aneis[k].NRT)};
     for (int j = 0; j <= MaxEntradasAnel; ++j)
-      anel << Descreve(rede.aneis[k].entradas[j]);
-    poe(QStringLiteral("anel%1").arg(k), anel.join(u'|'));
+      anel.push_back(Descreve(rede.aneis[k].entradas[j]));
+    poe("anel" + std::to_string(k), junta(anel));
   }
-  poe(QStringLiteral("IT"), QString::number(rede.resultados.IT));
+  poe("IT", std::to_string(rede.resultados.IT));
   return linhas;
 }
 
