@@ -1,5 +1,6 @@
 // Head-loss coefficients of the pipes under either law, computed once from
 // the initial flow estimates.
+#include "calc/Constantes.h"
 #include "calc/Leitura.h"
 #include "calc/Solucao.h"
 
@@ -8,25 +9,30 @@
 namespace korva {
 namespace {
 
-// 10.64·L / (C^1.85·D^4.87), SI units with the program's own constants.
+// 10.64·L / (C^1.85·D^4.87).
 double CoeficienteHazenWilliams(double L, double C, double D) {
-  const double denominador = Finito(std::pow(C, 1.85), "C^1.85 inválido") *
-                             Finito(std::pow(D, 4.87), "D^4.87 inválido");
-  return Finito(10.64 * L / Finito(denominador, "C^1.85·D^4.87 grande demais"),
+  using namespace constante;
+  const double denominador = Finito(std::pow(C, ExpoenteVazaoHW), "C^1.85 inválido") *
+                             Finito(std::pow(D, ExpoenteDiametroHW), "D^4.87 inválido");
+  return Finito(HazenWilliams * L / Finito(denominador, "C^1.85·D^4.87 grande demais"),
                 "coeficiente de Hazen-Williams inválido");
 }
 
 // Darcy-Weisbach with the Swamee-Jain friction factor at the initial flow Q
-// (m³/s), viscosity 1e-6 m²/s, E in mm. The Reynolds number takes the flow's
-// magnitude: its sign is only the direction.
+// (m³/s), E in mm. The Reynolds number takes the flow's magnitude: its sign
+// is only the direction.
 double CoeficienteUniversal(double L, double D, double Q, double E) {
-  const double reynolds = Finito(4 * std::abs(Q) / (3.1416 * D * 1e-6), "Reynolds inválido");
-  const double termo = Finito(5.74 / Finito(std::pow(reynolds, 0.9), "Re^0.9 inválido"),
-                              "5.74/Re^0.9 inválido");
-  const double argumento = Finito(E / (3.7 * D * 1000) + termo, "rugosidade relativa inválida");
-  const double logaritmo = Finito(0.434343 * std::log(argumento), "logaritmo inválido");
-  const double base = Finito(0.203 * L / Finito(9.806 * std::pow(D, 5.0), "D^5 inválido"),
-                             "0.203·L/(9.806·D^5) inválido");
+  using namespace constante;
+  const double reynolds = Finito(4 * std::abs(Q) / (Pi * D * Viscosidade), "Reynolds inválido");
+  const double termo =
+      Finito(SwameeJainReynolds / Finito(std::pow(reynolds, ExpoenteReynolds), "Re^0.9 inválido"),
+             "5.74/Re^0.9 inválido");
+  const double argumento =
+      Finito(E / (SwameeJainRugosidade * D * 1000) + termo, "rugosidade relativa inválida");
+  const double logaritmo = Finito(Log10DeE * std::log(argumento), "logaritmo inválido");
+  const double base =
+      Finito(FatorDarcy * L / Finito(Gravidade * std::pow(D, 5.0), "D^5 inválido"),
+             "0.203·L/(9.806·D^5) inválido");
   return Finito(base / (logaritmo * logaritmo), "coeficiente universal inválido");
 }
 

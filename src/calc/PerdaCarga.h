@@ -3,6 +3,7 @@
 // costs a single power evaluation.
 #pragma once
 
+#include "calc/Constantes.h"
 #include "model/Lei.h"
 
 #include <cmath>
@@ -10,8 +11,10 @@
 namespace korva {
 
 struct PerdaHazenWilliams {
-  static constexpr double expoente = 1.85;
-  static double PotenciaDerivada(double vazao) { return std::pow(vazao, 0.85); }
+  static constexpr double expoente = constante::ExpoenteVazaoHW;
+  static double PotenciaDerivada(double vazao) {
+    return std::pow(vazao, constante::ExpoenteDerivadaHW);
+  }
 };
 
 struct PerdaUniversal {

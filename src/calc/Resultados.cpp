@@ -1,5 +1,6 @@
 // The results pass: from balanced flows in m³/s to head losses, pressures,
 // velocities, flows in L/s, piezometric heads, costs and running lengths.
+#include "calc/Constantes.h"
 #include "calc/Leitura.h"
 #include "calc/PerdaCarga.h"
 #include "calc/Pressoes.h"
@@ -23,8 +24,11 @@ void CalculaVelocidades(Rede& rede, int nrs) {
   for (int i = 1; i <= nrs; ++i) {
     Trecho& trecho = rede.trechos[i];
     const double D = Numero(trecho.D);
-    trecho.VEL = Finito(std::abs(trecho.Q) * 1.273 / (D * D), "velocidade inválida");
-    trecho.VMAX = Finito(0.6 + 1.5 * D, "velocidade limite inválida");
+    trecho.VEL =
+        Finito(std::abs(trecho.Q) * constante::QuatroSobrePi / (D * D), "velocidade inválida");
+    trecho.VMAX = Finito(constante::VelocidadeLimiteBase +
+                             constante::VelocidadeLimitePorDiametro * D,
+                         "velocidade limite inválida");
   }
   for (int i = 1; i <= nrs; ++i)
     rede.trechos[i].Q = Finito(rede.trechos[i].Q * 1000, "vazão grande demais");
@@ -47,7 +51,8 @@ void CalculaCustos(Rede& rede, int nrs) {
   for (int i = 1; i <= nrs; ++i) {
     Trecho& trecho = rede.trechos[i];
     resultados.CUSTO[i] = Finito(
-        632.37 * trecho.L * Finito(std::pow(Numero(trecho.D), 1.4), "D^1.4 inválido"),
+        constante::CustoPorMetro * trecho.L *
+            Finito(std::pow(Numero(trecho.D), constante::ExpoenteCusto), "D^1.4 inválido"),
         "custo inválido");
     resultados.CUSTOACUM[i] = Finito(resultados.CUSTOACUM[i - 1] + resultados.CUSTO[i],
                                      "custo acumulado inválido");
