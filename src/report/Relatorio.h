@@ -1,5 +1,5 @@
 // The report as rows: the problem data and, once a calculation has completed,
-// its results, read from the model and from the main window's grids.
+// its results, read from the model and from the project as typed.
 #pragma once
 
 #include "model/Projeto.h"

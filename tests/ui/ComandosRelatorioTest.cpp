@@ -1,6 +1,7 @@
 // "Salvar resp." and "Imprimir" from both windows with scripted dialogs,
 // questions and printers: the results file's name, the overwrite question,
 // the gate of the results part, and a printer that is missing or fails.
+#include "controles/TextoQt.h"
 #include "files/ArquivoTexto.h"
 #include "tests/Arquivos.h"
 #include "tests/ui/RedeNaJanela.h"
@@ -58,7 +59,7 @@ TEST_F(ComandosRelatorioTest, SalvarRespostaComDialogoEPerguntaDeSobrescrever) {
 
   // The second time the dialog offers the name chosen last; No to
   // overwriting leaves the file byte for byte.
-  ASSERT_TRUE(GravaLinhas(semExtensao, {QStringLiteral("antigo")}));
+  ASSERT_TRUE(GravaLinhas(korva::Caminho(semExtensao), {"antigo"}));
   servicos.arquivos.push_back(semExtensao);
   Resultados().salvresp_Click();
   EXPECT_EQ(semExtensao, servicos.dialogos[2].nomeInicial);
@@ -100,7 +101,8 @@ TEST_F(ComandosRelatorioTest, ImprimirDaJanelaDeResultadosFechaAJanela) {
   EXPECT_TRUE(impresso.terminado);
   EXPECT_EQ((std::vector<int>{0, 7, 28}), impresso.preparacao);
   // The same lines as the file written at the same moment, no line end after the last.
-  QStringList doArquivo = DeWindows1252(teste::BytesDoArquivo(arquivo)).split(QStringLiteral("\r\n"));
+  QStringList doArquivo =
+      QString::fromStdString(DeWindows1252(teste::BytesDe(korva::Caminho(arquivo)))).split(QStringLiteral("\r\n"));
   doArquivo.removeLast();
   EXPECT_EQ(doArquivo, Texto(impresso));
 

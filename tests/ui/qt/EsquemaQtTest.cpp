@@ -86,7 +86,7 @@ TEST_F(EsquemaQtTest, AbreAjustadaESalvaSvgEPng) {
   ASSERT_TRUE(janela.SalvaImagem(svg));
   QFile arquivo(svg);
   ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-  EXPECT_EQ(Calculado(Lei::HazenWilliams).toUtf8(), arquivo.readAll());
+  EXPECT_EQ(QByteArray::fromStdString(Calculado(Lei::HazenWilliams)), arquivo.readAll());
   QSvgRenderer lido(svg);
   ASSERT_TRUE(lido.isValid());
 
@@ -99,7 +99,7 @@ TEST_F(EsquemaQtTest, AbreAjustadaESalvaSvgEPng) {
   bool alerta = false;
   for (int y = 0; y < imagem.height() && !alerta; y += 2)
     for (int x = 0; x < imagem.width() && !alerta; x += 2)
-      alerta = imagem.pixelColor(x, y) == QColor(CorAcimaVmax);
+      alerta = imagem.pixelColor(x, y) == QColor(QTexto(CorAcimaVmax));
   EXPECT_TRUE(alerta);
 }
 
