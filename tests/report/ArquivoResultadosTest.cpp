@@ -2,37 +2,37 @@
 // replacing write that either completes or reports it could not.
 #include "report/ArquivoResultados.h"
 
+#include "calc/Calculo.h"
+#include "model/FalhaCalculo.h"
 #include "tests/Arquivos.h"
 #include "tests/report/RedesRelatorio.h"
-#include "tests/ui/ServicosFalsos.h"
-#include "ui/KORVAForm.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
 
 namespace korva {
 namespace {
 
-// As text, so that a failure prints the lines that differ.
-std::string Conteudo(const QString& caminho) { return teste::BytesDoArquivo(caminho).toStdString(); }
-
-// A network typed into the main window and calculated from its menu.
+// A network typed into a project and calculated under one law.
 struct RedeCalculada {
-  RedeCalculada(void (*digita)(ControlesKORVA&), int lei) {
-    digita(form.controles);
-    form.FORMULACAO_Click(lei);
+  RedeCalculada(void (*digita)(Projeto&), Lei lei) {
+    digita(projeto);
+    try {
+      Calcula(projeto, rede, lei);
+    } catch (const FalhaCalculo& erro) {
+      falha = erro.what();
+    }
   }
 
-  bool Grava(const QString& caminho) {
-    return GravaRelatorio(caminho, estado.rede, form.controles.trechoplan,
-                          form.controles.cotaplan, servicos.SeparadorDecimal());
+  bool Grava(const std::filesystem::path& caminho) {
+    return GravaRelatorio(caminho, rede, projeto, ".");
   }
 
-  EstadoPrograma estado;
-  teste::ServicosFalsos servicos;
-  KORVAForm form{estado, servicos};
+  Projeto projeto;
+  Rede rede;
+  std::string falha; // why the calculation failed; empty when it completed
 };
 
 TEST(ArquivoResultadosTest, RedesCalculadasDaoOsArquivosEscritosAMao) {
@@ -41,47 +41,49 @@ TEST(ArquivoResultadosTest, RedesCalculadasDaoOsArquivosEscritosAMao) {
   // of the two networks.
   struct Caso {
     const char* arquivo;
-    void (*digita)(ControlesKORVA&);
-    int lei;
+    void (*digita)(Projeto&);
+    Lei lei;
   };
   const Caso casos[] = {
-      {"triangulo-hazen-williams.DAT", teste::DigitaTrianguloHazenWilliams, 1},
-      {"quadrado-universal.DAT", teste::DigitaQuadradoUniversal, 2},
+      {"triangulo-hazen-williams.DAT", teste::DigitaTrianguloHazenWilliams, Lei::HazenWilliams},
+      {"quadrado-universal.DAT", teste::DigitaQuadradoUniversal, Lei::Universal},
   };
-  QTemporaryDir pasta;
-  ASSERT_TRUE(pasta.isValid());
+  teste::PastaTemporaria pasta;
   for (const Caso& caso : casos) {
     RedeCalculada rede(caso.digita, caso.lei);
-    ASSERT_TRUE(rede.servicos.avisos.empty()) << caso.arquivo;
-    const QString caminho = pasta.filePath(QString::fromUtf8(caso.arquivo));
+    ASSERT_EQ("", rede.falha) << caso.arquivo;
+    const std::filesystem::path caminho = pasta.Arquivo(caso.arquivo);
     ASSERT_TRUE(rede.Grava(caminho)) << caso.arquivo;
-    EXPECT_EQ(Conteudo(teste::Fixture(caso.arquivo)), Conteudo(caminho)) << caso.arquivo;
+    // As text, so that a failure prints the lines that differ.
+    EXPECT_EQ(teste::BytesDe(teste::CaminhoDaFixture(caso.arquivo)), teste::BytesDe(caminho))
+        << caso.arquivo;
   }
 }
 
 TEST(ArquivoResultadosTest, SubstituiOArquivoExistenteInteiro) {
-  QTemporaryDir pasta;
-  const QString caminho = pasta.filePath(QStringLiteral("RESPOSTA.DAT"));
+  teste::PastaTemporaria pasta;
+  const std::filesystem::path caminho = pasta.Arquivo("RESPOSTA.DAT");
   {
-    QFile antigo(caminho);
-    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-    antigo.write(QByteArray(20000, 'x'));
+    std::ofstream antigo(caminho, std::ios::binary);
+    antigo << std::string(20000, 'x');
+    ASSERT_TRUE(antigo.good());
   }
-  RedeCalculada rede(teste::DigitaTrianguloHazenWilliams, 1);
+  RedeCalculada rede(teste::DigitaTrianguloHazenWilliams, Lei::HazenWilliams);
   ASSERT_TRUE(rede.Grava(caminho));
-  EXPECT_EQ(Conteudo(teste::Fixture("triangulo-hazen-williams.DAT")), Conteudo(caminho));
+  EXPECT_EQ(teste::BytesDe(teste::CaminhoDaFixture("triangulo-hazen-williams.DAT")),
+            teste::BytesDe(caminho));
 }
 
 TEST(ArquivoResultadosTest, DestinoQueNaoPodeSerCriadoDevolveFalso) {
-  QTemporaryDir pasta;
-  const QString arquivo = pasta.filePath(QStringLiteral("arquivo"));
+  teste::PastaTemporaria pasta;
+  const std::filesystem::path arquivo = pasta.Arquivo("arquivo");
   {
-    QFile comum(arquivo);
-    ASSERT_TRUE(comum.open(QIODevice::WriteOnly));
+    std::ofstream comum(arquivo, std::ios::binary);
+    ASSERT_TRUE(comum.is_open());
   }
-  RedeCalculada rede(teste::DigitaTrianguloHazenWilliams, 1);
-  EXPECT_FALSE(rede.Grava(arquivo + QStringLiteral("/RESPOSTA.DAT"))) << "a file is no folder";
-  EXPECT_EQ(std::string(), Conteudo(arquivo));
+  RedeCalculada rede(teste::DigitaTrianguloHazenWilliams, Lei::HazenWilliams);
+  EXPECT_FALSE(rede.Grava(arquivo / "RESPOSTA.DAT")) << "a file is no folder";
+  EXPECT_EQ(std::string(), teste::BytesDe(arquivo));
 }
 
 } // namespace

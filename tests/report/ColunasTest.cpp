@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace korva {
 namespace {
 
@@ -11,7 +14,7 @@ TEST(ColunasTest, CamposNasColunasComQuebraQuandoALinhaJaPassou) {
   struct Caso {
     const char* nome;
     std::vector<LinhaRelatorio> linhas;
-    QStringList texto;
+    std::vector<std::string> texto;
   };
   const Caso casos[] = {
       {"brancos até n − 1", {{{1, "ab"}, {6, "c"}}}, {"ab   c"}},

@@ -1,10 +1,9 @@
 // The Qt print job for real: a calculated report printed into a PDF file and
 // read back with pdftotext, for its texts, accented capitals, columns and pages.
-#include "report/IMPRIFOR.h"
+#include "ui/IMPRIFOR.h"
+
+#include "calc/Calculo.h"
 #include "report/Relatorio.h"
-#include "tests/ui/RedeNaJanela.h"
-#include "tests/ui/ServicosFalsos.h"
-#include "ui/KORVAForm.h"
 #include "ui/qt/ImpressaoQt.h"
 
 #include <QProcess>
@@ -16,25 +15,25 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace korva {
 namespace {
 
 // A ring of n pipes over n nodes with no loop to balance: as long a report
 // as wanted, every row different.
-void DigitaAnel(ControlesKORVA& c, int n) {
-  c.ihtexto.defineTexto(QStringLiteral("10"));
-  c.nntexto.defineTexto(QStringLiteral("1"));
-  c.pctexto.defineTexto(QStringLiteral("50"));
-  c.llopstexto.defineTexto(QStringLiteral("0"));
-  c.ntretexto.defineTexto(QString::number(n));
-  c.nsstexto.defineTexto(QString::number(n));
+void DigitaAnel(Projeto& p, int n) {
+  p.IH = "10";
+  p.NN = "1";
+  p.PC = "50";
+  p.defineLLOPS("0");
+  p.NRS = std::to_string(n);
+  p.NSS = std::to_string(n);
   for (int i = 1; i <= n; ++i) {
-    teste::PoeLinha(c.trechoplan, i,
-                    {QString::number(i), QString::number(i % n + 1), QString::number(100 + i),
-                     QStringLiteral("0.1"), QStringLiteral("5"), QStringLiteral("120"),
-                     QStringLiteral("0.1")});
-    c.cotaplan.defineCelula(1, i, QString::number(100 - i * 0.5));
+    const auto linha = static_cast<std::size_t>(i);
+    p.trechos[linha] = {"", std::to_string(i), std::to_string(i % n + 1), std::to_string(100 + i),
+                        "0.1", "5", "120", "0.1"};
+    p.cotas[linha] = QString::number(100 - i * 0.5).toStdString();
   }
 }
 
@@ -83,22 +82,21 @@ std::vector<LinhaPdf> LinhasDoPdf(const QString& pdf) {
 }
 
 TEST(ImpressaoQtTest, RelatorioLongoEmPdfComAcentosColunasEPaginas) {
-  EstadoPrograma estado;
-  teste::ServicosFalsos servicos;
-  KORVAForm form(estado, servicos);
-  ControlesKORVA& c = form.controles;
-  DigitaAnel(c, 40);
-  form.FORMULACAO_Click(1);
-  ASSERT_TRUE(servicos.avisos.empty());
+  Projeto projeto;
+  Rede rede;
+  DigitaAnel(projeto, 40);
+  ASSERT_NO_THROW(Calcula(projeto, rede, Lei::HazenWilliams));
 
   QTemporaryDir pasta;
   const QString pdf = pasta.filePath(QStringLiteral("relatorio.pdf"));
   {
     ImpressaoQt trabalho(pdf);
-    const imprifor impressao(estado.rede, c.trechoplan, c.cotaplan, u'.', trabalho);
+    const imprifor impressao(rede, projeto, ".", trabalho);
     ASSERT_TRUE(impressao.impresso()) << impressao.erro().toStdString();
   }
-  QStringList esperadas = TextoDasLinhas(LinhasDoRelatorio(estado.rede, c.trechoplan, c.cotaplan, u'.'));
+  QStringList esperadas;
+  for (const std::string& linha : TextoDasLinhas(LinhasDoRelatorio(rede, projeto, ".")))
+    esperadas.append(QString::fromStdString(linha));
   ASSERT_EQ(198, esperadas.size());
 
   // A few lines as laid out, accented capitals included; 198 lines at 7 to
