@@ -1,6 +1,7 @@
 // The EPANET input file as text: the two-loop network, nodes without an
 // elevation row, the title, and the networks EPANET would refuse.
 #include "analise/Epanet.h"
+#include "tests/analise/Linhas.h"
 #include "tests/calc/RedesExemplo.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,8 @@ namespace korva {
 namespace {
 
 using teste::DuasMalhas;
-using Linhas = std::vector<std::string>;
-
-std::string Texto(const Linhas& linhas) {
-  std::string texto;
-  for (std::size_t i = 0; i < linhas.size(); ++i)
-    texto += (i > 0 ? "\n" : "") + linhas[i];
-  return texto;
-}
+using teste::Linhas;
+using teste::Texto;
 
 TEST(ExportaEpanet, DuasMalhas) {
   EXPECT_EQ(Texto({"[TITLE]",

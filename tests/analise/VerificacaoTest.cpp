@@ -4,12 +4,13 @@
 #include "bench/RedesBench.h"
 #include "calc/Calculo.h"
 #include "model/Projeto.h"
+#include "tests/analise/Linhas.h"
 #include "tests/calc/RedesExemplo.h"
+#include "tests/files/Projetos.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -17,53 +18,9 @@ namespace korva {
 namespace {
 
 using teste::DuasMalhas;
+using teste::Linhas;
 using teste::PoeAneis;
-using Linhas = std::vector<std::string>;
-
-std::string Texto(const Linhas& linhas) {
-  std::string texto;
-  for (std::size_t i = 0; i < linhas.size(); ++i)
-    texto += (i > 0 ? "\n" : "") + linhas[i];
-  return texto;
-}
-
-// The two loops of DuasMalhas as a user types them into the main window,
-// the counts' rules run as typing runs them.
-Projeto DuasMalhasDigitadas() {
-  Projeto p;
-  p.IH = "100";
-  p.T = "0";
-  p.TPC = "0.0001";
-  p.NN = "1";
-  p.PC = "30";
-  p.defineLLOPS("2");
-  const std::array<std::array<const char*, 4>, 2> aneis{{{"1", "4", "-6", "-3"},
-                                                         {"2", "5", "-7", "-4"}}};
-  for (int k = 1; k <= 2; ++k) {
-    p.defineNRT(k, "4");
-    for (int j = 1; j <= 4; ++j)
-      p.painel(k).entradas[static_cast<std::size_t>(j)] =
-          aneis[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(j - 1)];
-  }
-  p.NRS = "7";
-  const std::array<std::array<const char*, ColunasTrecho>, 7> trechos{{
-      {"1", "2", "300", "0.20", "60", "130", "0.1"},
-      {"2", "3", "250", "0.15", "30", "130", "0.1"},
-      {"1", "4", "200", "0.15", "40", "130", "0.1"},
-      {"2", "5", "220", "0.10", "30", "130", "0.1"},
-      {"3", "6", "180", "0.10", "10", "130", "0.1"},
-      {"4", "5", "310", "0.15", "20", "130", "0.1"},
-      {"5", "6", "260", "0.20", "50", "130", "0.1"},
-  }};
-  for (std::size_t i = 1; i <= trechos.size(); ++i)
-    for (std::size_t coluna = 1; coluna <= ColunasTrecho; ++coluna)
-      p.trechos[i][coluna] = trechos[i - 1][coluna - 1];
-  p.NSS = "6";
-  const std::array<const char*, 6> cotas{"100", "98", "97", "99", "96", "95"};
-  for (std::size_t j = 1; j <= cotas.size(); ++j)
-    p.cotas[j] = cotas[j - 1];
-  return p;
-}
+using teste::Texto;
 
 // Pipe 8 from node 7 to node 8, away from the rest.
 void TrechoSolto(Rede& r) {
@@ -238,7 +195,9 @@ TEST(Verificacao, RedesCorretasNaoTemAchados) {
   EXPECT_EQ("", Texto(VerificaRede(bench::Malha20Aneis(), ".").achados));
 
   // The same two loops typed into the window, read as a calculation reads them.
-  const Verificacao digitada = VerificaRede(LeEntradaSemAlterar(DuasMalhasDigitadas()), ".");
+  Projeto projeto;
+  teste::DigitaDuasMalhas(projeto);
+  const Verificacao digitada = VerificaRede(LeEntradaSemAlterar(projeto), ".");
   EXPECT_EQ("", Texto(digitada.achados));
   EXPECT_EQ(Texto(VerificaRede(DuasMalhas(), ".").informacoes), Texto(digitada.informacoes));
 }
