@@ -69,8 +69,12 @@ public:
 
 private:
   void Posiciona(const Disposicao& disposicao, Ponto canto) {
-    if (esquema_.nos.empty())
+    if (esquema_.nos.empty()) {
+      // Nothing to place: the legend stands one point higher than under a
+      // single node, as an empty picture has always been drawn.
+      t_.extensao = {-1, -1};
       return;
+    }
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
     double maxX = -minX, maxY = -minX;
     for (const NoEsquema& no : esquema_.nos) {

@@ -187,5 +187,19 @@ TEST(DesenhoSvg, AntesDoCalculoSoOsNumeros) {
   EXPECT_TRUE(avisa);
 }
 
+TEST(DesenhoSvg, AlturaSemNosEComUmNo) {
+  // The picture's size, as saved pictures of these networks have it.
+  auto dimensoes = [](int nos) {
+    Rede rede;
+    rede.dados.NSS = nos;
+    const std::string svg = EsquemaSvg(MontaEsquema(rede, false, ","));
+    const std::size_t inicio = svg.find("viewBox=\"");
+    return inicio == std::string::npos ? std::string()
+                                       : svg.substr(inicio, svg.find('"', inicio + 9) + 1 - inicio);
+  };
+  EXPECT_EQ("viewBox=\"0 0 422.0 371.0\"", dimensoes(0));
+  EXPECT_EQ("viewBox=\"0 0 422.0 372.0\"", dimensoes(1));
+}
+
 } // namespace
 } // namespace korva
