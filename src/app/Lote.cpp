@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -32,6 +33,9 @@ namespace korva {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The name that stands for standard output wherever an output file is named.
+constexpr std::string_view SaidaPadrao = "-";
 
 // What to do with each project: its report (the default), its check, or the
 // network for another program after calculating it.
@@ -159,7 +163,12 @@ public:
     }
   }
 
-  int Grava(const std::string& destino, std::string_view bytes) {
+  // To the file, or to `saida` for "-"; a failing `saida` is told once, at the end.
+  int Grava(const std::string& destino, std::string_view bytes, std::ostream& saida) {
+    if (destino == SaidaPadrao) {
+      saida << bytes;
+      return SaidaSucesso;
+    }
     if (GravaBytes(fs::path(destino), bytes))
       return SaidaSucesso;
     Avisa(Preenche(texto::NaoGravou, {destino}));
@@ -180,18 +189,13 @@ private:
   Rede rede_;
 };
 
-// The report, to `destino`, or else to `saida`.
-int Relata(const std::string& arquivo, const std::optional<std::string>& destino,
-           const Pedido& pedido, std::string_view separador, std::ostream& saida,
-           std::ostream& erros) {
+// The report, to `destino`, which may be standard output.
+int Relata(const std::string& arquivo, const std::string& destino, const Pedido& pedido,
+           std::string_view separador, std::ostream& saida, std::ostream& erros) {
   Trabalho trabalho(arquivo, separador, erros);
   if (const int calculo = trabalho.Calcula(pedido.lei); calculo != SaidaSucesso)
     return calculo;
-  if (!destino) {
-    saida << trabalho.Relatorio();
-    return SaidaSucesso;
-  }
-  return trabalho.Grava(*destino, trabalho.Relatorio());
+  return trabalho.Grava(destino, trabalho.Relatorio(), saida);
 }
 
 // The network check's lines on `saida`, as the window lists them.
@@ -212,7 +216,7 @@ int Verifica(const std::string& arquivo, std::string_view separador, std::ostrea
 // The network for EPANET under the law just calculated, as the menu writes
 // it, or the picture of its results, as the menu draws it, in SVG.
 int Entrega(const std::string& arquivo, const Pedido& pedido, std::string_view separador,
-            std::ostream& erros) {
+            std::ostream& saida, std::ostream& erros) {
   Trabalho trabalho(arquivo, separador, erros);
   if (const int calculo = trabalho.Calcula(pedido.lei); calculo != SaidaSucesso)
     return calculo;
@@ -230,7 +234,7 @@ int Entrega(const std::string& arquivo, const Pedido& pedido, std::string_view s
       trabalho.Avisa(mensagem);
       return SaidaArquivo;
     }
-    return trabalho.Grava(destino, BytesDasLinhas(epanet.linhas));
+    return trabalho.Grava(destino, BytesDasLinhas(epanet.linhas), saida);
   }
   std::string svg;
   try {
@@ -239,7 +243,7 @@ int Entrega(const std::string& arquivo, const Pedido& pedido, std::string_view s
     trabalho.Avisa(Preenche(texto::EsquemaFalhou, {falha.what()}));
     return SaidaFalhaCalculo;
   }
-  return trabalho.Grava(destino, svg);
+  return trabalho.Grava(destino, svg, saida);
 }
 
 int Uso(std::ostream& erros, const std::string& motivo) {
@@ -258,17 +262,9 @@ std::size_t Nucleos() {
 // Each project's report in the folder, named after the project. The projects
 // are independent, so they are calculated side by side on the machine's
 // cores; their messages still come out in the order the projects were given.
-int RelataNaPasta(const Pedido& pedido, std::string_view separador, std::ostream& erros) {
+int RelataNaPasta(const Pedido& pedido, const std::vector<std::string>& destinos,
+                  std::string_view separador, std::ostream& erros) {
   const std::size_t total = pedido.projetos.size();
-  std::vector<std::string> destinos;
-  for (const std::string& projeto : pedido.projetos) {
-    const std::string destino = (fs::path(*pedido.saida) / (NomeBase(projeto) + ".DAT")).string();
-    // Two projects of one name would silently leave only one report.
-    if (std::find(destinos.begin(), destinos.end(), destino) != destinos.end())
-      return Uso(erros, Preenche(texto::MesmoRelatorio, {destino}));
-    destinos.push_back(destino);
-  }
-
   std::vector<int> codigos(total, SaidaSucesso);
   std::vector<std::ostringstream> mensagens(total);
   std::atomic<std::size_t> proximo = 0;
@@ -293,6 +289,93 @@ int RelataNaPasta(const Pedido& pedido, std::string_view separador, std::ostream
   return codigo;
 }
 
+// The same file, by name or, for files that exist, by device and inode
+// (another path, a link, a hard link).
+bool MesmoArquivo(const std::string& a, const std::string& b) {
+  std::error_code erro;
+  return a == b || fs::equivalent(fs::path(a), fs::path(b), erro);
+}
+
+// Why the outputs cannot be written as asked, before any work: an output that
+// is one of the projects would replace it, and two projects whose reports
+// share a file would silently leave only one.
+std::optional<std::string> DestinosRecusados(const std::vector<std::string>& destinos,
+                                             const std::vector<std::string>& projetos) {
+  for (std::size_t i = 0; i < destinos.size(); ++i) {
+    if (destinos[i] == SaidaPadrao)
+      continue;
+    for (const std::string& projeto : projetos)
+      if (MesmoArquivo(destinos[i], projeto))
+        return Preenche(texto::SaidaEhProjeto, {destinos[i], projeto});
+    for (std::size_t j = 0; j < i; ++j)
+      if (MesmoArquivo(destinos[i], destinos[j]))
+        return Preenche(texto::MesmoRelatorio, {destinos[i]});
+  }
+  return std::nullopt;
+}
+
+// The file each project's output goes to, "-" for standard output; in a
+// folder, each report is named after its project.
+std::vector<std::string> Destinos(const Pedido& pedido, bool pasta) {
+  if (pedido.modo == Modo::Epanet || pedido.modo == Modo::Esquema)
+    return {*pedido.destinoModo};
+  if (!pasta)
+    return {pedido.saida.value_or(std::string(SaidaPadrao))};
+  std::vector<std::string> destinos;
+  for (const std::string& projeto : pedido.projetos)
+    destinos.push_back((fs::path(*pedido.saida) / (NomeBase(projeto) + ".DAT")).string());
+  return destinos;
+}
+
+// The picture is written in SVG alone: a name that promises another format
+// would get SVG inside.
+bool NomeDeSvg(const std::string& destino) {
+  std::string extensao = fs::path(destino).extension().string();
+  std::transform(extensao.begin(), extensao.end(), extensao.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return destino == SaidaPadrao || extensao == ".svg";
+}
+
+// The command's work once the arguments are read; the caller checks what
+// reached standard output.
+int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
+            std::string_view separador) {
+  if (pedido.ajuda) {
+    saida << texto::UsoLote;
+    return SaidaSucesso;
+  }
+  if (pedido.versao) {
+    saida << "korva-calc " KORVA_VERSAO "\n";
+    return SaidaSucesso;
+  }
+  if (pedido.projetos.empty())
+    return Uso(erros, std::string(texto::SemProjetos));
+  const std::string_view sep = pedido.ponto ? std::string_view(".") : separador;
+  if (pedido.modo != Modo::Relatorio && (pedido.projetos.size() > 1 || pedido.saida))
+    return Uso(erros, std::string(texto::ModoComUmProjeto));
+  if (pedido.modo == Modo::Esquema && !NomeDeSvg(*pedido.destinoModo))
+    return Uso(erros, Preenche(texto::EsquemaSoSvg, {*pedido.destinoModo}));
+  std::error_code erro;
+  const bool pasta = pedido.saida && *pedido.saida != SaidaPadrao &&
+                     fs::is_directory(fs::path(*pedido.saida), erro);
+  if (pedido.projetos.size() > 1 && !pasta)
+    return Uso(erros, std::string(texto::VariosSemPasta));
+  const std::vector<std::string> destinos = Destinos(pedido, pasta);
+  if (const std::optional<std::string> recusa = DestinosRecusados(destinos, pedido.projetos))
+    return Uso(erros, *recusa);
+
+  const std::string& projeto = pedido.projetos.front();
+  switch (pedido.modo) {
+  case Modo::Verificacao: return Verifica(projeto, sep, saida, erros);
+  case Modo::Epanet:
+  case Modo::Esquema: return Entrega(projeto, pedido, sep, saida, erros);
+  case Modo::Relatorio: break;
+  }
+  if (!pasta)
+    return Relata(projeto, destinos.front(), pedido, sep, saida, erros);
+  return RelataNaPasta(pedido, destinos, sep, erros);
+}
+
 } // namespace
 
 int MaisGrave(int a, int b) {
@@ -314,33 +397,14 @@ int ExecutaLote(const std::vector<std::string>& argumentos, std::ostream& saida,
   const std::variant<Pedido, std::string> interpretado = Interpreta(argumentos);
   if (const std::string* erro = std::get_if<std::string>(&interpretado))
     return Uso(erros, *erro);
-  const Pedido& pedido = std::get<Pedido>(interpretado);
-  if (pedido.ajuda) {
-    saida << texto::UsoLote;
-    return SaidaSucesso;
+  int codigo = Executa(std::get<Pedido>(interpretado), saida, erros, separador);
+  // Every write to `saida` went through its buffer: a failed one, or a final
+  // flush that fails (a full disk, a closed pipe), leaves the stream bad.
+  if (!saida.flush()) {
+    erros << texto::SaidaPadraoFalhou;
+    codigo = MaisGrave(codigo, SaidaArquivo);
   }
-  if (pedido.versao) {
-    saida << "korva-calc " KORVA_VERSAO "\n";
-    return SaidaSucesso;
-  }
-  if (pedido.projetos.empty())
-    return Uso(erros, std::string(texto::SemProjetos));
-  const std::string_view sep = pedido.ponto ? std::string_view(".") : separador;
-  if (pedido.modo != Modo::Relatorio) {
-    if (pedido.projetos.size() > 1 || pedido.saida)
-      return Uso(erros, std::string(texto::ModoComUmProjeto));
-    const std::string& projeto = pedido.projetos.front();
-    return pedido.modo == Modo::Verificacao ? Verifica(projeto, sep, saida, erros)
-                                            : Entrega(projeto, pedido, sep, erros);
-  }
-  std::error_code erro;
-  const bool pasta = pedido.saida && fs::is_directory(fs::path(*pedido.saida), erro);
-  if (pedido.projetos.size() > 1 && !pasta)
-    return Uso(erros, std::string(texto::VariosSemPasta));
-
-  if (!pasta)
-    return Relata(pedido.projetos.front(), pedido.saida, pedido, sep, saida, erros);
-  return RelataNaPasta(pedido, sep, erros);
+  return codigo;
 }
 
 } // namespace korva

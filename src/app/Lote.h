@@ -23,7 +23,9 @@ inline constexpr int SaidaInterrompida = 130;
 int MaisGrave(int a, int b);
 
 // Runs the command on its arguments (without the program's name); reports
-// go to `saida` unless -o names a file or folder, messages to `erros`.
+// go to `saida` unless -o names a file or folder ("-" names `saida`),
+// messages to `erros`. `saida` is flushed at the end: when a write or the
+// flush failed, the status is at least SaidaArquivo and `erros` says so.
 // `separador` is the user's decimal separator, which --ponto overrides.
 int ExecutaLote(const std::vector<std::string>& argumentos, std::ostream& saida,
                 std::ostream& erros, std::string_view separador);

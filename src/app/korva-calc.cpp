@@ -11,10 +11,9 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> argumentos(argv + 1, argv + argc);
   const int codigo = korva::ExecutaLote(argumentos, std::cout, std::cerr,
                                         korva::SeparadorDoAmbiente(std::getenv));
-  std::cout.flush();
-  std::cerr.flush();
-  // Output that did not reach its file is a failure, whatever was calculated.
-  if (!std::cout || !std::cerr)
+  // ExecutaLote has flushed and checked standard output; messages that did
+  // not reach standard error are a failure too, though nobody can be told.
+  if (!std::cerr.flush())
     return korva::MaisGrave(codigo, korva::SaidaArquivo);
   return codigo;
 }

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -199,8 +200,10 @@ ConteudoArquivo LeBytes(const std::filesystem::path& caminho) {
   }
   std::string bytes;
   std::array<char, 65536> bloco;
-  for (;;) {
-    const ssize_t n = ::read(fd, bloco.data(), bloco.size());
+  // One byte past the largest size tells a file that is too large.
+  while (bytes.size() <= TamanhoMaximoArquivo) {
+    const std::size_t pedido = std::min(bloco.size(), TamanhoMaximoArquivo + 1 - bytes.size());
+    const ssize_t n = ::read(fd, bloco.data(), pedido);
     if (n < 0 && errno == EINTR)
       continue;
     if (n < 0) {
@@ -212,6 +215,8 @@ ConteudoArquivo LeBytes(const std::filesystem::path& caminho) {
     bytes.append(bloco.data(), static_cast<std::size_t>(n));
   }
   ::close(fd);
+  if (bytes.size() > TamanhoMaximoArquivo)
+    return {std::nullopt, std::string(texto::ArquivoGrandeDemais)};
   return {std::move(bytes), {}};
 }
 

@@ -32,8 +32,13 @@ bool GravaBytes(const std::filesystem::path& caminho, std::string_view bytes);
 // Writes every line followed by CR LF, as GravaBytes writes.
 bool GravaLinhas(const std::filesystem::path& caminho, const std::vector<std::string>& linhas);
 
+// The largest file read: a project of the largest tables is far below it,
+// and a device that never ends (/dev/zero) is read no further than one byte past it.
+inline constexpr std::size_t TamanhoMaximoArquivo = 16 * 1024 * 1024;
+
 // A whole file's bytes, or why they could not be read, as a phrase that
-// completes "O arquivo X não pôde ser aberto: ".
+// completes "O arquivo X não pôde ser aberto: ". A file larger than
+// TamanhoMaximoArquivo is refused.
 struct ConteudoArquivo {
   std::optional<std::string> bytes;
   std::string motivo;

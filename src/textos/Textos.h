@@ -192,9 +192,11 @@ inline constexpr std::string_view UsoLote =
     "                    cada relatório recebe o nome do seu projeto com .DAT\n"
     "  --verificar       verifica a rede de um projeto em vez de calculá-la\n"
     "  --epanet SAÍDA.inp  calcula um projeto e o exporta para o EPANET\n"
-    "  --esquema SAÍDA.svg calcula um projeto e desenha o esquema da rede\n"
+    "  --esquema SAÍDA.svg calcula um projeto e desenha o esquema da rede em SVG\n"
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
+    "\n"
+    "Uma SAÍDA - é a saída padrão. Nenhuma saída pode ser um dos projetos.\n"
     "\n"
     "Código de saída: 0 sucesso; 1 falha no cálculo; 2 projeto ilegível ou recusado,\n"
     "ou saída que não pôde ser gravada; 3 a verificação achou problemas; 64 argumentos\n"
@@ -291,5 +293,15 @@ inline constexpr std::string_view ImagemPng = "Imagem PNG";
 inline constexpr std::string_view NaoGravouImagem = "Não foi possível gravar a imagem %1.";
 inline constexpr std::string_view FalhaLayout = "o Graphviz não conseguiu dispor a rede";
 inline constexpr std::string_view EsquemaFalhou = "Não foi possível desenhar o esquema da rede: %1.";
+
+// Files too large to be a project, and outputs the batch command refuses.
+inline constexpr std::string_view ArquivoGrandeDemais =
+    "tem mais de 16 MiB, muito mais do que qualquer projeto.";
+inline constexpr std::string_view SaidaEhProjeto =
+    "a saída %1 é o projeto %2, que ela substituiria; escolha outro arquivo";
+inline constexpr std::string_view EsquemaSoSvg =
+    "--esquema grava só imagens SVG: %1 não termina em .svg";
+inline constexpr std::string_view SaidaPadraoFalhou =
+    "korva-calc: não foi possível escrever na saída padrão\n";
 
 } // namespace korva::texto

@@ -4,6 +4,8 @@
 
 #include "controles/TextoQt.h"
 
+#include <QFileInfo>
+
 namespace korva {
 
 FiltroArquivos FiltroProjetos() {
@@ -41,6 +43,16 @@ std::optional<QString> EscolheOndeGravar(Servicos& servicos, const FiltroArquivo
       servicos.EscolheArquivoParaSalvar(QTexto(texto::SalvarComoTitulo), filtro, nomeInicial);
   if (caminho && escolhido != nullptr)
     *escolhido = *caminho;
+  return SeNaoRecusarSobrescrever(servicos, caminho);
+}
+
+std::optional<QString> EscolheOndeGravarDoTipo(Servicos& servicos, const FiltroArquivos& filtro) {
+  std::optional<QString> caminho =
+      servicos.EscolheArquivoParaSalvar(QTexto(texto::SalvarComoTitulo), filtro, QString());
+  if (caminho && QFileInfo(*caminho).suffix().isEmpty()) {
+    const QString extensao = filtro.padroes.front().mid(1); // "*.inp" is ".inp"
+    *caminho += caminho->endsWith(u'.') ? extensao.mid(1) : extensao;
+  }
   return SeNaoRecusarSobrescrever(servicos, caminho);
 }
 

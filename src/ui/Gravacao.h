@@ -21,6 +21,11 @@ std::optional<QString> EscolheOndeGravar(Servicos& servicos, const FiltroArquivo
                                          const QString& nomeInicial = QString(),
                                          QString* escolhido = nullptr);
 
+// The save dialog for a command that writes one kind of file (a PDF, an
+// EPANET network): a name typed without an extension takes the filter's
+// first one, "rede" becoming "rede.inp", before the question is asked.
+std::optional<QString> EscolheOndeGravarDoTipo(Servicos& servicos, const FiltroArquivos& filtro);
+
 // The picture's save dialog, SVG or PNG, starting at "esquema.svg", then the
 // same question before a file is replaced.
 std::optional<QString> EscolheOndeGravarImagem(Servicos& servicos);

@@ -17,7 +17,7 @@ std::unique_ptr<Impressao> AbreTrabalho(Servicos& servicos) {
     return servicos.AbreImpressao();
   if (!servicos.Pergunta(QTexto(texto::Programa), QTexto(texto::SemImpressora)))
     return nullptr;
-  const std::optional<QString> pdf = EscolheOndeGravar(servicos, FiltroPdf());
+  const std::optional<QString> pdf = EscolheOndeGravarDoTipo(servicos, FiltroPdf());
   if (!pdf)
     return nullptr;
   return servicos.AbreImpressaoPdf(*pdf);

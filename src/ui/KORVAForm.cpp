@@ -383,7 +383,7 @@ void KORVAForm::EXPORTAR_Click() {
     servicos_.Avisa(QTexto(texto::Programa), mensagem);
     return;
   }
-  const std::optional<QString> caminho = EscolheOndeGravar(servicos_, FiltroEpanet());
+  const std::optional<QString> caminho = EscolheOndeGravarDoTipo(servicos_, FiltroEpanet());
   if (!caminho)
     return;
   if (!GravaLinhas(Caminho(*caminho), epanet.linhas))

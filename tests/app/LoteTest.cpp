@@ -14,7 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
+#include <streambuf>
 
 namespace korva {
 namespace {
@@ -25,14 +31,18 @@ struct Execucao {
   QString erros;
 };
 
-// The command's own entry point, with no form and no display.
-Execucao Executa(const QStringList& argumentos, QChar separador = u'.') {
+std::vector<std::string> Lista(const QStringList& argumentos) {
   std::vector<std::string> lista;
   for (const QString& argumento : argumentos)
     lista.push_back(argumento.toStdString());
+  return lista;
+}
+
+// The command's own entry point, with no form and no display.
+Execucao Executa(const QStringList& argumentos, QChar separador = u'.') {
   std::ostringstream saida;
   std::ostringstream erros;
-  const int codigo = ExecutaLote(lista, saida, erros, QString(separador).toStdString());
+  const int codigo = ExecutaLote(Lista(argumentos), saida, erros, QString(separador).toStdString());
   return {codigo, QByteArray::fromStdString(saida.str()), QString::fromStdString(erros.str())};
 }
 
@@ -213,6 +223,234 @@ TEST_F(LoteTest, AjudaEVersao) {
   const Execucao versao = Executa({QStringLiteral("--version")});
   EXPECT_EQ(SaidaSucesso, versao.codigo);
   EXPECT_TRUE(versao.saida.startsWith("korva-calc "));
+}
+
+namespace fs = std::filesystem;
+
+TEST_F(LoteTest, TracoEASaidaPadrao) {
+  // Standard output gets the bytes the named file gets, and no file "-" appears.
+  const QString projeto = teste::Fixture("triangulo-hazen-williams.KRV");
+  const struct Caso {
+    const char* opcao;
+    const char* arquivo;
+  } casos[] = {{"-o", "rede.DAT"}, {"--epanet", "rede.inp"}, {"--esquema", "rede.svg"}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.opcao);
+    const QString arquivo = Caminho(caso.arquivo);
+    const QString opcao = QString::fromUtf8(caso.opcao);
+    ASSERT_EQ(SaidaSucesso, Executa({opcao, arquivo, projeto}).codigo);
+    const Execucao traco = Executa({opcao, QStringLiteral("-"), projeto});
+    EXPECT_EQ(SaidaSucesso, traco.codigo);
+    EXPECT_EQ(teste::BytesDoArquivo(arquivo), traco.saida);
+    EXPECT_EQ(QString(), traco.erros);
+    EXPECT_FALSE(fs::exists(fs::symlink_status("-")));
+  }
+}
+
+TEST_F(LoteTest, ArquivoGrandeDemaisRecusadoPeloLoteEPelaJanela) {
+  // A sparse file of valid records followed by blanks, and a device that never ends.
+  const QString grande = Caminho("grande.KRV");
+  ASSERT_TRUE(QFile::copy(teste::Fixture("triangulo-hazen-williams.KRV"), grande));
+  fs::resize_file(grande.toStdString(), 16 * 1024 * 1024 + 1);
+  const QString motivo = QStringLiteral("tem mais de 16 MiB, muito mais do que qualquer projeto.");
+  for (const QString& arquivo : {grande, QStringLiteral("/dev/zero")}) {
+    SCOPED_TRACE(arquivo.toStdString());
+    const Execucao execucao = Executa({arquivo});
+    EXPECT_EQ(SaidaArquivo, execucao.codigo);
+    EXPECT_TRUE(execucao.erros.endsWith(QStringLiteral(" não pôde ser aberto: ") + motivo + u'\n'))
+        << execucao.erros.toStdString();
+
+    EstadoPrograma estado;
+    teste::ServicosFalsos servicos;
+    KORVAForm form(estado, servicos);
+    servicos.arquivos.push_back(arquivo);
+    form.ABRIR_Click();
+    ASSERT_EQ(1u, servicos.avisos.size());
+    EXPECT_EQ(QStringLiteral("O arquivo %1 não pôde ser aberto: %2").arg(arquivo, motivo),
+              servicos.avisos[0].texto);
+  }
+}
+
+// Standard output that refuses every byte (a full disk), or that takes them
+// and then fails the final flush (a pipe its reader closed).
+class SaidaQueFalha : public std::streambuf {
+public:
+  explicit SaidaQueFalha(bool soAoDescarregar) : soAoDescarregar_(soAoDescarregar) {}
+
+protected:
+  int_type overflow(int_type c) override {
+    return soAoDescarregar_ ? traits_type::not_eof(c) : traits_type::eof();
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return soAoDescarregar_ ? n : 0; }
+  int sync() override { return soAoDescarregar_ ? -1 : 0; }
+
+private:
+  bool soAoDescarregar_;
+};
+
+TEST_F(LoteTest, SaidaPadraoQueFalhaDaCodigo2) {
+  const QString projeto = teste::Fixture("triangulo-hazen-williams.KRV");
+  const QStringList casos[] = {
+      {projeto},
+      {projeto, QStringLiteral("-o"), QStringLiteral("-")},
+      {QStringLiteral("--verificar"), projeto},
+      {QStringLiteral("--verificar"), teste::Fixture("trecho_fora_de_ordem.KRV")},
+      {QStringLiteral("--epanet"), QStringLiteral("-"), projeto},
+      {QStringLiteral("--esquema"), QStringLiteral("-"), projeto},
+      {QStringLiteral("--help")},
+      {QStringLiteral("--version")},
+  };
+  for (const QStringList& argumentos : casos)
+    for (const bool soAoDescarregar : {false, true}) {
+      SCOPED_TRACE(argumentos.join(u' ').toStdString() + (soAoDescarregar ? " (flush)" : " (write)"));
+      SaidaQueFalha buffer(soAoDescarregar);
+      std::ostream saida(&buffer);
+      std::ostringstream erros;
+      EXPECT_EQ(SaidaArquivo, ExecutaLote(Lista(argumentos), saida, erros, "."));
+      EXPECT_TRUE(QString::fromStdString(erros.str())
+                      .endsWith(QStringLiteral("korva-calc: não foi possível escrever na saída padrão\n")))
+          << erros.str();
+    }
+}
+
+TEST_F(LoteTest, SaidaQueEUmDosProjetosRecusadaAntesDeTudo) {
+  const QByteArray original = teste::BytesDoArquivo(teste::Fixture("triangulo-hazen-williams.KRV"));
+  ASSERT_TRUE(QDir().mkpath(Caminho("sub")));
+  for (const char* nome : {"rede.KRV", "rede.svg", "rede.DAT"})
+    ASSERT_TRUE(QFile::copy(teste::Fixture("triangulo-hazen-williams.KRV"), Caminho(nome)));
+  fs::create_symlink("rede.KRV", Caminho("atalho.KRV").toStdString());
+  fs::create_hard_link(Caminho("rede.KRV").toStdString(), Caminho("outro.KRV").toStdString());
+  const QString rede = Caminho("rede.KRV");
+  const struct Caso {
+    const char* nome;
+    QStringList argumentos;
+  } casos[] = {
+      {"o mesmo nome", {rede, QStringLiteral("-o"), rede}},
+      {"por outro caminho", {rede, QStringLiteral("-o"), Caminho("sub/../rede.KRV")}},
+      {"por um link", {rede, QStringLiteral("-o"), Caminho("atalho.KRV")}},
+      {"por um link físico", {rede, QStringLiteral("-o"), Caminho("outro.KRV")}},
+      {"o segundo projeto na pasta",
+       {teste::Fixture("quadrado-universal.KRV"), Caminho("rede.DAT"), QStringLiteral("-o"), pasta.path()}},
+      {"--epanet", {QStringLiteral("--epanet"), Caminho("atalho.KRV"), rede}},
+      {"--esquema", {QStringLiteral("--esquema"), Caminho("rede.svg"), Caminho("rede.svg")}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const Execucao execucao = Executa(caso.argumentos);
+    EXPECT_EQ(SaidaUso, execucao.codigo);
+    EXPECT_TRUE(execucao.erros.contains(QStringLiteral(", que ela substituiria; escolha outro arquivo")))
+        << execucao.erros.toStdString();
+    for (const char* nome : {"rede.KRV", "rede.svg", "rede.DAT"})
+      EXPECT_EQ(original, teste::BytesDoArquivo(Caminho(nome))) << nome;
+    EXPECT_TRUE(fs::is_symlink(Caminho("atalho.KRV").toStdString()));
+  }
+  EXPECT_EQ((QStringList{"atalho.KRV", "outro.KRV", "rede.DAT", "rede.KRV", "rede.svg", "sub"}),
+            QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name))
+      << "nothing else written";
+}
+
+TEST_F(LoteTest, EsquemaSoEmSvg) {
+  const struct Caso {
+    const char* nome;
+    bool aceito;
+  } casos[] = {{"rede.png", false}, {"rede", false}, {"rede.svg.txt", false}, {"svg", false},
+               {"rede.svg", true},  {"Rede.SVG", true}, {"r.Svg", true}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const QString destino = Caminho(caso.nome);
+    const Execucao execucao =
+        Executa({QStringLiteral("--esquema"), destino, teste::Fixture("triangulo-hazen-williams.KRV")});
+    EXPECT_EQ(caso.aceito ? SaidaSucesso : SaidaUso, execucao.codigo);
+    EXPECT_EQ(caso.aceito, QFile::exists(destino));
+    if (caso.aceito)
+      EXPECT_TRUE(teste::BytesDoArquivo(destino).startsWith("<?xml"));
+    else
+      EXPECT_TRUE(execucao.erros.startsWith(QStringLiteral("korva-calc: --esquema grava só imagens SVG: ") +
+                                            destino + QStringLiteral(" não termina em .svg\n")))
+          << execucao.erros.toStdString();
+  }
+}
+
+// What a FIFO received, its read end open before the command writes, so that
+// neither side blocks; every output here fits in the pipe's buffer.
+class LeitorFifo {
+public:
+  explicit LeitorFifo(const fs::path& fifo)
+      : fd_(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+  ~LeitorFifo() {
+    if (fd_ >= 0)
+      ::close(fd_);
+  }
+  LeitorFifo(const LeitorFifo&) = delete;
+  LeitorFifo& operator=(const LeitorFifo&) = delete;
+  bool aberto() const { return fd_ >= 0; }
+  QByteArray Recebido() const {
+    QByteArray recebido;
+    char bloco[4096];
+    for (ssize_t n; (n = ::read(fd_, bloco, sizeof bloco)) > 0;)
+      recebido.append(bloco, n);
+    return recebido;
+  }
+
+private:
+  int fd_;
+};
+
+TEST_F(LoteTest, SaidaQueNaoEArquivoComumFicaComoEra) {
+  // Every output through a FIFO, a device and links to them: the bytes go
+  // through in place, and the FIFO, the device and the links stay. A folder is
+  // not replaced. Each name ends in .svg, which the picture requires.
+  const fs::path base = pasta.path().toStdString();
+  const fs::path fifo = base / "fifo.svg";
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  fs::create_symlink("fifo.svg", base / "link-fifo.svg");
+  fs::create_symlink("/dev/null", base / "link-nulo.svg");
+  fs::create_directory(base / "pasta.svg");
+  struct stat nulo {};
+  ASSERT_EQ(0, ::lstat("/dev/null", &nulo));
+  const QString projeto = teste::Fixture("triangulo-hazen-williams.KRV");
+
+  for (const char* opcao : {"-o", "--epanet", "--esquema"}) {
+    const QString comum = Caminho("comum.svg");
+    ASSERT_EQ(SaidaSucesso, Executa({QString::fromUtf8(opcao), comum, projeto}).codigo);
+    const QByteArray esperado = teste::BytesDoArquivo(comum);
+    ASSERT_FALSE(esperado.isEmpty());
+    for (const char* alvo : {"fifo.svg", "link-fifo.svg", "link-nulo.svg", "/dev/null"}) {
+      if (std::string_view(opcao) == "--esquema" && std::string_view(alvo) == "/dev/null")
+        continue; // not an SVG name
+      SCOPED_TRACE(std::string(opcao) + " " + alvo);
+      const LeitorFifo leitor(fifo);
+      ASSERT_TRUE(leitor.aberto());
+      const Execucao execucao =
+          Executa({QString::fromUtf8(opcao), QString::fromStdString((base / alvo).string()), projeto});
+      EXPECT_EQ(SaidaSucesso, execucao.codigo) << execucao.erros.toStdString();
+      EXPECT_EQ(std::string_view(alvo).find("fifo") != std::string_view::npos ? esperado : QByteArray(),
+                leitor.Recebido());
+      EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+      EXPECT_EQ(fs::path("fifo.svg"), fs::read_symlink(base / "link-fifo.svg"));
+      EXPECT_EQ(fs::path("/dev/null"), fs::read_symlink(base / "link-nulo.svg"));
+      struct stat depois {};
+      ASSERT_EQ(0, ::lstat("/dev/null", &depois));
+      EXPECT_TRUE(S_ISCHR(depois.st_mode));
+      EXPECT_EQ(nulo.st_ino, depois.st_ino);
+      EXPECT_EQ(nulo.st_rdev, depois.st_rdev);
+    }
+    if (std::string_view(opcao) != "-o") { // -o takes a folder for its reports
+      const Execucao execucao =
+          Executa({QString::fromUtf8(opcao), QString::fromStdString((base / "pasta.svg").string()), projeto});
+      EXPECT_EQ(SaidaArquivo, execucao.codigo) << opcao;
+      EXPECT_TRUE(execucao.erros.contains(QStringLiteral("Não foi possível gravar o arquivo"))) << opcao;
+      EXPECT_TRUE(fs::is_directory(fs::symlink_status(base / "pasta.svg"))) << opcao;
+      EXPECT_TRUE(fs::is_empty(base / "pasta.svg")) << opcao;
+    }
+  }
+  // The window's "Salvar resp." saves the same way: through a link, the file
+  // it names is replaced and the link stays.
+  ASSERT_TRUE(QFile::copy(projeto, Caminho("antigo.DAT")));
+  fs::create_symlink("antigo.DAT", base / "atalho.DAT");
+  EXPECT_EQ(Executa({projeto}).saida, RelatorioDaJanela(projeto, 1, u'.', Caminho("atalho.DAT")));
+  EXPECT_EQ(fs::path("antigo.DAT"), fs::read_symlink(base / "atalho.DAT"));
+  EXPECT_EQ(Executa({projeto}).saida, teste::BytesDoArquivo(Caminho("antigo.DAT")));
 }
 
 TEST(LoteCodigosTest, OMaisGraveVence) {

@@ -248,5 +248,33 @@ TEST_F(ArquivoTextoTest, LeituraDizPorQueNaoLeu) {
   }
 }
 
+TEST_F(ArquivoTextoTest, ArquivoGrandeDemaisRecusado) {
+  // Sparse files: their size costs no disk.
+  const struct Caso {
+    const char* nome;
+    std::uintmax_t tamanho;
+    bool lido;
+  } casos[] = {
+      {"no limite", TamanhoMaximoArquivo, true},
+      {"um byte além", TamanhoMaximoArquivo + 1, false},
+      {"muito além", std::uintmax_t{1} << 40, false},
+  };
+  for (const Caso& caso : casos) {
+    const fs::path caminho = Caminho("grande.KRV");
+    Escreve(caminho, "");
+    fs::resize_file(caminho, caso.tamanho);
+    const ConteudoArquivo lido = LeBytes(caminho);
+    EXPECT_EQ(caso.lido, lido.bytes.has_value()) << caso.nome;
+    if (lido.bytes)
+      EXPECT_EQ(caso.tamanho, lido.bytes->size()) << caso.nome;
+    else
+      EXPECT_EQ("tem mais de 16 MiB, muito mais do que qualquer projeto.", lido.motivo) << caso.nome;
+  }
+  // A device that never ends is read only up to the limit.
+  const ConteudoArquivo zeros = LeBytes("/dev/zero");
+  EXPECT_FALSE(zeros.bytes.has_value());
+  EXPECT_EQ(std::string(texto::ArquivoGrandeDemais), zeros.motivo);
+}
+
 } // namespace
 } // namespace korva
