@@ -67,12 +67,17 @@ TEST(Verificacao, CadaErroDeEntradaNomeiaSeuAnelTrechoOuNo) {
        [](Rede& r) {
          PoeAneis(r, {{1, 4, 6, -3}, {2, 5, -7, -4}});
        },
-       {"Anel 1: a entrada 6 contraria o sentido do anel (o trecho 6 vai do nó 4 ao nó 5)."}},
+       {"Anel 1: a entrada 3 (6) contraria o sentido do anel (o trecho 6 vai do nó 4 ao nó 5)."}},
+      {"sinal contrário depois de entradas vazias",
+       [](Rede& r) {
+         PoeAneis(r, {{1, 0, 4, 0, 0, 6, -3}, {2, 5, -7, -4}});
+       },
+       {"Anel 1: a entrada 6 (6) contraria o sentido do anel (o trecho 6 vai do nó 4 ao nó 5)."}},
       {"sinal contrário no primeiro trecho",
        [](Rede& r) {
          PoeAneis(r, {{-1, 4, -6, -3}, {2, 5, -7, -4}});
        },
-       {"Anel 1: a entrada -1 contraria o sentido do anel (o trecho 1 vai do nó 1 ao nó 2)."}},
+       {"Anel 1: a entrada 1 (-1) contraria o sentido do anel (o trecho 1 vai do nó 1 ao nó 2)."}},
       {"anel faltando",
        [](Rede& r) {
          PoeAneis(r, {{1, 4, -6, -3}});
@@ -163,7 +168,7 @@ TEST(Verificacao, DoisTrechosParalelosSaoUmAnel) {
   PoeAneis(rede, {{1, -2}});
   EXPECT_EQ("", Texto(VerificaRede(rede, ".").achados));
   PoeAneis(rede, {{1, 2}});
-  EXPECT_EQ("Anel 1: a entrada 2 contraria o sentido do anel (o trecho 2 vai do nó 1 ao nó 2).",
+  EXPECT_EQ("Anel 1: a entrada 2 (2) contraria o sentido do anel (o trecho 2 vai do nó 1 ao nó 2).",
             Texto(VerificaRede(rede, ".").achados));
 }
 
@@ -226,12 +231,13 @@ TEST(Verificacao, EntradaForaDasTabelasViraAchado) {
        "Anel 2: o número de trechos (-4) é negativo."},
       {"anel sem entradas", [](Rede& r) { r.aneis[2].NRT = 0; }, "Anel 2: não tem trechos."},
       {"trecho além do total", [](Rede& r) { r.aneis[2].entradas[3] = -8.0; },
-       "Anel 2: o trecho 8 não está entre os trechos 1 a 7."},
-      {"trecho além da tabela", [](Rede& r) { r.aneis[2].entradas[3] = -101.0; },
-       "Anel 2: o trecho 101 não está entre os trechos 1 a 7."},
+       "Anel 2: a entrada 3 (-8) nomeia o trecho 8, que não está entre os trechos 1 a 7."},
+      {"trecho além da tabela", [](Rede& r) { r.aneis[2].entradas[4] = -101.0; },
+       "Anel 2: a entrada 4 (-101) nomeia o trecho 101, que não está entre os trechos 1 a 7."},
       {"trecho grande demais",
        [](Rede& r) { r.aneis[1].entradas[1] = Campo::DeTexto("-1e400"); },
-       "Anel 1: o trecho 2147483647 não está entre os trechos 1 a 7."},
+       "Anel 1: a entrada 1 (-2147483647) nomeia o trecho 2147483647, que não está entre os "
+       "trechos 1 a 7."},
       {"célula de nó vazia", [](Rede& r) { r.trechos[2].JUNM = Campo(); },
        "Trecho 2: 0 não é um número de nó (uma célula vazia conta como 0)."},
       {"nó negativo", [](Rede& r) { r.trechos[2].JUNJ = -3.0; },
