@@ -293,4 +293,12 @@ inline constexpr std::string_view NaoGravouImagem = "Não foi possível gravar a
 inline constexpr std::string_view FalhaLayout = "o Graphviz não conseguiu dispor a rede";
 inline constexpr std::string_view EsquemaFalhou = "Não foi possível desenhar o esquema da rede: %1.";
 
+// Network check: values that read as something else than the user meant.
+inline constexpr std::string_view ValoresAConferir = "Valores a conferir (não impedem o cálculo):";
+inline constexpr std::string_view AvisoMilhar =
+    "Trecho %1: L \"%2\" é lido como %3 m; o ponto e a vírgula separam os decimais, nunca os "
+    "milhares.";
+inline constexpr std::string_view AvisoComprimentoCurto =
+    "Trecho %1: L = %2 m é menor que um décimo da mediana dos comprimentos (%3 m).";
+
 } // namespace korva::texto
