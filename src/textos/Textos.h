@@ -301,4 +301,10 @@ inline constexpr std::string_view AvisoMilhar =
 inline constexpr std::string_view AvisoComprimentoCurto =
     "Trecho %1: L = %2 m é menor que um décimo da mediana dos comprimentos (%3 m).";
 
+// EPANET export under the universal formula: the title's second and third lines.
+inline constexpr std::string_view EpanetAtritoInicial =
+    "Fórmula universal: o KORVA calcula o atrito de cada trecho com a vazão inicial";
+inline constexpr std::string_view EpanetVazoesDiferem =
+    "e não o atualiza; por isso as vazões do EPANET (Darcy-Weisbach) diferem.";
+
 } // namespace korva::texto
