@@ -1,0 +1,59 @@
+// Where the labels of a picture go: each box beside what it labels where it
+// covers no other box and nothing marked as taken, else farther out with a
+// leader line back to it.
+#pragma once
+
+#include "esquema/Disposicao.h"
+
+#include <optional>
+#include <vector>
+
+namespace korva {
+
+// A box of the picture's plane, its corner top-left.
+struct Caixa {
+  double x = 0;
+  double y = 0;
+  double largura = 0;
+  double altura = 0;
+
+  // Whether the two share more than an edge.
+  bool Sobrepoe(const Caixa& outra) const {
+    return x < outra.x + outra.largura && outra.x < x + largura && y < outra.y + outra.altura &&
+           outra.y < y + altura;
+  }
+};
+
+// A box of `largura` × `altura` that touches `ancora` from the side
+// `direcao` (a unit vector) points to, centred on it across a direction
+// that leans less than about 22° either way.
+Caixa Encosta(Ponto ancora, Ponto direcao, double largura, double altura);
+
+// The point of `caixa` nearest to `p`.
+Ponto MaisProximo(const Caixa& caixa, Ponto p);
+
+struct PedidoRotulo {
+  double largura = 0;
+  double altura = 0;
+  // Where the box would best go: touching `ancora` from the side `direcao`.
+  Ponto ancora;
+  Ponto direcao;
+  // Points along what is labelled the box may touch instead, from any side,
+  // `afastamento` away; the first counts most.
+  std::vector<Ponto> apoios;
+  double afastamento = 0;
+  // What is labelled, where a leader line starts when the box is moved away.
+  Ponto alvo;
+};
+
+struct RotuloPosto {
+  Caixa caixa;
+  std::optional<Ponto> guia; // the leader line's start, at the labelled thing
+};
+
+// Places the labels in order, each clear of `ocupado` and of those placed
+// before it. Always finds a place: far enough out, everything is free.
+std::vector<RotuloPosto> PoeRotulos(const std::vector<PedidoRotulo>& pedidos,
+                                    std::vector<Caixa> ocupado);
+
+} // namespace korva

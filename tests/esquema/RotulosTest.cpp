@@ -1,0 +1,193 @@
+// The labels as drawn: no label box covers another, a node or a flow arrow,
+// every box lies inside the picture, and a box away from what it labels has a
+// leader line to it; on the two loops, a 12-pipe grid and a 100-pipe grid.
+#include "calc/Calculo.h"
+#include "calc/Solucao.h"
+#include "esquema/DesenhoSvg.h"
+#include "esquema/MontaEsquema.h"
+#include "esquema/Rotulos.h"
+#include "files/ArquivoProjeto.h"
+#include "tests/calc/RedesExemplo.h"
+#include "tests/esquema/LeituraSvg.h"
+#include "tests/esquema/RedeLida.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace korva {
+namespace {
+
+using teste::ElementoSvg;
+using teste::GrupoSvg;
+using teste::LeituraSvg;
+using teste::Numero;
+
+// Coordinates are written to a tenth: boxes that only touch may seem to
+// overlap by that much.
+constexpr double Arredondamento = 0.11;
+
+Caixa CaixaDe(const ElementoSvg& e) {
+  if (e.nome == "circle") {
+    const double r = Numero(e.Atributo("r"));
+    return {Numero(e.Atributo("cx")) - r, Numero(e.Atributo("cy")) - r, 2 * r, 2 * r};
+  }
+  if (e.nome == "rect")
+    return {Numero(e.Atributo("x")), Numero(e.Atributo("y")), Numero(e.Atributo("width")),
+            Numero(e.Atributo("height"))};
+  std::vector<Ponto> pontos; // a polygon or a path of straight pieces
+  const std::string d = e.nome == "path" ? e.Atributo("d") : e.Atributo("points");
+  for (const std::string& par : teste::Divide(d, ' ')) {
+    const std::string xy = par.find_first_of("ML") == 0 ? par.substr(1) : par;
+    const teste::Textos partes = teste::Divide(xy, ',');
+    if (partes.size() == 2)
+      pontos.push_back({Numero(partes[0]), Numero(partes[1])});
+  }
+  Caixa caixa{pontos.at(0).x, pontos.at(0).y, 0, 0};
+  for (const Ponto& p : pontos) {
+    const double direita = std::max(caixa.x + caixa.largura, p.x);
+    const double baixo = std::max(caixa.y + caixa.altura, p.y);
+    caixa.x = std::min(caixa.x, p.x);
+    caixa.y = std::min(caixa.y, p.y);
+    caixa.largura = direita - caixa.x;
+    caixa.altura = baixo - caixa.y;
+  }
+  return caixa;
+}
+
+Caixa Encolhida(Caixa c) {
+  return {c.x + Arredondamento, c.y + Arredondamento, c.largura - 2 * Arredondamento,
+          c.altura - 2 * Arredondamento};
+}
+
+double Distancia(const Caixa& caixa, Ponto p) {
+  const Ponto q = MaisProximo(caixa, p);
+  return std::hypot(q.x - p.x, q.y - p.y);
+}
+
+double DistanciaSegmento(const Caixa& caixa, Ponto a, Ponto b) {
+  double menor = std::min(Distancia(caixa, a), Distancia(caixa, b));
+  for (int k = 1; k < 100; ++k)
+    menor = std::min(menor, Distancia(caixa, a + (b - a) * (k / 100.0)));
+  return menor;
+}
+
+struct Rotulo {
+  std::string dono; // "trecho 3", "nó 5"
+  Caixa caixa;
+};
+
+// Checks every rule on one picture; `nome` names the network in failures.
+void ConfereRotulos(const std::string& svg, const std::string& nome) {
+  const LeituraSvg leitura = teste::LeSvg(svg);
+  ASSERT_TRUE(leitura.erro.empty()) << nome << ": " << leitura.erro;
+  const ElementoSvg raiz = leitura.elementos.back();
+  ASSERT_EQ("svg", raiz.nome);
+  const Caixa figura{0, 0, Numero(raiz.Atributo("width")), Numero(raiz.Atributo("height"))};
+
+  std::vector<Rotulo> rotulos;
+  std::vector<Rotulo> ocupado; // nodes and arrows
+  auto examina = [&](const GrupoSvg& grupo, const std::string& dono, bool trecho) {
+    const auto caixas = grupo.Todos("rect", "fundo-rotulo");
+    ASSERT_EQ(1u, caixas.size()) << nome << ", " << dono;
+    const Caixa caixa = CaixaDe(caixas[0]);
+    rotulos.push_back({dono, caixa});
+    EXPECT_GE(caixa.x, figura.x) << nome << ", " << dono;
+    EXPECT_GE(caixa.y, figura.y) << nome << ", " << dono;
+    EXPECT_LE(caixa.x + caixa.largura, figura.largura) << nome << ", " << dono;
+    EXPECT_LE(caixa.y + caixa.altura, figura.altura) << nome << ", " << dono;
+
+    // Beside its line or node, or else tied to it by a leader line.
+    const auto guias = grupo.Todos("path", "guia");
+    double perto = 0;
+    if (trecho) {
+      const auto d = teste::Divide(grupo.Todos("path", "linha").at(0).Atributo("d"), ' ');
+      const teste::Textos de = teste::Divide(d.at(0).substr(1), ',');
+      const teste::Textos para = teste::Divide(d.at(1).substr(1), ',');
+      perto = DistanciaSegmento(caixa, {Numero(de.at(0)), Numero(de.at(1))},
+                                {Numero(para.at(0)), Numero(para.at(1))});
+      for (const ElementoSvg& seta : grupo.Todos("polygon", "seta"))
+        ocupado.push_back({dono + " (seta)", CaixaDe(seta)});
+    } else {
+      const Caixa simbolo = CaixaDe(grupo.Todos(grupo.g.Classes().contains("fixo") ? "rect" : "circle",
+                                                "simbolo")
+                                        .at(0));
+      ocupado.push_back({dono, simbolo});
+      perto = Distancia(caixa, {simbolo.x + simbolo.largura / 2, simbolo.y + simbolo.altura / 2});
+    }
+    if (guias.empty()) {
+      EXPECT_LE(perto, 20.0) << nome << ", " << dono << ": away from it without a leader line";
+    } else {
+      ASSERT_EQ(1u, guias.size());
+      const auto pontos = teste::Divide(guias[0].Atributo("d"), ' ');
+      const teste::Textos fim = teste::Divide(pontos.at(1).substr(1), ',');
+      EXPECT_LE(Distancia(caixa, {Numero(fim.at(0)), Numero(fim.at(1))}), Arredondamento)
+          << nome << ", " << dono << ": the leader line ends on the box";
+    }
+  };
+  for (const auto& [numero, grupo] : leitura.trechos)
+    examina(grupo, "trecho " + std::to_string(numero), true);
+  for (const auto& [numero, grupo] : leitura.nos)
+    if (!grupo.Todos("rect", "fundo-rotulo").empty())
+      examina(grupo, "nó " + std::to_string(numero), false);
+
+  for (std::size_t i = 0; i < rotulos.size(); ++i) {
+    const Caixa a = Encolhida(rotulos[i].caixa);
+    for (std::size_t j = i + 1; j < rotulos.size(); ++j)
+      EXPECT_FALSE(a.Sobrepoe(rotulos[j].caixa))
+          << nome << ": the labels of " << rotulos[i].dono << " and " << rotulos[j].dono;
+    for (const Rotulo& o : ocupado)
+      EXPECT_FALSE(a.Sobrepoe(o.caixa)) << nome << ": the label of " << rotulos[i].dono
+                                        << " covers " << o.dono;
+  }
+}
+
+// Nodes 1..9 in three rows of three, 12 pipes, four loops, fed at node 1.
+Rede Grade12() {
+  Rede rede;
+  teste::PoeTrechos(rede, {{1, 2, 300, 0.20, 50, 130, 0.1},
+                           {2, 3, 250, 0.15, 20, 130, 0.1},
+                           {4, 5, 280, 0.15, 20, 130, 0.1},
+                           {5, 6, 260, 0.10, 10, 130, 0.1},
+                           {7, 8, 240, 0.10, 10, 130, 0.1},
+                           {8, 9, 300, 0.10, 10, 130, 0.1},
+                           {1, 4, 200, 0.20, 50, 130, 0.1},
+                           {2, 5, 220, 0.15, 20, 130, 0.1},
+                           {3, 6, 210, 0.10, 10, 130, 0.1},
+                           {4, 7, 230, 0.15, 20, 130, 0.1},
+                           {5, 8, 190, 0.15, 20, 130, 0.1},
+                           {6, 9, 250, 0.10, 10, 130, 0.1}});
+  teste::PoeAneis(rede, {{1, 8, -3, -7}, {2, 9, -4, -8}, {3, 11, -5, -10}, {4, 12, -6, -11}});
+  teste::PoeCotas(rede, {100, 99, 98, 99, 97, 96, 98, 96, 95});
+  rede.dados.IH = 100;
+  rede.dados.T = 0.0;
+  rede.dados.TPC = 1e-4;
+  rede.dados.NN = 1;
+  rede.dados.PC = 30;
+  return rede;
+}
+
+std::string Calculada(Rede rede) {
+  rede = teste::Lida(std::move(rede));
+  ResolveRede(rede, Lei::HazenWilliams);
+  return EsquemaSvg(MontaEsquema(rede, true, ","));
+}
+
+TEST(Rotulos, NenhumRotuloCobreOutroNemUmNoNemUmaSeta) {
+  ConfereRotulos(Calculada(teste::DuasMalhas()), "duas malhas");
+  ConfereRotulos(EsquemaSvg(MontaEsquema(teste::DuasMalhas(), false, ",")),
+                 "duas malhas antes do cálculo");
+  ConfereRotulos(Calculada(Grade12()), "12 trechos");
+
+  Projeto projeto;
+  Rede rede;
+  ASSERT_EQ(std::nullopt, LeArquivoProjeto(KORVA_MALHA100, projeto, rede));
+  Calcula(projeto, rede, Lei::HazenWilliams);
+  ConfereRotulos(EsquemaSvg(MontaEsquema(rede, true, ",")), "malha de 100 trechos");
+}
+
+} // namespace
+} // namespace korva
