@@ -17,6 +17,8 @@ struct Caixa {
   double largura = 0;
   double altura = 0;
 
+  friend bool operator==(const Caixa&, const Caixa&) = default;
+
   // Whether the two share more than an edge.
   bool Sobrepoe(const Caixa& outra) const {
     return x < outra.x + outra.largura && outra.x < x + largura && y < outra.y + outra.altura &&

@@ -1,6 +1,7 @@
-// The labels as drawn: no label box covers another, a node or a flow arrow,
-// every box lies inside the picture, and a box away from what it labels has a
-// leader line to it; on the two loops, a 12-pipe grid and a 100-pipe grid.
+// The labels' places: chosen among fixed obstacles, and as drawn, where no
+// label box covers another, a node or a flow arrow, every box lies inside the
+// picture, and a box away from what it labels has a leader line to it; on the
+// two loops, a 12-pipe grid and a 100-pipe grid.
 #include "calc/Calculo.h"
 #include "calc/Solucao.h"
 #include "esquema/DesenhoSvg.h"
@@ -143,6 +144,52 @@ void ConfereRotulos(const std::string& svg, const std::string& nome) {
       EXPECT_FALSE(a.Sobrepoe(o.caixa)) << nome << ": the label of " << rotulos[i].dono
                                         << " covers " << o.dono;
   }
+}
+
+// A 20 × 10 label for the point (100, 100), best to its right.
+PedidoRotulo Pedido() {
+  PedidoRotulo pedido;
+  pedido.largura = 20;
+  pedido.altura = 10;
+  pedido.afastamento = 5;
+  pedido.ancora = {105, 100};
+  pedido.direcao = {1, 0};
+  pedido.apoios = {{100, 100}};
+  pedido.alvo = {100, 100};
+  return pedido;
+}
+
+TEST(Rotulos, OPedidoOutroLadoOuLongeComGuia) {
+  // Free: where asked, centred across its direction.
+  std::vector<RotuloPosto> postos = PoeRotulos({Pedido()}, {});
+  ASSERT_EQ(1u, postos.size());
+  EXPECT_EQ((Caixa{105, 95, 20, 10}), postos[0].caixa);
+  EXPECT_FALSE(postos[0].guia);
+
+  // The right taken: another side of the point, still beside it.
+  const Caixa direita{103, 80, 40, 40};
+  postos = PoeRotulos({Pedido()}, {direita});
+  EXPECT_FALSE(postos[0].caixa.Sobrepoe(direita));
+  EXPECT_LE(Distancia(postos[0].caixa, {100, 100}), 5.01);
+  EXPECT_FALSE(postos[0].guia);
+
+  // Everything near taken but the point itself: out beyond it, with a
+  // leader line from the point.
+  const Caixa cerco{60, 60, 80, 80};
+  postos = PoeRotulos({Pedido()}, {{60, 60, 38, 80}, {102, 60, 38, 80}, {98, 60, 4, 38},
+                                   {98, 102, 4, 38}});
+  ASSERT_TRUE(postos[0].guia);
+  EXPECT_EQ(100, postos[0].guia->x);
+  EXPECT_EQ(100, postos[0].guia->y);
+  EXPECT_FALSE(postos[0].caixa.Sobrepoe(cerco));
+
+  // Asked for the same place, the second goes elsewhere beside the point.
+  postos = PoeRotulos({Pedido(), Pedido()}, {});
+  ASSERT_EQ(2u, postos.size());
+  EXPECT_EQ((Caixa{105, 95, 20, 10}), postos[0].caixa);
+  EXPECT_FALSE(postos[1].caixa.Sobrepoe(postos[0].caixa));
+  EXPECT_LE(Distancia(postos[1].caixa, {100, 100}), 5.01);
+  EXPECT_FALSE(postos[1].guia);
 }
 
 // Nodes 1..9 in three rows of three, 12 pipes, four loops, fed at node 1.
