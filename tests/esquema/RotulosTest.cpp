@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korva {
@@ -81,69 +82,92 @@ struct Rotulo {
   Caixa caixa;
 };
 
-// Checks every rule on one picture; `nome` names the network in failures.
-void ConfereRotulos(const std::string& svg, const std::string& nome) {
-  const LeituraSvg leitura = teste::LeSvg(svg);
-  ASSERT_TRUE(leitura.erro.empty()) << nome << ": " << leitura.erro;
-  const ElementoSvg raiz = leitura.elementos.back();
-  ASSERT_EQ("svg", raiz.nome);
-  const Caixa figura{0, 0, Numero(raiz.Atributo("width")), Numero(raiz.Atributo("height"))};
+// The point of a path's piece "Mx,y" or "Lx,y".
+Ponto PontoDe(const std::string& peca) {
+  const teste::Textos xy = teste::Divide(peca.substr(1), ',');
+  return {Numero(xy.at(0)), Numero(xy.at(1))};
+}
 
-  std::vector<Rotulo> rotulos;
-  std::vector<Rotulo> ocupado; // nodes and arrows
-  auto examina = [&](const GrupoSvg& grupo, const std::string& dono, bool trecho) {
-    const auto caixas = grupo.Todos("rect", "fundo-rotulo");
-    ASSERT_EQ(1u, caixas.size()) << nome << ", " << dono;
-    const Caixa caixa = CaixaDe(caixas[0]);
-    rotulos.push_back({dono, caixa});
-    EXPECT_GE(caixa.x, figura.x) << nome << ", " << dono;
-    EXPECT_GE(caixa.y, figura.y) << nome << ", " << dono;
-    EXPECT_LE(caixa.x + caixa.largura, figura.largura) << nome << ", " << dono;
-    EXPECT_LE(caixa.y + caixa.altura, figura.altura) << nome << ", " << dono;
+Caixa Simbolo(const GrupoSvg& no) {
+  return CaixaDe(no.Todos(no.g.Classes().contains("fixo") ? "rect" : "circle", "simbolo").at(0));
+}
 
-    // Beside its line or node, or else tied to it by a leader line.
-    const auto guias = grupo.Todos("path", "guia");
-    double perto = 0;
-    if (trecho) {
-      const auto d = teste::Divide(grupo.Todos("path", "linha").at(0).Atributo("d"), ' ');
-      const teste::Textos de = teste::Divide(d.at(0).substr(1), ',');
-      const teste::Textos para = teste::Divide(d.at(1).substr(1), ',');
-      perto = DistanciaSegmento(caixa, {Numero(de.at(0)), Numero(de.at(1))},
-                                {Numero(para.at(0)), Numero(para.at(1))});
+// The picture of `nome` read back, with its labels and what they must not cover.
+class Conferencia {
+public:
+  Conferencia(const std::string& svg, std::string nome)
+      : leitura_(teste::LeSvg(svg)), nome_(std::move(nome)) {}
+
+  void Confere() {
+    ASSERT_TRUE(leitura_.erro.empty()) << nome_ << ": " << leitura_.erro;
+    const ElementoSvg& raiz = leitura_.elementos.back();
+    ASSERT_EQ("svg", raiz.nome);
+    figura_ = {0, 0, Numero(raiz.Atributo("width")), Numero(raiz.Atributo("height"))};
+    for (const auto& [numero, grupo] : leitura_.nos)
+      ocupado_.push_back({"nó " + std::to_string(numero), Simbolo(grupo)});
+    for (const auto& [numero, grupo] : leitura_.trechos) {
       for (const ElementoSvg& seta : grupo.Todos("polygon", "seta"))
-        ocupado.push_back({dono + " (seta)", CaixaDe(seta)});
-    } else {
-      const Caixa simbolo = CaixaDe(grupo.Todos(grupo.g.Classes().contains("fixo") ? "rect" : "circle",
-                                                "simbolo")
-                                        .at(0));
-      ocupado.push_back({dono, simbolo});
-      perto = Distancia(caixa, {simbolo.x + simbolo.largura / 2, simbolo.y + simbolo.altura / 2});
+        ocupado_.push_back({"a seta do trecho " + std::to_string(numero), CaixaDe(seta)});
+      const teste::Textos d = teste::Divide(grupo.Todos("path", "linha").at(0).Atributo("d"), ' ');
+      Examina(grupo, "trecho " + std::to_string(numero), [&](const Caixa& caixa) {
+        return DistanciaSegmento(caixa, PontoDe(d.at(0)), PontoDe(d.back()));
+      });
     }
-    if (guias.empty()) {
-      EXPECT_LE(perto, 20.0) << nome << ", " << dono << ": away from it without a leader line";
-    } else {
-      ASSERT_EQ(1u, guias.size());
-      const auto pontos = teste::Divide(guias[0].Atributo("d"), ' ');
-      const teste::Textos fim = teste::Divide(pontos.at(1).substr(1), ',');
-      EXPECT_LE(Distancia(caixa, {Numero(fim.at(0)), Numero(fim.at(1))}), Arredondamento)
-          << nome << ", " << dono << ": the leader line ends on the box";
-    }
-  };
-  for (const auto& [numero, grupo] : leitura.trechos)
-    examina(grupo, "trecho " + std::to_string(numero), true);
-  for (const auto& [numero, grupo] : leitura.nos)
-    if (!grupo.Todos("rect", "fundo-rotulo").empty())
-      examina(grupo, "nó " + std::to_string(numero), false);
-
-  for (std::size_t i = 0; i < rotulos.size(); ++i) {
-    const Caixa a = Encolhida(rotulos[i].caixa);
-    for (std::size_t j = i + 1; j < rotulos.size(); ++j)
-      EXPECT_FALSE(a.Sobrepoe(rotulos[j].caixa))
-          << nome << ": the labels of " << rotulos[i].dono << " and " << rotulos[j].dono;
-    for (const Rotulo& o : ocupado)
-      EXPECT_FALSE(a.Sobrepoe(o.caixa)) << nome << ": the label of " << rotulos[i].dono
-                                        << " covers " << o.dono;
+    for (const auto& [numero, grupo] : leitura_.nos)
+      if (!grupo.Todos("rect", "fundo-rotulo").empty()) {
+        const Caixa simbolo = Simbolo(grupo);
+        Examina(grupo, "nó " + std::to_string(numero), [&](const Caixa& caixa) {
+          return Distancia(caixa, {simbolo.x + simbolo.largura / 2, simbolo.y + simbolo.altura / 2});
+        });
+      }
+    Sobreposicoes();
   }
+
+private:
+  // One label: inside the picture, and beside its line or node or else tied
+  // to it by a leader line that ends on the box.
+  template <class DistanciaAoDono>
+  void Examina(const GrupoSvg& grupo, const std::string& dono, DistanciaAoDono distancia) {
+    const auto caixas = grupo.Todos("rect", "fundo-rotulo");
+    ASSERT_EQ(1u, caixas.size()) << nome_ << ", " << dono;
+    const Caixa caixa = CaixaDe(caixas[0]);
+    rotulos_.push_back({dono, caixa});
+    EXPECT_GE(caixa.x, figura_.x) << nome_ << ", " << dono;
+    EXPECT_GE(caixa.y, figura_.y) << nome_ << ", " << dono;
+    EXPECT_LE(caixa.x + caixa.largura, figura_.largura) << nome_ << ", " << dono;
+    EXPECT_LE(caixa.y + caixa.altura, figura_.altura) << nome_ << ", " << dono;
+    const auto guias = grupo.Todos("path", "guia");
+    if (guias.empty()) {
+      EXPECT_LE(distancia(caixa), 20.0) << nome_ << ", " << dono << ": away without a leader line";
+      return;
+    }
+    ASSERT_EQ(1u, guias.size());
+    const teste::Textos pecas = teste::Divide(guias[0].Atributo("d"), ' ');
+    EXPECT_LE(Distancia(caixa, PontoDe(pecas.at(1))), Arredondamento)
+        << nome_ << ", " << dono << ": the leader line ends on the box";
+  }
+
+  void Sobreposicoes() const {
+    for (std::size_t i = 0; i < rotulos_.size(); ++i) {
+      const Caixa a = Encolhida(rotulos_[i].caixa);
+      for (std::size_t j = i + 1; j < rotulos_.size(); ++j)
+        EXPECT_FALSE(a.Sobrepoe(rotulos_[j].caixa))
+            << nome_ << ": the labels of " << rotulos_[i].dono << " and " << rotulos_[j].dono;
+      for (const Rotulo& o : ocupado_)
+        EXPECT_FALSE(a.Sobrepoe(o.caixa))
+            << nome_ << ": the label of " << rotulos_[i].dono << " covers " << o.dono;
+    }
+  }
+
+  const LeituraSvg leitura_;
+  const std::string nome_;
+  Caixa figura_;
+  std::vector<Rotulo> rotulos_;
+  std::vector<Rotulo> ocupado_; // nodes and arrows
+};
+
+void ConfereRotulos(const std::string& svg, const std::string& nome) {
+  Conferencia(svg, nome).Confere();
 }
 
 // A 20 × 10 label for the point (100, 100), best to its right.
