@@ -286,6 +286,21 @@ private:
     return ocupado;
   }
 
+  // The pipes' lines as straight pieces: a bowed one through its middle, a
+  // loop out to its far point.
+  std::vector<Segmento> Linhas() const {
+    std::vector<Segmento> linhas;
+    for (std::size_t i = 0; i < tracado_.trechos.size(); ++i) {
+      const Traco& traco = tracado_.trechos[i];
+      const int dono = static_cast<int>(i);
+      if (traco.forma == Traco::Forma::Reta)
+        linhas.push_back({traco.de, traco.para, dono});
+      else
+        linhas.insert(linhas.end(), {{traco.de, traco.meio, dono}, {traco.meio, traco.para, dono}});
+    }
+    return linhas;
+  }
+
   // The way the water runs along pipe `i`, when it carries flow.
   std::optional<Ponto> Sentido(std::size_t i) const {
     const TrechoEsquema& t = esquema_.trechos[i];
@@ -335,9 +350,10 @@ private:
         for (double t : ApoiosReta)
           pedido.apoios.push_back(traco.de + (traco.para - traco.de) * t);
       pedido.alvo = traco.meio;
+      pedido.linha = static_cast<int>(i);
       pedidos.push_back(std::move(pedido));
     }
-    const std::vector<RotuloPosto> postos = PoeRotulos(pedidos, Ocupado());
+    const std::vector<RotuloPosto> postos = PoeRotulos(pedidos, Ocupado(), Linhas());
     rotulosNos_.clear();
     for (std::size_t k = 0; k < nos.size(); ++k)
       rotulosNos_[nos[k]] = postos[k];

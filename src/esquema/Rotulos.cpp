@@ -1,6 +1,7 @@
 // Candidate places tried in order of preference: the one asked for, then
-// touching the labelled thing from every side, then rings farther and
-// farther out; the first that covers nothing wins.
+// touching the labelled thing from every side, first where they cross no
+// line, then anywhere; then rings farther and farther out. The first that
+// covers no box wins.
 #include "esquema/Rotulos.h"
 
 #include <algorithm>
@@ -32,11 +33,14 @@ std::vector<Ponto> Volta(Ponto preferida) {
 
 class Rotulador {
 public:
-  explicit Rotulador(std::vector<Caixa> ocupado) : ocupado_(std::move(ocupado)) {}
+  Rotulador(std::vector<Caixa> ocupado, const std::vector<Segmento>& linhas)
+      : ocupado_(std::move(ocupado)), linhas_(linhas) {}
 
   RotuloPosto Poe(const PedidoRotulo& p) {
     RotuloPosto posto{Encosta(p.ancora, p.direcao, p.largura, p.altura), std::nullopt};
-    if (!Livre(posto.caixa) && !Junto(p, posto))
+    const bool pedidaLivre = Livre(posto.caixa);
+    if (!(pedidaLivre && LivreDeLinhas(posto.caixa, p)) && !Junto(p, posto, true) &&
+        !pedidaLivre && !Junto(p, posto, false))
       Longe(p, posto);
     ocupado_.push_back(posto.caixa);
     return posto;
@@ -48,12 +52,18 @@ private:
                         [&](const Caixa& outra) { return caixa.Sobrepoe(outra); });
   }
 
-  bool Junto(const PedidoRotulo& p, RotuloPosto& posto) const {
+  bool LivreDeLinhas(const Caixa& caixa, const PedidoRotulo& p) const {
+    return std::none_of(linhas_.begin(), linhas_.end(), [&](const Segmento& s) {
+      return s.dono != p.linha && Atravessa(caixa, s);
+    });
+  }
+
+  bool Junto(const PedidoRotulo& p, RotuloPosto& posto, bool semLinhas) const {
     const std::vector<Ponto> direcoes = Volta(p.direcao);
     for (const Ponto& apoio : p.apoios)
       for (const Ponto& d : direcoes) {
         const Caixa caixa = Encosta(apoio + d * p.afastamento, d, p.largura, p.altura);
-        if (Livre(caixa)) {
+        if (Livre(caixa) && (!semLinhas || LivreDeLinhas(caixa, p))) {
           posto.caixa = caixa;
           return true;
         }
@@ -74,6 +84,7 @@ private:
   }
 
   std::vector<Caixa> ocupado_;
+  const std::vector<Segmento>& linhas_;
 };
 
 } // namespace
@@ -95,9 +106,30 @@ Ponto MaisProximo(const Caixa& caixa, Ponto p) {
           std::clamp(p.y, caixa.y, caixa.y + caixa.altura)};
 }
 
+// Liang-Barsky: the part of the segment within the box's x and y ranges.
+bool Atravessa(const Caixa& caixa, const Segmento& segmento) {
+  const Ponto a = segmento.de;
+  const Ponto d = segmento.para - segmento.de;
+  double t0 = 0, t1 = 1;
+  // Keeps the t where p·t < q; false when none is left.
+  auto corta = [&](double p, double q) {
+    if (p == 0)
+      return q > 0;
+    const double t = q / p;
+    if (p < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    return t0 < t1;
+  };
+  return corta(-d.x, a.x - caixa.x) && corta(d.x, caixa.x + caixa.largura - a.x) &&
+         corta(-d.y, a.y - caixa.y) && corta(d.y, caixa.y + caixa.altura - a.y);
+}
+
 std::vector<RotuloPosto> PoeRotulos(const std::vector<PedidoRotulo>& pedidos,
-                                    std::vector<Caixa> ocupado) {
-  Rotulador rotulador(std::move(ocupado));
+                                    std::vector<Caixa> ocupado,
+                                    const std::vector<Segmento>& linhas) {
+  Rotulador rotulador(std::move(ocupado), linhas);
   std::vector<RotuloPosto> postos;
   for (const PedidoRotulo& pedido : pedidos)
     postos.push_back(rotulador.Poe(pedido));

@@ -1,6 +1,6 @@
 // Where the labels of a picture go: each box beside what it labels where it
-// covers no other box and nothing marked as taken, else farther out with a
-// leader line back to it.
+// covers no other box and nothing marked as taken, and if it can no line
+// either; else farther out with a leader line back to it.
 #pragma once
 
 #include "esquema/Disposicao.h"
@@ -34,6 +34,15 @@ Caixa Encosta(Ponto ancora, Ponto direcao, double largura, double altura);
 // The point of `caixa` nearest to `p`.
 Ponto MaisProximo(const Caixa& caixa, Ponto p);
 
+// A straight piece of a drawn line, and the pipe it belongs to.
+struct Segmento {
+  Ponto de, para;
+  int dono = -1;
+};
+
+// Whether the segment passes through the inside of `caixa`.
+bool Atravessa(const Caixa& caixa, const Segmento& segmento);
+
 struct PedidoRotulo {
   double largura = 0;
   double altura = 0;
@@ -46,6 +55,7 @@ struct PedidoRotulo {
   double afastamento = 0;
   // What is labelled, where a leader line starts when the box is moved away.
   Ponto alvo;
+  int linha = -1; // the dono of the segments the box may lie on: its own line
 };
 
 struct RotuloPosto {
@@ -54,8 +64,10 @@ struct RotuloPosto {
 };
 
 // Places the labels in order, each clear of `ocupado` and of those placed
-// before it. Always finds a place: far enough out, everything is free.
+// before it, beside what it labels clear of `linhas` too where it can. Always
+// finds a place: far enough out, everything is free.
 std::vector<RotuloPosto> PoeRotulos(const std::vector<PedidoRotulo>& pedidos,
-                                    std::vector<Caixa> ocupado);
+                                    std::vector<Caixa> ocupado,
+                                    const std::vector<Segmento>& linhas);
 
 } // namespace korva

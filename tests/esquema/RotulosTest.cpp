@@ -170,6 +170,27 @@ void ConfereRotulos(const std::string& svg, const std::string& nome) {
   Conferencia(svg, nome).Confere();
 }
 
+TEST(Rotulos, SegmentoQueAtravessaACaixa) {
+  const Caixa caixa{10, 10, 20, 10};
+  struct Caso {
+    Segmento segmento;
+    bool atravessa;
+  };
+  const Caso casos[] = {
+      {{{0, 15}, {40, 15}}, true},  // straight through
+      {{{15, 12}, {16, 13}}, true}, // wholly inside
+      {{{0, 0}, {40, 30}}, true},   // across a corner's inside
+      {{{0, 10}, {40, 10}}, false}, // along an edge
+      {{{0, 0}, {10, 10}}, false},  // to a corner
+      {{{0, 25}, {40, 25}}, false}, // beside it
+      {{{35, 0}, {35, 0}}, false},  // a point outside
+  };
+  for (const Caso& caso : casos)
+    EXPECT_EQ(caso.atravessa, Atravessa(caixa, caso.segmento))
+        << caso.segmento.de.x << ',' << caso.segmento.de.y << " - " << caso.segmento.para.x
+        << ',' << caso.segmento.para.y;
+}
+
 // A 20 × 10 label for the point (100, 100), best to its right.
 PedidoRotulo Pedido() {
   PedidoRotulo pedido;
@@ -185,14 +206,14 @@ PedidoRotulo Pedido() {
 
 TEST(Rotulos, OPedidoOutroLadoOuLongeComGuia) {
   // Free: where asked, centred across its direction.
-  std::vector<RotuloPosto> postos = PoeRotulos({Pedido()}, {});
+  std::vector<RotuloPosto> postos = PoeRotulos({Pedido()}, {}, {});
   ASSERT_EQ(1u, postos.size());
   EXPECT_EQ((Caixa{105, 95, 20, 10}), postos[0].caixa);
   EXPECT_FALSE(postos[0].guia);
 
   // The right taken: another side of the point, still beside it.
   const Caixa direita{103, 80, 40, 40};
-  postos = PoeRotulos({Pedido()}, {direita});
+  postos = PoeRotulos({Pedido()}, {direita}, {});
   EXPECT_FALSE(postos[0].caixa.Sobrepoe(direita));
   EXPECT_LE(Distancia(postos[0].caixa, {100, 100}), 5.01);
   EXPECT_FALSE(postos[0].guia);
@@ -201,14 +222,32 @@ TEST(Rotulos, OPedidoOutroLadoOuLongeComGuia) {
   // leader line from the point.
   const Caixa cerco{60, 60, 80, 80};
   postos = PoeRotulos({Pedido()}, {{60, 60, 38, 80}, {102, 60, 38, 80}, {98, 60, 4, 38},
-                                   {98, 102, 4, 38}});
+                                   {98, 102, 4, 38}},
+                      {});
   ASSERT_TRUE(postos[0].guia);
   EXPECT_EQ(100, postos[0].guia->x);
   EXPECT_EQ(100, postos[0].guia->y);
   EXPECT_FALSE(postos[0].caixa.Sobrepoe(cerco));
 
+  // A line through the place asked for: beside the point clear of it, but
+  // on its own line, or on lines all round, where asked.
+  const Segmento vertical{{115, 0}, {115, 200}, 7};
+  postos = PoeRotulos({Pedido()}, {}, {vertical});
+  EXPECT_FALSE(Atravessa(postos[0].caixa, vertical));
+  EXPECT_LE(Distancia(postos[0].caixa, {100, 100}), 5.01);
+  PedidoRotulo naPropria = Pedido();
+  naPropria.linha = 7;
+  EXPECT_EQ((Caixa{105, 95, 20, 10}), PoeRotulos({naPropria}, {}, {vertical})[0].caixa);
+  const std::vector<Segmento> grade = {{{0, 93}, {200, 93}, 1},
+                                       {{0, 107}, {200, 107}, 2},
+                                       {{93, 0}, {93, 200}, 3},
+                                       {{107, 0}, {107, 200}, 4}};
+  postos = PoeRotulos({Pedido()}, {}, grade);
+  EXPECT_EQ((Caixa{105, 95, 20, 10}), postos[0].caixa);
+  EXPECT_FALSE(postos[0].guia);
+
   // Asked for the same place, the second goes elsewhere beside the point.
-  postos = PoeRotulos({Pedido(), Pedido()}, {});
+  postos = PoeRotulos({Pedido(), Pedido()}, {}, {});
   ASSERT_EQ(2u, postos.size());
   EXPECT_EQ((Caixa{105, 95, 20, 10}), postos[0].caixa);
   EXPECT_FALSE(postos[1].caixa.Sobrepoe(postos[0].caixa));
