@@ -12,8 +12,10 @@
 namespace korva {
 namespace {
 
-// A non-zero loop entry: as typed (whole), and the pipe it names.
+// A non-zero loop entry: its row in the loop grid, as typed (whole), and the
+// pipe it names.
 struct Entrada {
+  int posicao;
   int valor;
   const Ligacao* ligacao;
 };
@@ -82,13 +84,13 @@ public:
       if (valor == 0)
         continue;
       if (trecho > trechos_) {
-        Acha(Preenche(texto::AnelTrechoInexistente,
-                      {to_string(k), to_string(trecho), to_string(trechos_)}));
+        Acha(Preenche(texto::AnelTrechoInexistente, {to_string(k), to_string(j), to_string(valor),
+                                                     to_string(trecho), to_string(trechos_)}));
         legivel = false;
         continue;
       }
       resultado_.trechos.insert(trecho);
-      entradas.push_back({valor, &grafo_.ligacoes()[static_cast<std::size_t>(trecho - 1)]});
+      entradas.push_back({j, valor, &grafo_.ligacoes()[static_cast<std::size_t>(trecho - 1)]});
     }
     if (!legivel)
       return;
@@ -158,8 +160,8 @@ private:
       if (segue[j] != sentido) {
         const Ligacao& l = *entradas[j].ligacao;
         Acha(Preenche(texto::AnelSinalContrario,
-                      {to_string(k), to_string(entradas[j].valor), to_string(l.trecho),
-                       to_string(l.montante), to_string(l.jusante)}));
+                      {to_string(k), to_string(entradas[j].posicao), to_string(entradas[j].valor),
+                       to_string(l.trecho), to_string(l.montante), to_string(l.jusante)}));
       }
   }
 

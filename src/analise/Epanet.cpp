@@ -3,6 +3,8 @@
 #include "analise/Epanet.h"
 
 #include "analise/Grafo.h"
+#include "calc/Constantes.h"
+#include "esquema/MontaEsquema.h"
 #include "model/Numeros.h"
 #include "textos/Textos.h"
 
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace korva {
@@ -22,6 +25,8 @@ using std::to_string;
 using texto::Preenche;
 
 constexpr std::size_t LarguraTitulo = 79; // EPANET keeps no more of a title line
+constexpr double ViscosidadeEpanet = 1.1e-5; // ft²/s, what Viscosity 1 means
+constexpr double MetrosPorPe = 0.3048;
 
 // U+00A0..U+017F in ASCII: the compatibility decomposition without its
 // combining marks, "?" for what is left outside printable ASCII.
@@ -148,6 +153,11 @@ std::string Linha(std::initializer_list<std::string_view> campos) {
 
 std::string Numero(double valor) { return TextoNumeroSimples(valor); }
 
+// EPANET reads a Viscosity above 1e-3 as a multiple of its water's.
+double ViscosidadeRelativa() {
+  return constante::Viscosidade / (ViscosidadeEpanet * MetrosPorPe * MetrosPorPe);
+}
+
 class Exportador {
 public:
   Exportador(const Rede& rede, std::optional<Lei> formulacao)
@@ -155,16 +165,12 @@ public:
         nrs_(Alcance(rede.dados.NRS, rede.trechos)), nss_(Alcance(rede.dados.NSS, rede.juncoes)),
         nn_(Inteiro(rede.dados.NN.numero())), grafo_(rede, nrs_), consumos_(grafo_.consumos()) {}
 
-  ArquivoEpanet Exporta(std::string_view titulo) {
+  ArquivoEpanet Exporta(std::string_view titulo, const Disposicao* disposicao) {
     Verifica();
     if (!resultado_.impedimentos.empty())
       return resultado_;
     std::vector<std::string>& l = resultado_.linhas;
-    std::string cabecalho = std::string(texto::Programa) + ' ' + Ascii(titulo);
-    while (cabecalho.ends_with(' '))
-      cabecalho.pop_back();
-    cabecalho.resize(std::min(cabecalho.size(), LarguraTitulo));
-    l.insert(l.end(), {"[TITLE]", cabecalho});
+    Titulo(titulo);
     l.insert(l.end(), {"", "[JUNCTIONS]", Linha({";ID", "Elev", "Demand"})});
     for (int no : grafo_.nos())
       if (no != nn_)
@@ -183,12 +189,47 @@ public:
     }
     l.insert(l.end(), {"", "[OPTIONS]", Linha({"Units", "LPS"}),
                        Linha({"Headloss", universal_ ? "D-W" : "H-W"})});
+    if (universal_)
+      l.push_back(Linha({"Viscosity", FormataPadrao(ViscosidadeRelativa(), "0.000000")}));
+    if (disposicao)
+      Coordenadas(*disposicao);
     l.insert(l.end(), {"", "[END]"});
     return resultado_;
   }
 
 private:
   void Impede(std::string motivo) { resultado_.impedimentos.push_back(std::move(motivo)); }
+
+  void Titulo(std::string_view titulo) {
+    std::vector<std::string>& l = resultado_.linhas;
+    l.emplace_back("[TITLE]");
+    std::string cabecalho = std::string(texto::Programa) + ' ' + Ascii(titulo);
+    while (cabecalho.ends_with(' '))
+      cabecalho.pop_back();
+    cabecalho.resize(std::min(cabecalho.size(), LarguraTitulo));
+    l.push_back(cabecalho);
+    if (universal_)
+      l.insert(l.end(), {Ascii(texto::EpanetAtritoInicial), Ascii(texto::EpanetVazoesDiferem)});
+  }
+
+  // The exported nodes where the picture places them, turned upright and
+  // moved so that the lowest and leftmost stand on the axes.
+  void Coordenadas(const Disposicao& disposicao) {
+    std::vector<std::pair<int, Ponto>> pontos;
+    for (int no : grafo_.nos())
+      if (const auto ponto = disposicao.find(no); ponto != disposicao.end())
+        pontos.emplace_back(no, Ponto{ponto->second.x, -ponto->second.y});
+    if (pontos.empty())
+      return;
+    Ponto origem = pontos.front().second;
+    for (const auto& [no, p] : pontos)
+      origem = Ponto{std::min(origem.x, p.x), std::min(origem.y, p.y)};
+    std::vector<std::string>& l = resultado_.linhas;
+    l.insert(l.end(), {"", "[COORDINATES]", Linha({";Node", "X-Coord", "Y-Coord"})});
+    for (const auto& [no, p] : pontos)
+      l.push_back(Linha({to_string(no), FormataPadrao(p.x - origem.x, "0.00"),
+                         FormataPadrao(p.y - origem.y, "0.00")}));
+  }
 
   // What EPANET refuses on reading: no link, a node no link reaches, a link
   // from a node to itself, a length, diameter or roughness not above 0. Past
@@ -249,8 +290,19 @@ private:
 } // namespace
 
 ArquivoEpanet ExportaEpanet(const Rede& rede, std::optional<Lei> formulacao,
+                            std::string_view titulo, const Disposicao* disposicao) {
+  return Exportador(rede, formulacao).Exporta(titulo, disposicao);
+}
+
+ArquivoEpanet ExportaEpanet(const Rede& rede, std::optional<Lei> formulacao,
                             std::string_view titulo) {
-  return Exportador(rede, formulacao).Exporta(titulo);
+  std::optional<Disposicao> disposicao;
+  try {
+    disposicao = DispoeNos(MontaEsquema(rede, false, "."));
+  } catch (const std::runtime_error&) {
+    // Graphviz is missing or failed: the network goes without its map.
+  }
+  return ExportaEpanet(rede, formulacao, titulo, disposicao ? &*disposicao : nullptr);
 }
 
 } // namespace korva

@@ -2,6 +2,7 @@
 // Cross moves on in one step; pipes and nodes keep their KORVA numbers as IDs.
 #pragma once
 
+#include "esquema/Disposicao.h"
 #include "model/Lei.h"
 #include "model/Rede.h"
 
@@ -28,7 +29,17 @@ struct ArquivoEpanet {
 // Windows-1252 as its compatibility decomposition without accents ("ã" a,
 // "½" 1?2, "™" TM), a combining accent (U+0300-U+036F) left out, any other
 // character, and any byte that is not UTF-8, as "?".
+// Under the universal formula two more title lines say that KORVA keeps each
+// pipe's friction from its initial flow, so EPANET's flows differ, and the
+// options give KORVA's viscosity. The nodes stand in [COORDINATES] where the
+// network's picture places them (y upwards, as EPANET's map draws it); when
+// Graphviz cannot lay the picture out, the file has no coordinates.
 ArquivoEpanet ExportaEpanet(const Rede& rede, std::optional<Lei> formulacao,
                             std::string_view titulo);
+
+// The same with the nodes at `disposicao` (the picture's plane, y downwards),
+// or with no [COORDINATES] when it is null.
+ArquivoEpanet ExportaEpanet(const Rede& rede, std::optional<Lei> formulacao,
+                            std::string_view titulo, const Disposicao* disposicao);
 
 } // namespace korva

@@ -179,6 +179,7 @@ public:
 
   std::string Relatorio() { return BytesDoRelatorio(rede_, projeto_, separador_); }
   const Rede& rede() const { return rede_; }
+  const Projeto& projeto() const { return projeto_; }
   std::string_view separador() const { return separador_; }
 
 private:
@@ -207,7 +208,8 @@ int Verifica(const std::string& arquivo, std::string_view separador, std::ostrea
   const std::optional<Rede> lida = trabalho.LeSemAlterar();
   if (!lida)
     return SaidaFalhaCalculo;
-  const std::vector<std::string> linhas = LinhasVerificacao(VerificaRede(*lida, separador));
+  const std::vector<std::string> linhas =
+      LinhasVerificacao(VerificaRede(*lida, separador, &trabalho.projeto()));
   for (const std::string& linha : linhas)
     saida << linha << '\n';
   return !linhas.empty() && linhas.front() == texto::NenhumProblema ? SaidaSucesso : SaidaAchados;

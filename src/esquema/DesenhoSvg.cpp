@@ -5,6 +5,7 @@
 #include "files/ArquivoTexto.h"
 
 #include "esquema/EscritaXml.h"
+#include "esquema/Rotulos.h"
 #include "esquema/Tracado.h"
 
 #include "model/Numeros.h"
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -32,9 +34,11 @@ constexpr double LarguraCaractere = 0.6 * FonteRotulo; // DejaVu Sans, on averag
 constexpr double AlturaLinha = 13;
 constexpr double PassoLegenda = 22;
 constexpr double LarguraAmostra = 40;
-// A label lies to one side of its anchor when the direction leans that way
-// by more than about 22°.
-constexpr double Inclinacao = 0.38;
+constexpr double FolgaBorda = 10;  // between a label and the picture's edge or title
+constexpr double FolgaRotulo = 4;  // between a pipe's line and its label
+constexpr double Guia = 0.8;       // stroke of a leader line
+// Along a straight pipe, where its label may touch it besides its middle.
+constexpr double ApoiosReta[] = {0.35, 0.65, 0.2, 0.8};
 
 constexpr std::string_view CorTrecho = "#455a64";
 constexpr std::string_view CorNo = "#263238";
@@ -92,6 +96,34 @@ bool AcimaVmax(const TrechoEsquema& t) {
 
 bool Determinada(const NoEsquema& no) { return no.PRESSAO && *no.PRESSAO < PressaoIndeterminada; }
 
+// A flow arrow centred on `meio` along the unit `sentido`: the tip first.
+std::array<Ponto, 3> PontasSeta(Ponto meio, Ponto sentido) {
+  const Ponto ponta = meio + sentido * MeiaSeta;
+  const Ponto base = ponta - sentido * (2 * MeiaSeta);
+  const Ponto aba = Normal(sentido) * AbaSeta;
+  return {ponta, base + aba, base - aba};
+}
+
+// The box around `pontos`.
+template <class Pontos>
+Caixa Envolve(const Pontos& pontos) {
+  double minX = std::numeric_limits<double>::infinity(), minY = minX;
+  double maxX = -minX, maxY = -minX;
+  for (const Ponto& p : pontos) {
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// A node's symbol with its stroke.
+Caixa CaixaNo(Ponto centro, bool fixo) {
+  const double meio = (fixo ? LadoFixo / 2 : RaioNo) + 1.5;
+  return {centro.x - meio, centro.y - meio, 2 * meio, 2 * meio};
+}
+
 struct LinhaTexto {
   std::string texto;
   std::string_view classe;
@@ -101,14 +133,30 @@ struct LinhaTexto {
 
 class Desenho {
 public:
-  Desenho(const Esquema& esquema, const Disposicao& disposicao)
-      : esquema_(esquema), tracado_(Traca(esquema, disposicao, {Margem, Margem + AlturaTitulo})) {
-    topoLegenda_ = AlturaTitulo + tracado_.extensao.altura + 2 * Margem;
-    largura_ = std::max(tracado_.extensao.largura, LarguraLegenda()) + 2 * Margem;
-    altura_ = topoLegenda_ + static_cast<double>(Legendas().size()) * PassoLegenda + 30;
+  Desenho(const Esquema& esquema, const Disposicao& disposicao) : esquema_(esquema) {
     for (const NoEsquema& no : esquema_.nos)
       if (Determinada(no))
         menorPressao_ = std::min(menorPressao_, *no.PRESSAO);
+    const Ponto canto{Margem, Margem + AlturaTitulo};
+    tracado_ = Traca(esquema, disposicao, canto);
+    Rotula();
+    // Labels moved far out may need the network moved away from the top
+    // and left edges; the picture grows to the right and down for them.
+    const Caixa rotulos = Envolve(Cantos());
+    const Ponto desvio{std::max(0.0, FolgaBorda - rotulos.x),
+                       std::max(0.0, AlturaTitulo + FolgaBorda - rotulos.y)};
+    if (desvio.x > 0 || desvio.y > 0) {
+      tracado_ = Traca(esquema, disposicao, canto + desvio);
+      Rotula();
+    }
+    const double direita = rotulos.x + desvio.x + rotulos.largura + FolgaBorda;
+    const double baixo = rotulos.y + desvio.y + rotulos.altura + FolgaBorda;
+    topoLegenda_ =
+        std::max(AlturaTitulo + desvio.y + tracado_.extensao.altura + 2 * Margem, baixo);
+    largura_ = std::max(
+        {desvio.x + std::max(tracado_.extensao.largura, LarguraLegenda()) + 2 * Margem, direita,
+         LarguraLegenda() + 2 * Margem});
+    altura_ = topoLegenda_ + static_cast<double>(Legendas().size()) * PassoLegenda + 30;
   }
 
   std::string Svg() && {
@@ -124,7 +172,7 @@ public:
     Titulo();
     Grupo("trechos", [this] {
       for (std::size_t i = 0; i < esquema_.trechos.size(); ++i)
-        Trecho(esquema_.trechos[i], tracado_.trechos[i]);
+        Trecho(i);
     });
     Grupo("nos", [this] {
       for (const NoEsquema& no : esquema_.nos)
@@ -202,45 +250,130 @@ private:
   // A tip at `ponta`, pointing along the unit `sentido`; the tip is the
   // first point.
   void Seta(std::string_view classe, Ponto ponta, Ponto sentido, std::string_view cor) {
-    const Ponto base = ponta - sentido * (2 * MeiaSeta);
-    const Ponto aba = Normal(sentido) * AbaSeta;
+    const std::array<Ponto, 3> pontas = PontasSeta(ponta - sentido * MeiaSeta, sentido);
     xml_.Vazio("polygon");
     xml_.Atributo("class", classe);
     xml_.Atributo("points",
-                  PontoSvg(ponta) + ' ' + PontoSvg(base + aba) + ' ' + PontoSvg(base - aba));
+                  PontoSvg(pontas[0]) + ' ' + PontoSvg(pontas[1]) + ' ' + PontoSvg(pontas[2]));
     xml_.Atributo("fill", cor);
   }
 
-  // Lines of text on a white box that touches `ancora` from the side
-  // `direcao` points to.
-  void Rotulo(Ponto ancora, Ponto direcao, const std::vector<LinhaTexto>& linhas) {
-    std::size_t caracteres = 0;
-    for (const LinhaTexto& linha : linhas)
-      caracteres = std::max(caracteres, Caracteres(linha.texto));
-    const double largura = static_cast<double>(caracteres) * LarguraCaractere;
-    const double altura = static_cast<double>(linhas.size()) * AlturaLinha;
-    auto inicio = [](double ancora, double direcao, double extensao) {
-      if (direcao > Inclinacao)
-        return ancora;
-      if (direcao < -Inclinacao)
-        return ancora - extensao;
-      return ancora - extensao / 2;
-    };
-    const Ponto canto{inicio(ancora.x, direcao.x, largura), inicio(ancora.y, direcao.y, altura)};
-    xml_.Vazio("rect");
-    xml_.Atributo("class", "fundo-rotulo");
-    xml_.Atributo("x", Coordenada(canto.x - 2));
-    xml_.Atributo("y", Coordenada(canto.y));
-    xml_.Atributo("width", Coordenada(largura + 4));
-    xml_.Atributo("height", Coordenada(altura));
-    xml_.Atributo("fill", Branco);
+  // Lines of text on a white box, with a thin line back to what they label
+  // when they stand away from it.
+  void Rotulo(const RotuloPosto& posto, const std::vector<LinhaTexto>& linhas) {
+    const Caixa& caixa = posto.caixa;
+    if (posto.guia)
+      Linha("guia", "M" + PontoSvg(*posto.guia) + " L" + PontoSvg(MaisProximo(caixa, *posto.guia)),
+            CorTrecho, Guia);
+    Retangulo("fundo-rotulo", {caixa.x, caixa.y}, caixa.largura, caixa.altura, Branco, {});
     xml_.Atributo("fill-opacity", "0.85");
     for (std::size_t k = 0; k < linhas.size(); ++k) {
       const LinhaTexto& linha = linhas[k];
-      const Ponto base{canto.x + largura / 2,
-                       canto.y + static_cast<double>(k + 1) * AlturaLinha - 3};
+      const Ponto base{caixa.x + caixa.largura / 2,
+                       caixa.y + static_cast<double>(k + 1) * AlturaLinha - 3};
       Texto(linha.classe, base, "middle", FonteRotulo, linha.cor, linha.negrito, linha.texto);
     }
+  }
+
+  // What the labels must not cover: the nodes and the flow arrows.
+  std::vector<Caixa> Ocupado() const {
+    std::vector<Caixa> ocupado;
+    for (const auto& [numero, p] : tracado_.nos)
+      ocupado.push_back(CaixaNo(p, numero == esquema_.NN));
+    for (std::size_t i = 0; i < esquema_.trechos.size(); ++i)
+      if (const std::optional<Ponto> sentido = Sentido(i))
+        ocupado.push_back(Envolve(PontasSeta(tracado_.trechos[i].meio, *sentido)));
+    return ocupado;
+  }
+
+  // The pipes' lines as straight pieces: a bowed one through its middle, a
+  // loop out to its far point.
+  std::vector<Segmento> Linhas() const {
+    std::vector<Segmento> linhas;
+    for (std::size_t i = 0; i < tracado_.trechos.size(); ++i) {
+      const Traco& traco = tracado_.trechos[i];
+      const int dono = static_cast<int>(i);
+      if (traco.forma == Traco::Forma::Reta)
+        linhas.push_back({traco.de, traco.para, dono});
+      else
+        linhas.insert(linhas.end(), {{traco.de, traco.meio, dono}, {traco.meio, traco.para, dono}});
+    }
+    return linhas;
+  }
+
+  // The way the water runs along pipe `i`, when it carries flow.
+  std::optional<Ponto> Sentido(std::size_t i) const {
+    const TrechoEsquema& t = esquema_.trechos[i];
+    if (!t.resultado || t.resultado->Q == 0)
+      return std::nullopt;
+    // The sign of the balanced flow against JUNM -> JUNJ is the way the water runs.
+    return tracado_.trechos[i].tangente * (t.resultado->Q > 0 ? 1 : -1);
+  }
+
+  static PedidoRotulo Pedido(const std::vector<LinhaTexto>& linhas) {
+    std::size_t caracteres = 0;
+    for (const LinhaTexto& linha : linhas)
+      caracteres = std::max(caracteres, Caracteres(linha.texto));
+    PedidoRotulo pedido;
+    pedido.largura = static_cast<double>(caracteres) * LarguraCaractere + 4;
+    pedido.altura = static_cast<double>(linhas.size()) * AlturaLinha;
+    return pedido;
+  }
+
+  // The nodes' pressure labels, then the pipes', each where it has room.
+  void Rotula() {
+    std::vector<PedidoRotulo> pedidos;
+    std::vector<int> nos;
+    for (const NoEsquema& no : esquema_.nos)
+      if (no.PRESSAO) {
+        const Ponto p = tracado_.nos.at(no.numero);
+        const Ponto lado = tracado_.ladoPressao.at(no.numero);
+        PedidoRotulo pedido = Pedido(LinhasNo(no));
+        // Clear of the square's corner as well as of the circle.
+        pedido.afastamento =
+            (no.numero == esquema_.NN ? LadoFixo * std::numbers::sqrt2 / 2 : RaioNo) + 3;
+        pedido.ancora = p + lado * pedido.afastamento;
+        pedido.direcao = lado;
+        pedido.apoios = {p};
+        pedido.alvo = p;
+        pedidos.push_back(std::move(pedido));
+        nos.push_back(no.numero);
+      }
+    for (std::size_t i = 0; i < esquema_.trechos.size(); ++i) {
+      const Traco& traco = tracado_.trechos[i];
+      PedidoRotulo pedido = Pedido(LinhasTrecho(esquema_.trechos[i]));
+      pedido.afastamento = AbaSeta + FolgaRotulo;
+      pedido.ancora = traco.meio + traco.lado * pedido.afastamento;
+      pedido.direcao = traco.lado;
+      pedido.apoios = {traco.meio};
+      if (traco.forma == Traco::Forma::Reta)
+        for (double t : ApoiosReta)
+          pedido.apoios.push_back(traco.de + (traco.para - traco.de) * t);
+      pedido.alvo = traco.meio;
+      pedido.linha = static_cast<int>(i);
+      pedidos.push_back(std::move(pedido));
+    }
+    const std::vector<RotuloPosto> postos = PoeRotulos(pedidos, Ocupado(), Linhas());
+    rotulosNos_.clear();
+    for (std::size_t k = 0; k < nos.size(); ++k)
+      rotulosNos_[nos[k]] = postos[k];
+    rotulosTrechos_.assign(postos.begin() + static_cast<std::ptrdiff_t>(nos.size()), postos.end());
+  }
+
+  // The corners of every label and the starts of their leader lines.
+  std::vector<Ponto> Cantos() const {
+    std::vector<Ponto> cantos;
+    auto junta = [&cantos](const RotuloPosto& r) {
+      cantos.push_back({r.caixa.x, r.caixa.y});
+      cantos.push_back({r.caixa.x + r.caixa.largura, r.caixa.y + r.caixa.altura});
+    };
+    for (const auto& [numero, r] : rotulosNos_)
+      junta(r);
+    for (const RotuloPosto& r : rotulosTrechos_)
+      junta(r);
+    if (cantos.empty()) // nothing labelled: the network's own frame
+      cantos = {{FolgaBorda, AlturaTitulo + FolgaBorda}, {FolgaBorda, AlturaTitulo + FolgaBorda}};
+    return cantos;
   }
 
   void Titulo() {
@@ -251,7 +384,22 @@ private:
 
   std::string Valor(double valor) const { return FormataPadrao(valor, "0.00", esquema_.separador); }
 
-  void Trecho(const TrechoEsquema& t, const Traco& traco) {
+  std::vector<LinhaTexto> LinhasTrecho(const TrechoEsquema& t) const {
+    std::vector<LinhaTexto> linhas{{std::to_string(t.numero), "numero", CorTexto, true}};
+    if (t.resultado) {
+      linhas.push_back({Valor(std::abs(t.resultado->Q)) + ' ' +
+                            std::string(texto::LitrosPorSegundo),
+                        "vazao", CorTexto, false});
+      if (AcimaVmax(t))
+        linhas.push_back({texto::Preenche(texto::Velocidade, {Valor(t.resultado->VEL)}),
+                          "velocidade", CorAcimaVmax, true});
+    }
+    return linhas;
+  }
+
+  void Trecho(std::size_t i) {
+    const TrechoEsquema& t = esquema_.trechos[i];
+    const Traco& traco = tracado_.trechos[i];
     const bool alerta = AcimaVmax(t);
     const std::string_view cor = alerta ? CorAcimaVmax : CorTrecho;
     xml_.Abre("g");
@@ -269,25 +417,22 @@ private:
     xml_.ElementoTexto("title", dica);
 
     Linha("linha", Caminho(traco), cor, alerta ? 3.5 : 2);
-    std::vector<LinhaTexto> rotulo{{std::to_string(t.numero), "numero", CorTexto, true}};
-    if (t.resultado) {
-      const double q = t.resultado->Q;
-      if (q != 0) {
-        // The sign of the balanced flow against JUNM -> JUNJ is the way the water runs.
-        const double sinal = q > 0 ? 1 : -1;
-        const Ponto sentido = traco.tangente * sinal;
-        Seta("seta", traco.meio + sentido * MeiaSeta, sentido, cor);
-        xml_.Atributo("data-de", std::to_string(q > 0 ? t.JUNM : t.JUNJ));
-        xml_.Atributo("data-para", std::to_string(q > 0 ? t.JUNJ : t.JUNM));
-      }
-      rotulo.push_back({Valor(std::abs(q)) + ' ' + std::string(texto::LitrosPorSegundo), "vazao",
-                        CorTexto, false});
-      if (alerta)
-        rotulo.push_back({texto::Preenche(texto::Velocidade, {Valor(t.resultado->VEL)}),
-                          "velocidade", CorAcimaVmax, true});
+    if (const std::optional<Ponto> sentido = Sentido(i)) {
+      Seta("seta", traco.meio + *sentido * MeiaSeta, *sentido, cor);
+      const bool positiva = t.resultado->Q > 0;
+      xml_.Atributo("data-de", std::to_string(positiva ? t.JUNM : t.JUNJ));
+      xml_.Atributo("data-para", std::to_string(positiva ? t.JUNJ : t.JUNM));
     }
-    Rotulo(traco.meio + traco.lado * (AbaSeta + 4), traco.lado, rotulo);
+    Rotulo(rotulosTrechos_[i], LinhasTrecho(t));
     xml_.Fecha();
+  }
+
+  std::vector<LinhaTexto> LinhasNo(const NoEsquema& no) const {
+    const bool menor = Determinada(no) && *no.PRESSAO == menorPressao_;
+    const std::string pressao = Determinada(no)
+                                    ? Valor(*no.PRESSAO) + ' ' + std::string(texto::Metros)
+                                    : std::string(texto::PressaoNaoCalculada);
+    return {{pressao, "pressao", menor ? CorMenorPressao : CorPressao, menor}};
   }
 
   void No(const NoEsquema& no) {
@@ -317,16 +462,8 @@ private:
     Texto("numero", p + Ponto{0, fonte * 0.36}, "middle", fonte, fixo ? Branco : CorTexto, true,
           numero);
 
-    if (no.PRESSAO) {
-      const std::string pressao = Determinada(no)
-                                      ? Valor(*no.PRESSAO) + ' ' + std::string(texto::Metros)
-                                      : std::string(texto::PressaoNaoCalculada);
-      const Ponto lado = tracado_.ladoPressao.at(no.numero);
-      // Clear of the square's corner as well as of the circle.
-      const double afastamento = (fixo ? LadoFixo * std::numbers::sqrt2 / 2 : RaioNo) + 3;
-      Rotulo(p + lado * afastamento, lado,
-             {{pressao, "pressao", menor ? CorMenorPressao : CorPressao, menor}});
-    }
+    if (no.PRESSAO)
+      Rotulo(rotulosNos_.at(no.numero), LinhasNo(no));
     xml_.Fecha();
   }
 
@@ -394,6 +531,8 @@ private:
 
   const Esquema& esquema_;
   Tracado tracado_;
+  std::map<int, RotuloPosto> rotulosNos_; // nodes with a pressure label
+  std::vector<RotuloPosto> rotulosTrechos_; // as esquema_.trechos
   EscritaXml xml_;
   double menorPressao_ = PressaoIndeterminada;
   double topoLegenda_ = 0;

@@ -22,8 +22,12 @@ inline constexpr std::string_view CorAcimaVmax = "#c62828";
 // from node A to node B. Each node is a <g id="no-N" class="no"> (with "fixo"
 // for NN and "menor-pressao" for the lowest pressure head) holding its
 // <circle class="simbolo"> or, for NN, <rect class="simbolo">, and its texts
-// of class "numero" and "pressao". Without results only the numbers are
-// written. `disposicao` must place every node of `esquema`. The text is UTF-8.
+// of class "numero" and "pressao". Each label is a <rect class="fundo-rotulo">
+// under its texts, covering no other label, node or arrow, nor a line where
+// it can; one moved away from what it labels has a <path class="guia"> back
+// to it, and the picture grows to hold every label. Without results only the
+// numbers are written.
+// `disposicao` must place every node of `esquema`. The text is UTF-8.
 std::string DesenhaSvg(const Esquema& esquema, const Disposicao& disposicao);
 
 // DesenhaSvg on the layout DispoeNos gives.

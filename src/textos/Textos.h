@@ -113,7 +113,7 @@ inline constexpr std::string_view TrechoSemLigacao =
 inline constexpr std::string_view NoSemLigacao =
     "Nó %1: não está ligado ao nó de pressão fixa (%2).";
 inline constexpr std::string_view AnelTrechoInexistente =
-    "Anel %1: o trecho %2 não está entre os trechos 1 a %3.";
+    "Anel %1: a entrada %2 (%3) nomeia o trecho %4, que não está entre os trechos 1 a %5.";
 inline constexpr std::string_view AnelVazio = "Anel %1: não tem trechos.";
 inline constexpr std::string_view AnelSemNoComum =
     "Anel %1: os trechos %2 e %3 não têm nó em comum.";
@@ -122,7 +122,8 @@ inline constexpr std::string_view AnelNaoVolta =
 inline constexpr std::string_view AnelNaoFecha =
     "Anel %1: os trechos não formam um caminho fechado.";
 inline constexpr std::string_view AnelSinalContrario =
-    "Anel %1: a entrada %2 contraria o sentido do anel (o trecho %3 vai do nó %4 ao nó %5).";
+    "Anel %1: a entrada %2 (%3) contraria o sentido do anel (o trecho %4 vai do nó %5 ao nó "
+    "%6).";
 inline constexpr std::string_view AnelDependente =
     "Anel %1: não é independente, é combinação dos anéis %2.";
 inline constexpr std::string_view AnelRepetido =
@@ -303,5 +304,19 @@ inline constexpr std::string_view EsquemaSoSvg =
     "--esquema grava só imagens SVG: %1 não termina em .svg";
 inline constexpr std::string_view SaidaPadraoFalhou =
     "korva-calc: não foi possível escrever na saída padrão\n";
+
+// Network check: values that read as something else than the user meant.
+inline constexpr std::string_view ValoresAConferir = "Valores a conferir (não impedem o cálculo):";
+inline constexpr std::string_view AvisoMilhar =
+    "Trecho %1: L \"%2\" é lido como %3 m; o ponto e a vírgula separam os decimais, nunca os "
+    "milhares.";
+inline constexpr std::string_view AvisoComprimentoCurto =
+    "Trecho %1: L = %2 m é menor que um décimo da mediana dos comprimentos (%3 m).";
+
+// EPANET export under the universal formula: the title's second and third lines.
+inline constexpr std::string_view EpanetAtritoInicial =
+    "Fórmula universal: o KORVA calcula o atrito de cada trecho com a vazão inicial";
+inline constexpr std::string_view EpanetVazoesDiferem =
+    "e não o atualiza; por isso as vazões do EPANET (Darcy-Weisbach) diferem.";
 
 } // namespace korva::texto

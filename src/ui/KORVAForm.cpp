@@ -362,8 +362,10 @@ std::optional<Rede> KORVAForm::LeSemAlterar() {
 
 void KORVAForm::VERIFICAR_Click() {
   if (const std::optional<Rede> lida = LeSemAlterar()) {
+    const Projeto digitado = ColetaProjeto(controles);
     QStringList linhas;
-    for (const std::string& linha : LinhasVerificacao(VerificaRede(*lida, servicos_.Separador())))
+    for (const std::string& linha :
+         LinhasVerificacao(VerificaRede(*lida, servicos_.Separador(), &digitado)))
       linhas.append(QTexto(linha));
     servicos_.MostraLista(QTexto(texto::VerificarRede), linhas);
   }

@@ -1,6 +1,7 @@
 // The EPANET input file as text: the two-loop network, nodes without an
 // elevation row, the title, and the networks EPANET would refuse.
 #include "analise/Epanet.h"
+#include "esquema/MontaEsquema.h"
 #include "tests/analise/Linhas.h"
 #include "tests/calc/RedesExemplo.h"
 
@@ -58,7 +59,61 @@ TEST(ExportaEpanet, DuasMalhas) {
                    " Headloss    H-W",
                    "",
                    "[END]"}),
-            Texto(ExportaEpanet(DuasMalhas(), Lei::HazenWilliams, "ARQUIVO1").linhas));
+            Texto(ExportaEpanet(DuasMalhas(), Lei::HazenWilliams, "ARQUIVO1", nullptr).linhas));
+}
+
+Linhas Campos(const Linhas& linhas, std::string_view secao, std::string_view id);
+
+// Lines from `secao` up to the blank line that ends it.
+Linhas Secao(const Linhas& linhas, std::string_view secao) {
+  auto inicio = std::find(linhas.begin(), linhas.end(), secao);
+  return Linhas(inicio, std::find(inicio, linhas.end(), ""));
+}
+
+TEST(ExportaEpanet, CoordenadasDoEsquemaDeCabecaParaCima) {
+  // The picture's y grows downwards, EPANET's map's upwards; node 7 is
+  // drawn but touches no pipe, so it is not exported.
+  const Disposicao disposicao = {{1, {10, 20}},     {2, {115, 20}},  {3, {220.125, 20}},
+                                 {4, {10, 125.5}},  {5, {115, 125}}, {6, {220, 126}},
+                                 {7, {-50, 300}}};
+  EXPECT_EQ(Texto({"[COORDINATES]",
+                   " ;Node       X-Coord     Y-Coord",
+                   " 1           0.00        106.00",
+                   " 2           105.00      106.00",
+                   " 3           210.13      106.00",
+                   " 4           0.00        0.50",
+                   " 5           105.00      1.00",
+                   " 6           210.00      0.00"}),
+            Texto(Secao(ExportaEpanet(DuasMalhas(), Lei::HazenWilliams, "", &disposicao).linhas,
+                        "[COORDINATES]")));
+
+  // Without a layout given, the picture's own.
+  const Disposicao doEsquema = DispoeNos(MontaEsquema(DuasMalhas(), false, "."));
+  const Linhas coordenadas =
+      Secao(ExportaEpanet(DuasMalhas(), Lei::HazenWilliams, "", &doEsquema).linhas,
+            "[COORDINATES]");
+  EXPECT_EQ(8u, coordenadas.size());
+  EXPECT_EQ(Texto(coordenadas),
+            Texto(Secao(ExportaEpanet(DuasMalhas(), Lei::HazenWilliams, "").linhas,
+                        "[COORDINATES]")));
+}
+
+// KORVA's friction stays at the initial flows' and its water is 1e-6 m²/s;
+// EPANET's Viscosity counts in its own water, 1.1e-5 ft²/s.
+TEST(ExportaEpanet, UniversalDizQueAsVazoesDiferemEDaAViscosidade) {
+  const Linhas linhas = ExportaEpanet(DuasMalhas(), Lei::Universal, "rede", nullptr).linhas;
+  EXPECT_EQ(Texto({"[TITLE]", "KORVA rede",
+                   "Formula universal: o KORVA calcula o atrito de cada trecho com a vazao inicial",
+                   "e nao o atualiza; por isso as vazoes do EPANET (Darcy-Weisbach) diferem."}),
+            Texto(Secao(linhas, "[TITLE]")));
+  const Linhas viscosidade = Campos(linhas, "[OPTIONS]", "Viscosity");
+  ASSERT_EQ(2u, viscosidade.size());
+  EXPECT_EQ("0.978537", viscosidade[1]);
+  EXPECT_NEAR(1e-6, std::stod(viscosidade[1]) * 1.1e-5 * 0.3048 * 0.3048, 1e-12);
+
+  const Linhas hazen = ExportaEpanet(DuasMalhas(), Lei::HazenWilliams, "rede", nullptr).linhas;
+  EXPECT_EQ(Texto({"[TITLE]", "KORVA rede"}), Texto(Secao(hazen, "[TITLE]")));
+  EXPECT_TRUE(Campos(hazen, "[OPTIONS]", "Viscosity").empty()) << "no viscosity in Hazen-Williams";
 }
 
 // The fields of the line of `secao` whose first field is `id`.

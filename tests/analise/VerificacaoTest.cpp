@@ -67,12 +67,17 @@ TEST(Verificacao, CadaErroDeEntradaNomeiaSeuAnelTrechoOuNo) {
        [](Rede& r) {
          PoeAneis(r, {{1, 4, 6, -3}, {2, 5, -7, -4}});
        },
-       {"Anel 1: a entrada 6 contraria o sentido do anel (o trecho 6 vai do nó 4 ao nó 5)."}},
+       {"Anel 1: a entrada 3 (6) contraria o sentido do anel (o trecho 6 vai do nó 4 ao nó 5)."}},
+      {"sinal contrário depois de entradas vazias",
+       [](Rede& r) {
+         PoeAneis(r, {{1, 0, 4, 0, 0, 6, -3}, {2, 5, -7, -4}});
+       },
+       {"Anel 1: a entrada 6 (6) contraria o sentido do anel (o trecho 6 vai do nó 4 ao nó 5)."}},
       {"sinal contrário no primeiro trecho",
        [](Rede& r) {
          PoeAneis(r, {{-1, 4, -6, -3}, {2, 5, -7, -4}});
        },
-       {"Anel 1: a entrada -1 contraria o sentido do anel (o trecho 1 vai do nó 1 ao nó 2)."}},
+       {"Anel 1: a entrada 1 (-1) contraria o sentido do anel (o trecho 1 vai do nó 1 ao nó 2)."}},
       {"anel faltando",
        [](Rede& r) {
          PoeAneis(r, {{1, 4, -6, -3}});
@@ -163,7 +168,7 @@ TEST(Verificacao, DoisTrechosParalelosSaoUmAnel) {
   PoeAneis(rede, {{1, -2}});
   EXPECT_EQ("", Texto(VerificaRede(rede, ".").achados));
   PoeAneis(rede, {{1, 2}});
-  EXPECT_EQ("Anel 1: a entrada 2 contraria o sentido do anel (o trecho 2 vai do nó 1 ao nó 2).",
+  EXPECT_EQ("Anel 1: a entrada 2 (2) contraria o sentido do anel (o trecho 2 vai do nó 1 ao nó 2).",
             Texto(VerificaRede(rede, ".").achados));
 }
 
@@ -191,14 +196,18 @@ TEST(Verificacao, LinhasComAchados) {
 }
 
 TEST(Verificacao, RedesCorretasNaoTemAchados) {
-  EXPECT_EQ("", Texto(VerificaRede(DuasMalhas(), ".").achados));
-  EXPECT_EQ("", Texto(VerificaRede(bench::Malha20Aneis(), ".").achados));
+  for (const Rede& rede : {DuasMalhas(), bench::Malha20Aneis()}) {
+    const Verificacao verificacao = VerificaRede(rede, ".");
+    EXPECT_EQ("", Texto(verificacao.achados));
+    EXPECT_EQ("", Texto(verificacao.avisos));
+  }
 
   // The same two loops typed into the window, read as a calculation reads them.
   Projeto projeto;
   teste::DigitaDuasMalhas(projeto);
-  const Verificacao digitada = VerificaRede(LeEntradaSemAlterar(projeto), ".");
+  const Verificacao digitada = VerificaRede(LeEntradaSemAlterar(projeto), ".", &projeto);
   EXPECT_EQ("", Texto(digitada.achados));
+  EXPECT_EQ("", Texto(digitada.avisos));
   EXPECT_EQ(Texto(VerificaRede(DuasMalhas(), ".").informacoes), Texto(digitada.informacoes));
 }
 
@@ -226,12 +235,13 @@ TEST(Verificacao, EntradaForaDasTabelasViraAchado) {
        "Anel 2: o número de trechos (-4) é negativo."},
       {"anel sem entradas", [](Rede& r) { r.aneis[2].NRT = 0; }, "Anel 2: não tem trechos."},
       {"trecho além do total", [](Rede& r) { r.aneis[2].entradas[3] = -8.0; },
-       "Anel 2: o trecho 8 não está entre os trechos 1 a 7."},
-      {"trecho além da tabela", [](Rede& r) { r.aneis[2].entradas[3] = -101.0; },
-       "Anel 2: o trecho 101 não está entre os trechos 1 a 7."},
+       "Anel 2: a entrada 3 (-8) nomeia o trecho 8, que não está entre os trechos 1 a 7."},
+      {"trecho além da tabela", [](Rede& r) { r.aneis[2].entradas[4] = -101.0; },
+       "Anel 2: a entrada 4 (-101) nomeia o trecho 101, que não está entre os trechos 1 a 7."},
       {"trecho grande demais",
        [](Rede& r) { r.aneis[1].entradas[1] = Campo::DeTexto("-1e400"); },
-       "Anel 1: o trecho 2147483647 não está entre os trechos 1 a 7."},
+       "Anel 1: a entrada 1 (-2147483647) nomeia o trecho 2147483647, que não está entre os "
+       "trechos 1 a 7."},
       {"célula de nó vazia", [](Rede& r) { r.trechos[2].JUNM = Campo(); },
        "Trecho 2: 0 não é um número de nó (uma célula vazia conta como 0)."},
       {"nó negativo", [](Rede& r) { r.trechos[2].JUNJ = -3.0; },
@@ -254,6 +264,67 @@ TEST(Verificacao, EntradaForaDasTabelasViraAchado) {
         << caso.nome << ":\n"
         << Texto(verificacao.achados);
   }
+}
+
+// Lengths typed with a thousands separator, which the reading takes for the
+// decimal point, and lengths far below the others: warnings, not findings.
+TEST(Verificacao, ComprimentosQueParecemMilharesSaoAvisos) {
+  struct Caso {
+    const char* digitado; // pipe 3's L
+    const char* aviso;    // empty: none
+  };
+  const Caso casos[] = {
+      {"2.000", "Trecho 3: L \"2.000\" é lido como 2 m; o ponto e a vírgula separam os decimais, "
+                "nunca os milhares."},
+      {"2,000", "Trecho 3: L \"2,000\" é lido como 2 m; o ponto e a vírgula separam os decimais, "
+                "nunca os milhares."},
+      {" 1.500 m", "Trecho 3: L \"1.500\" é lido como 1,5 m; o ponto e a vírgula separam os "
+                   "decimais, nunca os milhares."},
+      {"2.000,5", "Trecho 3: L \"2.000\" é lido como 2 m; o ponto e a vírgula separam os "
+                  "decimais, nunca os milhares."},
+      {"123.456", "Trecho 3: L \"123.456\" é lido como 123,456 m; o ponto e a vírgula separam "
+                  "os decimais, nunca os milhares."},
+      {"0.125", "Trecho 3: L = ,125 m é menor que um décimo da mediana dos comprimentos (250 m)."},
+      {"2.0001", "Trecho 3: L = 2,0001 m é menor que um décimo da mediana dos comprimentos (250 m)."},
+      {"24,9", "Trecho 3: L = 24,9 m é menor que um décimo da mediana dos comprimentos (250 m)."},
+      {"25", ""},
+      {"1234.567", ""},
+      {"1.5e3", ""},
+      {"200", ""},
+  };
+  for (const Caso& caso : casos) {
+    Projeto projeto;
+    teste::DigitaDuasMalhas(projeto);
+    projeto.trechos[3][3] = caso.digitado;
+    const Verificacao verificacao = VerificaRede(LeEntradaSemAlterar(projeto), ",", &projeto);
+    EXPECT_EQ("", Texto(verificacao.achados)) << caso.digitado;
+    EXPECT_EQ(caso.aviso, Texto(verificacao.avisos)) << caso.digitado;
+  }
+}
+
+// The warnings come under their heading after the findings, and a network
+// with warnings only is still one without problems.
+TEST(Verificacao, AvisosSeguemOsAchadosSemSeremAchados) {
+  const auto primeiras = [](const Rede& rede, std::size_t n) {
+    const Linhas linhas = LinhasVerificacao(VerificaRede(rede, "."));
+    return Texto(Linhas(linhas.begin(), linhas.begin() + static_cast<std::ptrdiff_t>(n)));
+  };
+  const Linhas avisos = {
+      "Valores a conferir (não impedem o cálculo):",
+      "Trecho 6: L = 3 m é menor que um décimo da mediana dos comprimentos (200 m).",
+      "Trecho 7: L = 0 m é menor que um décimo da mediana dos comprimentos (200 m).", ""};
+  Rede rede = DuasMalhas();
+  rede.trechos[6].L = 3;
+  rede.trechos[7].L = 0;
+  Linhas esperadas = {"Nenhum problema encontrado."};
+  esperadas.insert(esperadas.end(), avisos.begin(), avisos.end());
+  EXPECT_EQ(Texto(esperadas), primeiras(rede, esperadas.size()));
+
+  rede.dados.NSS = 5;
+  esperadas = {"Trecho 5: o nó 6 passa do número de nós (5).",
+               "Trecho 7: o nó 6 passa do número de nós (5)."};
+  esperadas.insert(esperadas.end(), avisos.begin(), avisos.end());
+  EXPECT_EQ(Texto(esperadas), primeiras(rede, esperadas.size()));
 }
 
 } // namespace

@@ -41,6 +41,18 @@ TEST_F(FerramentasTest, VerificarListaSemEscreverNaJanela) {
       << servicos.listas[1].second.front().toStdString();
 }
 
+TEST_F(FerramentasTest, VerificarAvisaDoMilharComoDigitado) {
+  c.trechoplan.defineCelula(3, 3, QStringLiteral("2,000"));
+  form.VERIFICAR_Click();
+  ASSERT_EQ(1u, servicos.listas.size());
+  const QStringList& linhas = servicos.listas[0].second;
+  ASSERT_LE(3, linhas.size());
+  EXPECT_EQ(QStringLiteral("Nenhum problema encontrado."), linhas[0]);
+  EXPECT_EQ(QStringLiteral("Valores a conferir (não impedem o cálculo):"), linhas[1]);
+  EXPECT_TRUE(linhas[2].startsWith(QStringLiteral("Trecho 3: L \"2,000\" é lido como 2 m;")))
+      << linhas[2].toStdString();
+}
+
 TEST_F(FerramentasTest, LeituraQueFalhaDaAMensagemDeEntradaDeDados) {
   c.totexto.defineTexto(QStringLiteral("1e400"));
   form.VERIFICAR_Click();
