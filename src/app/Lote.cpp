@@ -33,6 +33,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Set by PedeInterrupcao, from a signal handler, and read by every worker.
+std::atomic<bool> Interrompido = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
+
+bool Continua(int, int) { return !Interrompido.load(std::memory_order_relaxed); }
+
 // What to do with each project: its report (the default), its check, or the
 // network for another program after calculating it.
 enum class Modo { Relatorio, Verificacao, Epanet, Esquema };
@@ -138,10 +144,12 @@ public:
     if (const int aberto = Abre(); aberto != SaidaSucesso)
       return aberto;
     try {
-      korva::Calcula(projeto_, rede_, lei);
+      korva::Calcula(projeto_, rede_, lei, Continua);
     } catch (const FalhaCalculo& falha) {
       Avisa(std::string(MensagemDeFalha(falha)));
       return SaidaFalhaCalculo;
+    } catch (const CalculoInterrompido&) {
+      return SaidaInterrompida;
     }
     const Resultados& r = rede_.resultados;
     if (!r.Convergiu)
@@ -160,6 +168,8 @@ public:
   }
 
   int Grava(const std::string& destino, std::string_view bytes) {
+    if (InterrupcaoPedida())
+      return SaidaInterrompida;
     if (GravaBytes(fs::path(destino), bytes))
       return SaidaSucesso;
     Avisa(Preenche(texto::NaoGravou, {destino}));
@@ -188,6 +198,8 @@ int Relata(const std::string& arquivo, const std::optional<std::string>& destino
   if (const int calculo = trabalho.Calcula(pedido.lei); calculo != SaidaSucesso)
     return calculo;
   if (!destino) {
+    if (InterrupcaoPedida())
+      return SaidaInterrompida;
     saida << trabalho.Relatorio();
     return SaidaSucesso;
   }
@@ -275,8 +287,9 @@ int RelataNaPasta(const Pedido& pedido, std::string_view separador, std::ostream
   auto trabalha = [&] {
     std::ostringstream descartada; // a report always goes to its file here
     for (std::size_t i = proximo++; i < total; i = proximo++)
-      codigos[i] = Relata(pedido.projetos[i], destinos[i], pedido, separador, descartada,
-                          mensagens[i]);
+      codigos[i] = InterrupcaoPedida() ? SaidaInterrompida
+                                       : Relata(pedido.projetos[i], destinos[i], pedido,
+                                                separador, descartada, mensagens[i]);
   };
   std::vector<std::thread> auxiliares;
   for (std::size_t t = 1; t < std::min(Nucleos(), total); ++t)
@@ -294,6 +307,10 @@ int RelataNaPasta(const Pedido& pedido, std::string_view separador, std::ostream
 }
 
 } // namespace
+
+void PedeInterrupcao() { Interrompido.store(true, std::memory_order_relaxed); }
+
+bool InterrupcaoPedida() { return Interrompido.load(std::memory_order_relaxed); }
 
 int MaisGrave(int a, int b) {
   auto gravidade = [](int codigo) {

@@ -292,4 +292,7 @@ inline constexpr std::string_view NaoGravouImagem = "Não foi possível gravar a
 inline constexpr std::string_view FalhaLayout = "o Graphviz não conseguiu dispor a rede";
 inline constexpr std::string_view EsquemaFalhou = "Não foi possível desenhar o esquema da rede: %1.";
 
+// Stopping a long calculation.
+inline constexpr std::string_view LoteInterrompido = "korva-calc: interrompido\n";
+
 } // namespace korva::texto
