@@ -294,5 +294,7 @@ inline constexpr std::string_view EsquemaFalhou = "Não foi possível desenhar o
 
 // Stopping a long calculation.
 inline constexpr std::string_view LoteInterrompido = "korva-calc: interrompido\n";
+inline constexpr std::string_view CalculandoIteracao = "Calculando: iteração %1 de %2";
+inline constexpr std::string_view Cancelar = "Cancelar";
 
 } // namespace korva::texto
