@@ -47,12 +47,15 @@ termina() {
   grep -q 'interrompido' "$pasta/erros" || falha "no word of the interruption"
 }
 
-# One project, interrupted while it balances: nothing written.
-inicia "$pasta/projetos/b_sem_fim.KRV" -o "$pasta/sozinho/b.DAT"
-espera_tratador "$pid"
-sleep 0.2
-termina
-[ -z "$(ls -A "$pasta/sozinho")" ] || falha "left behind: $(ls -A "$pasta/sozinho")"
+# One project, interrupted while it balances, for a report or a picture:
+# nothing written.
+for opcao in -o:DAT --esquema:svg; do
+  inicia "$pasta/projetos/b_sem_fim.KRV" "${opcao%:*}" "$pasta/sozinho/b.${opcao#*:}"
+  espera_tratador "$pid"
+  sleep 0.2
+  termina
+  [ -z "$(ls -A "$pasta/sozinho")" ] || falha "${opcao%:*} left behind: $(ls -A "$pasta/sozinho")"
+done
 
 # Two projects into a folder: the quick one's report stays, byte for byte.
 inicia "$pasta/projetos/a_rapido.KRV" "$pasta/projetos/b_sem_fim.KRV" -o "$pasta/varios"
