@@ -92,6 +92,8 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
         resultados.Convergiu = true;
         break;
       }
+      if (it == ih)
+        break; // IH may be the largest int, which ++it would overflow
     }
   } catch (const FalhaCalculo&) {
     resultados.IT = it;
