@@ -198,7 +198,9 @@ inline constexpr std::string_view UsoLote =
     "\n"
     "Código de saída: 0 sucesso; 1 falha no cálculo; 2 projeto ilegível ou recusado,\n"
     "ou saída que não pôde ser gravada; 3 a verificação achou problemas; 64 argumentos\n"
-    "inválidos. Com vários projetos os demais seguem, e o código é o pior deles.\n";
+    "inválidos. Com vários projetos os demais seguem, e o código é o pior deles.\n"
+    "Ctrl+C interrompe com o código 130: os relatórios já gravados ficam inteiros,\n"
+    "e nenhum fica pela metade.\n";
 inline constexpr std::string_view ArgumentoInvalido = "korva-calc: %1\n";
 inline constexpr std::string_view OpcaoDesconhecida = "opção desconhecida: %1";
 inline constexpr std::string_view FaltaValor = "a opção %1 precisa de um valor";
