@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -55,11 +56,21 @@ void Calculo(benchmark::State& state, Lei lei) {
        [lei](Rede& rede) { ResolveRede(rede, lei); });
 }
 
-// The Hardy Cross iterations alone, on coefficients computed beforehand.
-void Iteracoes(benchmark::State& state, Lei lei) {
+// The Hardy Cross iterations alone, on coefficients computed beforehand;
+// with `continua`, asked before each iteration whether to go on.
+void Iteracoes(benchmark::State& state, Lei lei, const Continuacao& continua = {}) {
   Rede preparada = Rede_(static_cast<int>(state.range(0)));
   CalculaCoeficientes(preparada, lei);
-  Mede(state, preparada, [lei](Rede& rede) { EquilibraAneis(rede, lei); });
+  Mede(state, preparada, [lei, &continua](Rede& rede) { EquilibraAneis(rede, lei, continua); });
+}
+
+// The iterations asked each time whether an interruption came, as the batch
+// command asks: one load of a flag another thread or a signal may set.
+void IteracoesInterrompiveis(benchmark::State& state, Lei lei) {
+  std::atomic<bool> interrompido = false;
+  Iteracoes(state, lei, [&interrompido](int, int) {
+    return !interrompido.load(std::memory_order_relaxed);
+  });
 }
 
 // One Hazen-Williams iteration evaluates |q|^0.85 once per loop entry and
@@ -85,11 +96,19 @@ void HazenWilliams(benchmark::State& state) { Calculo(state, Lei::HazenWilliams)
 void Universal(benchmark::State& state) { Calculo(state, Lei::Universal); }
 void IteracoesHazenWilliams(benchmark::State& state) { Iteracoes(state, Lei::HazenWilliams); }
 void IteracoesUniversal(benchmark::State& state) { Iteracoes(state, Lei::Universal); }
+void IteracoesInterrompiveisHazenWilliams(benchmark::State& state) {
+  IteracoesInterrompiveis(state, Lei::HazenWilliams);
+}
+void IteracoesInterrompiveisUniversal(benchmark::State& state) {
+  IteracoesInterrompiveis(state, Lei::Universal);
+}
 
 BENCHMARK(HazenWilliams)->DenseRange(0, 1);
 BENCHMARK(Universal)->DenseRange(0, 1);
 BENCHMARK(IteracoesHazenWilliams)->DenseRange(0, 1);
 BENCHMARK(IteracoesUniversal)->DenseRange(0, 1);
+BENCHMARK(IteracoesInterrompiveisHazenWilliams)->DenseRange(0, 1);
+BENCHMARK(IteracoesInterrompiveisUniversal)->DenseRange(0, 1);
 BENCHMARK(PisoPow)->DenseRange(0, 1);
 
 } // namespace

@@ -37,6 +37,12 @@ namespace fs = std::filesystem;
 // The name that stands for standard output wherever an output file is named.
 constexpr std::string_view SaidaPadrao = "-";
 
+// Set by PedeInterrupcao, from a signal handler, and read by every worker.
+std::atomic<bool> Interrompido = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
+
+bool Continua(int, int) { return !Interrompido.load(std::memory_order_relaxed); }
+
 // What to do with each project: its report (the default), its check, or the
 // network for another program after calculating it.
 enum class Modo { Relatorio, Verificacao, Epanet, Esquema };
@@ -142,10 +148,12 @@ public:
     if (const int aberto = Abre(); aberto != SaidaSucesso)
       return aberto;
     try {
-      korva::Calcula(projeto_, rede_, lei);
+      korva::Calcula(projeto_, rede_, lei, Continua);
     } catch (const FalhaCalculo& falha) {
       Avisa(std::string(MensagemDeFalha(falha)));
       return SaidaFalhaCalculo;
+    } catch (const CalculoInterrompido&) {
+      return SaidaInterrompida;
     }
     const Resultados& r = rede_.resultados;
     if (!r.Convergiu)
@@ -165,6 +173,8 @@ public:
 
   // To the file, or to `saida` for "-"; a failing `saida` is told once, at the end.
   int Grava(const std::string& destino, std::string_view bytes, std::ostream& saida) {
+    if (InterrupcaoPedida())
+      return SaidaInterrompida;
     if (destino == SaidaPadrao) {
       saida << bytes;
       return SaidaSucesso;
@@ -273,8 +283,9 @@ int RelataNaPasta(const Pedido& pedido, const std::vector<std::string>& destinos
   auto trabalha = [&] {
     std::ostringstream descartada; // a report always goes to its file here
     for (std::size_t i = proximo++; i < total; i = proximo++)
-      codigos[i] = Relata(pedido.projetos[i], destinos[i], pedido, separador, descartada,
-                          mensagens[i]);
+      codigos[i] = InterrupcaoPedida() ? SaidaInterrompida
+                                       : Relata(pedido.projetos[i], destinos[i], pedido,
+                                                separador, descartada, mensagens[i]);
   };
   std::vector<std::thread> auxiliares;
   for (std::size_t t = 1; t < std::min(Nucleos(), total); ++t)
@@ -379,6 +390,10 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
 }
 
 } // namespace
+
+void PedeInterrupcao() { Interrompido.store(true, std::memory_order_relaxed); }
+
+bool InterrupcaoPedida() { return Interrompido.load(std::memory_order_relaxed); }
 
 int MaisGrave(int a, int b) {
   auto gravidade = [](int codigo) {

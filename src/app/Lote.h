@@ -22,6 +22,13 @@ inline constexpr int SaidaInterrompida = 130;
 // The more serious of two exit statuses.
 int MaisGrave(int a, int b);
 
+// Asks the run under way to stop: a calculation at its next iteration, the
+// run before its next project and before each write, with SaidaInterrompida.
+// A report being written is finished; none is left half written. Safe to
+// call from a signal handler.
+void PedeInterrupcao();
+bool InterrupcaoPedida();
+
 // Runs the command on its arguments (without the program's name); reports
 // go to `saida` unless -o names a file or folder ("-" names `saida`),
 // messages to `erros`. `saida` is flushed at the end: when a write or the

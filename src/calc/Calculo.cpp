@@ -125,9 +125,9 @@ Rede LeEntradaSemAlterar(const Projeto& projeto) {
   return rede;
 }
 
-std::string Calcula(Projeto& projeto, Rede& rede, Lei lei) {
+std::string Calcula(Projeto& projeto, Rede& rede, Lei lei, const Continuacao& continua) {
   LeEntrada(projeto, rede);
-  ResolveRede(rede, lei);
+  ResolveRede(rede, lei, continua);
   rede.resultados.Formulacao = lei;
   rede.resultados.CALCULADO = true;
 

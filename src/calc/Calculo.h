@@ -2,6 +2,7 @@
 // solves the network and returns the results heading.
 #pragma once
 
+#include "calc/Interrupcao.h"
 #include "model/Lei.h"
 #include "model/Projeto.h"
 #include "model/Rede.h"
@@ -26,8 +27,8 @@ Rede LeEntradaSemAlterar(const Projeto& projeto);
 // Reads the project, solves the network, records the law in Formulacao and
 // sets CALCULADO, and returns the results heading. Throws FalhaCalculo on any
 // failure; the model keeps the state reached, Formulacao and CALCULADO their
-// values.
-std::string Calcula(Projeto& projeto, Rede& rede, Lei lei);
+// values. Throws CalculoInterrompido when `continua` stops the balancing.
+std::string Calcula(Projeto& projeto, Rede& rede, Lei lei, const Continuacao& continua = {});
 
 // The message a failed calculation shows the user.
 std::string_view MensagemDeFalha(const FalhaCalculo& falha);

@@ -44,7 +44,8 @@ Malha LeMalha(const Rede& rede, int llops) {
 }
 
 template <class Perda>
-void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double TPC) {
+void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double TPC,
+           const Continuacao& continua) {
   std::array<double, MaxTrechos + 1> Q{};
   std::array<double, MaxTrechos + 1> R{};
   for (const Entrada& entrada : malha.entradas) {
@@ -64,6 +65,8 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
   int it = 1;
   try {
     for (; it <= ih; ++it) {
+      if (continua && !continua(it, ih))
+        throw CalculoInterrompido();
       int convergidos = 0;
       for (int k = 0; k < llops; ++k) {
         const Entrada* primeira = malha.entradas.data() + malha.inicio[k];
@@ -89,6 +92,8 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
         resultados.Convergiu = true;
         break;
       }
+      if (it == ih)
+        break; // IH may be the largest int, which ++it would overflow
     }
   } catch (const FalhaCalculo&) {
     resultados.IT = it;
@@ -100,7 +105,7 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
 
 } // namespace
 
-void EquilibraAneis(Rede& rede, Lei lei) {
+void EquilibraAneis(Rede& rede, Lei lei, const Continuacao& continua) {
   const DadosProblema& dados = rede.dados;
   const int ih = NumeroInteiro(dados.IH);
   const int llops = NumeroInteiro(dados.LLOPS);
@@ -110,7 +115,7 @@ void EquilibraAneis(Rede& rede, Lei lei) {
   // them can fail.
   const Malha malha = ih > 0 ? LeMalha(rede, llops) : Malha{};
   ComPerda(lei, [&](auto perda) {
-    Itera<decltype(perda)>(rede, malha, llops, ih, T, TPC);
+    Itera<decltype(perda)>(rede, malha, llops, ih, T, TPC, continua);
   });
 }
 

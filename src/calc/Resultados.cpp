@@ -71,10 +71,10 @@ void CalculaResultados(Rede& rede, Lei lei) {
   CalculaCustos(rede, nrs);
 }
 
-void ResolveRede(Rede& rede, Lei lei) {
+void ResolveRede(Rede& rede, Lei lei, const Continuacao& continua) {
   PreparaPressoes(rede);
   CalculaCoeficientes(rede, lei);
-  EquilibraAneis(rede, lei);
+  EquilibraAneis(rede, lei, continua);
   CalculaResultados(rede, lei);
 }
 

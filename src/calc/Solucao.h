@@ -2,6 +2,7 @@
 // coefficients, Hardy Cross balancing of the loops, and the results pass.
 #pragma once
 
+#include "calc/Interrupcao.h"
 #include "model/Lei.h"
 #include "model/Rede.h"
 
@@ -15,14 +16,16 @@ void PreparaPressoes(Rede& rede);
 void CalculaCoeficientes(Rede& rede, Lei lei);
 
 // Hardy Cross iterations until every loop meets a tolerance in the same
-// iteration or IH iterations have run; sets IT and Convergiu.
-void EquilibraAneis(Rede& rede, Lei lei);
+// iteration or IH iterations have run; sets IT and Convergiu. Asks
+// `continua` before each iteration and throws CalculoInterrompido when it
+// says stop.
+void EquilibraAneis(Rede& rede, Lei lei, const Continuacao& continua = {});
 
 // Head losses, pressures propagated from NN, velocities, flows back in L/s,
 // piezometric heads, costs and running totals (lengths included).
 void CalculaResultados(Rede& rede, Lei lei);
 
 // The whole solution in order: the four steps above.
-void ResolveRede(Rede& rede, Lei lei);
+void ResolveRede(Rede& rede, Lei lei, const Continuacao& continua = {});
 
 } // namespace korva

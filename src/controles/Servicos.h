@@ -46,6 +46,14 @@ public:
   virtual QString Erro() const = 0;
 };
 
+// Follows one calculation for the user: asked before each iteration, with
+// the iteration and IH, whether to go on; false once the user cancelled.
+class Acompanhamento {
+public:
+  virtual ~Acompanhamento() = default;
+  virtual bool Continua(int iteracao, int total) = 0;
+};
+
 class Servicos {
 public:
   virtual ~Servicos() = default;
@@ -93,6 +101,11 @@ public:
   virtual void MostraEsquema(const std::string& svg) = 0;
   virtual bool EsquemaAberto() const = 0;
   virtual void AtualizaEsquema(const std::string& svg) = 0;
+
+  // Follows a calculation about to run: a window with its progress and
+  // "Cancelar" once it has run about a second, gone when the result is
+  // destroyed.
+  virtual std::unique_ptr<Acompanhamento> AcompanhaCalculo() = 0;
 
   // Runs `acao` once the reaction now running has returned: a form that asks
   // to be destroyed and loaded again must not be destroyed inside its own event.

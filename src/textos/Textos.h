@@ -201,7 +201,9 @@ inline constexpr std::string_view UsoLote =
     "\n"
     "Código de saída: 0 sucesso; 1 falha no cálculo; 2 projeto ilegível ou recusado,\n"
     "ou saída que não pôde ser gravada; 3 a verificação achou problemas; 64 argumentos\n"
-    "inválidos. Com vários projetos os demais seguem, e o código é o pior deles.\n";
+    "inválidos. Com vários projetos os demais seguem, e o código é o pior deles.\n"
+    "Ctrl+C interrompe com o código 130: os relatórios já gravados ficam inteiros,\n"
+    "e nenhum fica pela metade.\n";
 inline constexpr std::string_view ArgumentoInvalido = "korva-calc: %1\n";
 inline constexpr std::string_view OpcaoDesconhecida = "opção desconhecida: %1";
 inline constexpr std::string_view FaltaValor = "a opção %1 precisa de um valor";
@@ -318,5 +320,10 @@ inline constexpr std::string_view EpanetAtritoInicial =
     "Fórmula universal: o KORVA calcula o atrito de cada trecho com a vazão inicial";
 inline constexpr std::string_view EpanetVazoesDiferem =
     "e não o atualiza; por isso as vazões do EPANET (Darcy-Weisbach) diferem.";
+
+// Stopping a long calculation.
+inline constexpr std::string_view LoteInterrompido = "korva-calc: interrompido\n";
+inline constexpr std::string_view CalculandoIteracao = "Calculando: iteração %1 de %2";
+inline constexpr std::string_view Cancelar = "Cancelar";
 
 } // namespace korva::texto

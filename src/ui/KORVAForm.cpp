@@ -43,6 +43,28 @@ int ContagemAneis(const ControlesKORVA& c) {
   return ContagemLimitada(Utf8(c.llopstexto.texto()), MaxAneis);
 }
 
+// Calculates on a copy of the model, followed by the progress window: the
+// heading, the model then holding the calculation; nothing when the user
+// cancelled, the model then untouched. A failure reaches the model as it
+// left it and goes on to the caller.
+std::optional<std::string> CalculaAcompanhado(Projeto& projeto, Rede& rede, Lei lei,
+                                              Servicos& servicos) {
+  Rede calculada = rede;
+  try {
+    const std::unique_ptr<Acompanhamento> acompanhamento = servicos.AcompanhaCalculo();
+    std::string cabecalho = Calcula(projeto, calculada, lei, [&](int iteracao, int total) {
+      return acompanhamento->Continua(iteracao, total);
+    });
+    rede = std::move(calculada);
+    return cabecalho;
+  } catch (const CalculoInterrompido&) {
+    return std::nullopt;
+  } catch (const FalhaCalculo&) {
+    rede = std::move(calculada);
+    throw;
+  }
+}
+
 } // namespace
 
 KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono dono)
@@ -246,11 +268,15 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   const Lei lei = indice == 1 ? Lei::HazenWilliams : Lei::Universal;
   Rede& rede = estado_.rede;
   // The reading corrects decimal commas in the texts it reads; the window
-  // shows them corrected, whether the calculation then succeeds or not.
+  // shows them corrected, whether the calculation then succeeds or not, but
+  // not after a cancel, which leaves the window as it was.
   Projeto projeto = ColetaProjeto(controles);
   QString cabecalho;
   try {
-    cabecalho = QTexto(Calcula(projeto, rede, lei));
+    const std::optional<std::string> calculado = CalculaAcompanhado(projeto, rede, lei, servicos_);
+    if (!calculado)
+      return;
+    cabecalho = QTexto(*calculado);
   } catch (const FalhaCalculo& falha) {
     MostraAlteracoes(projeto, controles);
     servicos_.Avisa(QTexto(texto::EntradaDados), QTexto(MensagemDeFalha(falha)));

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace korva {
 namespace {
@@ -240,6 +242,67 @@ TEST(Equilibrio, FalhaNumaIteracaoDeixaAsCorrecoesFeitasAteEla) {
   ASSERT_EQ(2, duasIteracoes.resultados.IT);
   for (int i = 1; i <= 7; ++i)
     EXPECT_EQ(duasIteracoes.trechos[i].Q, rede.trechos[i].Q) << "trecho " << i;
+}
+
+TEST(Interrupcao, PerguntaAntesDeCadaIteracaoSemMudarOResultado) {
+  for (Lei lei : {Lei::HazenWilliams, Lei::Universal}) {
+    Rede livre = DuasMalhas();
+    Rede acompanhada = DuasMalhas();
+    std::vector<std::pair<int, int>> perguntas;
+    ResolveRede(livre, lei);
+    ResolveRede(acompanhada, lei, [&](int iteracao, int total) {
+      perguntas.emplace_back(iteracao, total);
+      return true;
+    });
+    ASSERT_EQ(10, acompanhada.resultados.IT);
+    ASSERT_EQ(10u, perguntas.size());
+    for (int it = 1; it <= 10; ++it)
+      EXPECT_EQ(std::make_pair(it, 100), perguntas[static_cast<std::size_t>(it - 1)]);
+    EXPECT_EQ(livre.resultados.Convergiu, acompanhada.resultados.Convergiu);
+    for (int i = 1; i <= 7; ++i) {
+      EXPECT_EQ(livre.trechos[i].Q, acompanhada.trechos[i].Q) << "trecho " << i;
+      EXPECT_EQ(livre.trechos[i].HF, acompanhada.trechos[i].HF) << "trecho " << i;
+    }
+    for (int no = 1; no <= 6; ++no)
+      EXPECT_EQ(livre.juncoes[no].PRESSAO, acompanhada.juncoes[no].PRESSAO) << "nó " << no;
+  }
+}
+
+TEST(Interrupcao, ParaNaIteracaoPedida) {
+  struct Caso {
+    const char* nome;
+    double ih;
+    bool converge;
+    int paraEm; // the iteration the hook refuses; 0: none
+    int perguntas;
+    bool interrompido;
+  };
+  const Caso casos[] = {
+      {"IH enorme sem convergir para onde pedido", 2147483647, false, 1000, 1000, true},
+      {"recusa a primeira: nenhuma iteração", 50, true, 1, 1, true},
+      {"convergiu antes de ser recusado", 50, true, 11, 10, false},
+      {"IH zero: nada a perguntar", 0, true, 1, 0, false},
+  };
+  for (const Caso& caso : casos) {
+    Rede rede = DuasMalhas();
+    rede.dados.IH = caso.ih;
+    if (!caso.converge) {
+      rede.dados.T = -1.0;
+      rede.dados.TPC = -1.0;
+    }
+    int perguntas = 0;
+    bool interrompido = false;
+    try {
+      ResolveRede(rede, Lei::HazenWilliams, [&](int iteracao, int) {
+        ++perguntas;
+        return iteracao != caso.paraEm;
+      });
+    } catch (const CalculoInterrompido&) {
+      interrompido = true;
+    }
+    EXPECT_EQ(caso.interrompido, interrompido) << caso.nome;
+    EXPECT_EQ(caso.perguntas, perguntas) << caso.nome;
+  }
 }
 
 } // namespace

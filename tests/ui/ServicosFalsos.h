@@ -62,6 +62,22 @@ private:
   bool falha_;
 };
 
+// Records every question of a calculation and answers as the user would
+// who cancels at iteration `cancelaEm` (0: never).
+class AcompanhamentoFalso : public Acompanhamento {
+public:
+  AcompanhamentoFalso(std::vector<std::pair<int, int>>& perguntas, int cancelaEm)
+      : perguntas_(perguntas), cancelaEm_(cancelaEm) {}
+  bool Continua(int iteracao, int total) override {
+    perguntas_.emplace_back(iteracao, total);
+    return iteracao != cancelaEm_;
+  }
+
+private:
+  std::vector<std::pair<int, int>>& perguntas_;
+  int cancelaEm_;
+};
+
 class ServicosFalsos : public Servicos {
 public:
   struct Aviso {
@@ -119,6 +135,10 @@ public:
     if (esquemaAberto)
       esquemasAtualizados.push_back(QString::fromStdString(svg));
   }
+  std::unique_ptr<Acompanhamento> AcompanhaCalculo() override {
+    ++calculosAcompanhados;
+    return std::make_unique<AcompanhamentoFalso>(iteracoesAcompanhadas, cancelaNaIteracao);
+  }
   void AposReacao(std::function<void()> acao) override { pendentes.push_back(std::move(acao)); }
   // Runs what waited for the reaction to return, as the event loop would.
   void TerminaReacao() {
@@ -157,6 +177,9 @@ public:
   QChar separador = u'.';
   bool haImpressora = true;
   bool falhaImpressao = false;
+  int calculosAcompanhados = 0;
+  std::vector<std::pair<int, int>> iteracoesAcompanhadas; // (iteration, IH) of every question
+  int cancelaNaIteracao = 0; // the user cancels there; 0: never
 
 private:
   std::optional<QString> ProximoArquivo() {

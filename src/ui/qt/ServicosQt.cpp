@@ -3,6 +3,7 @@
 #include "ui/qt/ServicosQt.h"
 
 #include "ui/Gravacao.h"
+#include "ui/qt/AcompanhamentoQt.h"
 #include "ui/qt/Guarda.h"
 #include "ui/qt/ImagemEsquema.h"
 #include "ui/qt/ImpressaoQt.h"
@@ -148,6 +149,10 @@ void ServicosQt::SalvarImagem_Click() {
   const std::optional<QString> caminho = EscolheOndeGravarImagem(*this);
   if (caminho && !esquema_->SalvaImagem(*caminho))
     Avisa(QTexto(texto::EsquemaRede), QTexto(texto::NaoGravouImagem).arg(*caminho));
+}
+
+std::unique_ptr<Acompanhamento> ServicosQt::AcompanhaCalculo() {
+  return std::make_unique<AcompanhamentoQt>();
 }
 
 void ServicosQt::AposReacao(std::function<void()> acao) {

@@ -29,6 +29,7 @@ public:
   void MostraEsquema(const std::string& svg) override;
   bool EsquemaAberto() const override;
   void AtualizaEsquema(const std::string& svg) override;
+  std::unique_ptr<Acompanhamento> AcompanhaCalculo() override;
   void AposReacao(std::function<void()> acao) override;
   void CriaJanela(ConjuntoControles& controles) override;
   bool HaImpressora() override;
