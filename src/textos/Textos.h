@@ -292,4 +292,7 @@ inline constexpr std::string_view NaoGravouImagem = "Não foi possível gravar a
 inline constexpr std::string_view FalhaLayout = "o Graphviz não conseguiu dispor a rede";
 inline constexpr std::string_view EsquemaFalhou = "Não foi possível desenhar o esquema da rede: %1.";
 
+// Leaving a project whose changes are not saved; the state of the results shown.
+inline constexpr std::string_view ProjetoAlterado = "O projeto foi alterado. Salvar as alterações?";
+
 } // namespace korva::texto

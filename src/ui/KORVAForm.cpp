@@ -96,13 +96,35 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.VERIFICAR, &ItemMenu::clique, [this] { VERIFICAR_Click(); });
   QObject::connect(&c.EXPORTAR, &ItemMenu::clique, [this] { EXPORTAR_Click(); });
   QObject::connect(&c.ESQUEMA, &ItemMenu::clique, [this] { ESQUEMA_Click(); });
-  QObject::connect(&c.janela(), &Janela::fechamentoPedido, [this] {
-    Form_Unload();
-    if (dono_.termina)
-      dono_.termina();
-  });
+  QObject::connect(&c.janela(), &Janela::fechamentoPedido, [this] { Fecha(); });
+  for (Controle* controle : c.controles())
+    VigiaAlteracoes(*controle);
 
   servicos_.CriaJanela(c);
+}
+
+void KORVAForm::VigiaAlteracoes(Controle& controle) {
+  if (auto* caixa = qobject_cast<Caixa*>(&controle))
+    QObject::connect(caixa, &Caixa::textoMudou, [this] { Alterado = true; });
+  else if (auto* grade = qobject_cast<Grade*>(&controle))
+    // Headings and row numbers are the window's own, written by the count rules.
+    QObject::connect(grade, &Grade::celulaMudou, [this](int linha, int coluna) {
+      Alterado = Alterado || (linha > 0 && coluna > 0);
+    });
+}
+
+bool KORVAForm::PodeDeixar(const QString& pergunta) {
+  if (!Alterado)
+    return true;
+  switch (servicos_.PerguntaComCancelar(QTexto(texto::Programa), pergunta)) {
+  case Servicos::Resposta::Sim:
+    return Salva();
+  case Servicos::Resposta::Nao:
+    return true;
+  case Servicos::Resposta::Cancelar:
+    break;
+  }
+  return false;
 }
 
 void KORVAForm::CriaPainel() {
@@ -113,6 +135,8 @@ void KORVAForm::CriaPainel() {
   QObject::connect(&anel, &Grade::teclaDigitada, [this](int codigo) { anelplan_KeyPress(codigo); });
   QObject::connect(&anel, &Grade::copiaPedida, [this] { anelplan_Copia(); });
   QObject::connect(&anel, &Grade::colagemPedida, [this] { anelplan_Cola(); });
+  VigiaAlteracoes(nrt);
+  VigiaAlteracoes(anel);
 }
 
 void KORVAForm::MostraPainel(int k) {
@@ -274,13 +298,8 @@ void KORVAForm::FORMULACAO_Click(int indice) {
 }
 
 void KORVAForm::NOVO_Click() {
-  const ControlesKORVA& c = controles;
-  const bool pergunta = !c.llopstexto.texto().isEmpty() || !c.ntretexto.texto().isEmpty() ||
-                        !c.nsstexto.texto().isEmpty() || estado_.ArquivoAtual != ArquivoPadrao;
   // Data the user asked to save are never discarded: no save, no "Novo".
-  if (pergunta && servicos_.Pergunta(QTexto(texto::Programa),
-                                     QTexto(texto::QuerSalvar) + estado_.ArquivoAtual + u'?') &&
-      !Salva())
+  if (!PodeDeixar(QTexto(texto::QuerSalvar) + estado_.ArquivoAtual + u'?'))
     return;
   Form_Unload();
   if (dono_.recarrega)
@@ -288,6 +307,8 @@ void KORVAForm::NOVO_Click() {
 }
 
 void KORVAForm::ABRIR_Click() {
+  if (!PodeDeixar(QTexto(texto::ProjetoAlterado)))
+    return;
   const std::optional<QString> caminho =
       servicos_.EscolheArquivoParaAbrir(QTexto(texto::AbrirArquivo), FiltroProjetos());
   if (caminho)
@@ -307,6 +328,7 @@ bool KORVAForm::Abre(const QString& caminho) {
   }
   MostraProjeto(projeto, controles);
   DefineArquivoAtual(caminho);
+  Alterado = false;
   return true;
 }
 
@@ -334,8 +356,11 @@ bool KORVAForm::SalvaComo() {
 bool KORVAForm::Grava(const QString& caminho) {
   Projeto projeto = ColetaProjeto(controles);
   const bool gravado = GravaArquivoProjeto(Caminho(caminho), projeto, estado_.rede);
-  // The normalised texts are shown whether or not the file could be written.
+  // The normalised texts are shown whether or not the file could be written;
+  // they change nothing the file does not hold.
+  const bool alterado = Alterado;
   MostraAlteracoes(projeto, controles);
+  Alterado = alterado && !gravado;
   if (gravado)
     return true;
   servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(caminho));
@@ -410,6 +435,15 @@ void KORVAForm::ESQUEMA_Click() {
 }
 
 void KORVAForm::SAIR_Click() {
+  if (PodeDeixar(QTexto(texto::ProjetoAlterado)) && dono_.termina)
+    dono_.termina();
+}
+
+// The close box: the results window closes with the main one, and the program ends.
+void KORVAForm::Fecha() {
+  if (!PodeDeixar(QTexto(texto::ProjetoAlterado)))
+    return;
+  Form_Unload();
   if (dono_.termina)
     dono_.termina();
 }

@@ -35,6 +35,8 @@ public:
   int PaineisCriados = 1;  // the highest loop number with a panel
   bool TrechoClicado = false;
   bool CotaClicada = false;
+  // A field, cell or count changed since the window was loaded, opened or saved.
+  bool Alterado = false;
 
   void ntretexto_Change();
   void nsstexto_Change();
@@ -86,6 +88,12 @@ public:
 
 private:
   void CriaPainel();
+  // Every change of a text box or of a grid's data cell marks the project changed.
+  void VigiaAlteracoes(Controle& controle);
+  // Whether the project shown may be left: unchanged, saved now, or its
+  // changes declined; false when the user cancelled or the save did not happen.
+  bool PodeDeixar(const QString& pergunta);
+  void Fecha();
   void MostraPainel(int k);
   void EscondePainel(int k);
   void Copia(const Grade& grade);

@@ -13,6 +13,7 @@ class ServicosQt : public Servicos {
 public:
   void Avisa(const QString& titulo, const QString& texto) override;
   bool Pergunta(const QString& titulo, const QString& texto) override;
+  Resposta PerguntaComCancelar(const QString& titulo, const QString& texto) override;
   std::optional<QString> EscolheArquivoParaAbrir(const QString& titulo,
                                                  const FiltroArquivos& filtro) override;
   std::optional<QString> EscolheArquivoParaSalvar(const QString& titulo,

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +144,35 @@ TEST_F(PontaAPontaTest, DadoInvalidoMostraAMensagemDeEntradaDeDados) {
             texto);
   EXPECT_EQ(nullptr, form.resultados());
   EXPECT_EQ(nullptr, JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)")));
+}
+
+TEST_F(PontaAPontaTest, FecharAJanelaAlteradaPerguntaSimNaoCancelar) {
+  ASSERT_NE(nullptr, principal);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+  Digita(form.controles.ihtexto, QStringLiteral("50"));
+  QString texto;
+  QMessageBox::StandardButtons botoes;
+  QAbstractButton* padrao = nullptr;
+  QAbstractButton* sim = nullptr;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      texto = caixa->text();
+      botoes = caixa->standardButtons();
+      padrao = caixa->defaultButton();
+      sim = caixa->button(QMessageBox::Yes);
+      QTest::keyClick(caixa, Qt::Key_Escape);
+    }
+  });
+  vigia.start(10);
+  principal->close();
+  vigia.stop();
+  EXPECT_EQ(QStringLiteral("O projeto foi alterado. Salvar as alterações?"), texto);
+  EXPECT_EQ(QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
+            botoes);
+  EXPECT_EQ(sim, padrao);
+  EXPECT_TRUE(principal->isVisible()) << "Escape cancels the closing";
+  EXPECT_EQ(QStringLiteral("50"), form.controles.ihtexto.texto());
 }
 
 } // namespace
