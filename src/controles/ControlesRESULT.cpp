@@ -1,9 +1,18 @@
-// The results window's layout table.
+// The results window's layout table, and the status area that pushes the
+// tables down rather than covering them.
 #include "controles/ControlesRESULT.h"
 
 #include "controles/TextoQt.h"
 
 namespace korva {
+namespace {
+
+constexpr int TopoSituacao = 1260;   // twips, under the two-line heading
+constexpr int AlturaLinha = 240;     // one line of the status text
+constexpr int AlturaBotao = 372;
+constexpr int Espaco = 120;          // between the area and the tables
+
+} // namespace
 
 ControlesRESULT::ControlesRESULT()
     : ConjuntoControles(QStringLiteral("RESULTForm"), QTexto(texto::Resultados), {876, 1524, 7644, 6348}),
@@ -14,11 +23,37 @@ ControlesRESULT::ControlesRESULT()
       vavelplan(QStringLiteral("vavelplan"), {480, 1800, 3972, 2892}, 1, nullptr, 2, 4),
       custoLabel(QStringLiteral("custoLabel"), QString(), {600, 5640, 3972, 492}, 4),
       compritotLabel(QStringLiteral("compritotLabel"), QString(), {600, 5040, 3852, 372}, 3),
-      tipoformuLabel(QStringLiteral("tipoformuLabel"), QString(), {600, 360, 6612, 852}, 0) {
+      tipoformuLabel(QStringLiteral("tipoformuLabel"), QString(), {600, 360, 6612, 852}, 0),
+      situacaoLabel(QStringLiteral("situacaoLabel"), QString(), {600, TopoSituacao, 6612, 0}, 0),
+      verificacaobotao(QStringLiteral("verificacaobotao"), QTexto(texto::VerVerificacao),
+                       {600, TopoSituacao, 1812, AlturaBotao}, 8) {
   for (Controle* controle : std::initializer_list<Controle*>{
            &salvresp, &imprimibotao, &fecharbotao, &pressaoplan, &vavelplan, &custoLabel,
-           &compritotLabel, &tipoformuLabel})
+           &compritotLabel, &tipoformuLabel, &situacaoLabel, &verificacaobotao})
     registra(*controle);
+  for (Controle* controle : std::initializer_list<Controle*>{
+           &salvresp, &imprimibotao, &fecharbotao, &pressaoplan, &vavelplan, &custoLabel,
+           &compritotLabel})
+    abaixo_.emplace_back(controle, controle->geometria());
+  situacaoLabel.defineVisivel(false);
+  verificacaobotao.defineVisivel(false);
+}
+
+void ControlesRESULT::defineSituacao(const QStringList& linhas, bool comVerificacao) {
+  const int alturaTexto = static_cast<int>(linhas.size()) * AlturaLinha;
+  situacaoLabel.defineLegenda(linhas.join(u'\n'));
+  situacaoLabel.defineGeometria({600, TopoSituacao, 6612, alturaTexto});
+  situacaoLabel.defineVisivel(!linhas.isEmpty());
+  verificacaobotao.defineGeometria({600, TopoSituacao + alturaTexto, 1812, AlturaBotao});
+  verificacaobotao.defineVisivel(comVerificacao);
+
+  const int altura = alturaTexto + (comVerificacao ? AlturaBotao : 0);
+  const int desvio = altura > 0 ? altura + Espaco : 0;
+  for (auto& [controle, lugar] : abaixo_) {
+    Geometria movido = lugar;
+    movido.topo += desvio;
+    controle->defineGeometria(movido);
+  }
 }
 
 } // namespace korva

@@ -98,6 +98,8 @@ public:
   virtual void MostraEsquema(const std::string& svg) = 0;
   virtual bool EsquemaAberto() const = 0;
   virtual void AtualizaEsquema(const std::string& svg) = 0;
+  // Closes the picture's window, if it is open.
+  virtual void FechaEsquema() = 0;
 
   // Runs `acao` once the reaction now running has returned: a form that asks
   // to be destroyed and loaded again must not be destroyed inside its own event.

@@ -268,39 +268,60 @@ void KORVAForm::Cola(Grade& grade) {
 
 void KORVAForm::FORMULACAO_Click(int indice) {
   const Lei lei = indice == 1 ? Lei::HazenWilliams : Lei::Universal;
-  Rede& rede = estado_.rede;
   // The reading corrects decimal commas in the texts it reads; the window
   // shows them corrected, whether the calculation then succeeds or not.
   Projeto projeto = ColetaProjeto(controles);
+  const Projeto digitado = projeto;
   QString cabecalho;
   try {
-    cabecalho = QTexto(Calcula(projeto, rede, lei));
+    cabecalho = QTexto(Calcula(projeto, estado_.rede, lei));
   } catch (const FalhaCalculo& falha) {
     MostraAlteracoes(projeto, controles);
+    // The results shown stay those of the calculation before, and say so.
+    estado_.ultimoFalhou = true;
+    if (resultados_)
+      resultados_->MostraSituacao();
+    AtualizaEsquemaAberto();
     servicos_.Avisa(QTexto(texto::EntradaDados), QTexto(MensagemDeFalha(falha)));
     return;
   }
   MostraAlteracoes(projeto, controles);
+  // The same reading succeeded inside the calculation, so this one cannot fail.
+  estado_.calculo = CalculoConcluido{
+      std::move(projeto), estado_.rede, lei,
+      VerificaRede(LeEntradaSemAlterar(digitado), servicos_.Separador())};
+  estado_.ultimoFalhou = false;
 
   if (resultados_)
     resultados_->PreencheResultados();
   else
-    resultados_ = std::make_unique<RESULTForm>(rede, controles, servicos_,
-                                               [this] { resultados_.reset(); });
+    resultados_ = std::make_unique<RESULTForm>(estado_, servicos_, [this] { resultados_.reset(); });
   resultados_->controles.tipoformuLabel.defineLegenda(cabecalho);
 
   servicos_.PonteiroOcupado(true);
   resultados_->controles.janela().mostra();
   servicos_.PonteiroOcupado(false);
+  AtualizaEsquemaAberto();
+}
+
+void KORVAForm::AtualizaEsquemaAberto() {
   if (servicos_.EsquemaAberto())
     if (const std::optional<std::string> svg = DesenhaEsquema())
       servicos_.AtualizaEsquema(*svg);
+}
+
+void KORVAForm::EsqueceCalculo() {
+  resultados_.reset();
+  servicos_.FechaEsquema();
+  estado_.calculo.reset();
+  estado_.ultimoFalhou = false;
 }
 
 void KORVAForm::NOVO_Click() {
   // Data the user asked to save are never discarded: no save, no "Novo".
   if (!PodeDeixar(QTexto(texto::QuerSalvar) + estado_.ArquivoAtual + u'?'))
     return;
+  EsqueceCalculo();
   Form_Unload();
   if (dono_.recarrega)
     dono_.recarrega();
@@ -326,6 +347,7 @@ bool KORVAForm::Abre(const QString& caminho) {
                     QTexto(texto::NaoAbriu).arg(caminho, QTexto(*motivo)));
     return false;
   }
+  EsqueceCalculo();
   MostraProjeto(projeto, controles);
   DefineArquivoAtual(caminho);
   Alterado = false;
@@ -372,8 +394,14 @@ void KORVAForm::DefineArquivoAtual(const QString& caminho) {
   controles.janela().defineLegenda(QTexto(texto::LegendaArquivo).arg(caminho));
 }
 
+// The results part only of the calculation whose input the window holds now;
+// otherwise the data part, as before any calculation.
 void KORVAForm::IMPRIMIR_Click() {
-  ImprimeRelatorio(estado_.rede, ColetaProjeto(controles), servicos_);
+  const Projeto projeto = ColetaProjeto(controles);
+  const bool doCalculo = estado_.calculo && estado_.calculo->projeto == projeto;
+  Rede rede = doCalculo ? estado_.calculo->rede : estado_.rede;
+  rede.resultados.CALCULADO = doCalculo;
+  ImprimeRelatorio(rede, projeto, servicos_);
 }
 
 std::optional<Rede> KORVAForm::LeSemAlterar() {
@@ -417,12 +445,15 @@ void KORVAForm::EXPORTAR_Click() {
 
 std::optional<std::string> KORVAForm::DesenhaEsquema() {
   const std::string separador = servicos_.Separador();
-  const Rede& rede = estado_.rede;
   std::optional<Rede> lida;
-  if (!rede.resultados.CALCULADO && !(lida = LeSemAlterar()))
+  if (!estado_.calculo && !(lida = LeSemAlterar()))
     return std::nullopt;
+  Esquema esquema = lida ? MontaEsquema(*lida, false, separador)
+                         : MontaEsquema(estado_.calculo->rede, true, separador);
+  if (estado_.calculo && estado_.ultimoFalhou)
+    esquema.nota = texto::UltimoCalculoFalhou;
   try {
-    return EsquemaSvg(lida ? MontaEsquema(*lida, false, separador) : MontaEsquema(rede, true, separador));
+    return EsquemaSvg(esquema);
   } catch (const std::runtime_error& falha) {
     servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::EsquemaFalhou).arg(QString::fromUtf8(falha.what())));
     return std::nullopt;

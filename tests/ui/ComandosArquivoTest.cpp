@@ -219,6 +219,47 @@ TEST_F(ComandosArquivoTest, NovoRecarregaAJanelaSemTocarNoModelo) {
   EXPECT_EQ(vazao, estado.rede.trechos[1].Q);
 }
 
+TEST_F(ComandosArquivoTest, AbrirENovoFechamOsResultadosEOEsquemaDaRedeAnterior) {
+  const QString caminho = SalvaRede("rede.KRV");
+  Form().NOVO_Click();
+  servicos.TerminaReacao();
+  using Comando = std::function<void()>;
+  const std::pair<const char*, Comando> comandos[] = {
+      {"Abrir",
+       [&] {
+         servicos.arquivos.push_back(caminho);
+         Form().ABRIR_Click();
+       }},
+      {"Novo",
+       [&] {
+         Form().NOVO_Click();
+         servicos.TerminaReacao();
+       }},
+  };
+  for (const auto& [nome, comando] : comandos) {
+    teste::DigitaDuasMalhas(C());
+    Form().FORMULACAO_Click(1);
+    Form().ESQUEMA_Click();
+    ASSERT_NE(nullptr, Form().resultados()) << nome;
+    ASSERT_TRUE(servicos.esquemaAberto) << nome;
+    servicos.escolhas = {Resposta::Nao};
+    comando();
+    EXPECT_EQ(nullptr, Form().resultados()) << nome;
+    EXPECT_FALSE(servicos.esquemaAberto) << nome;
+
+    // Nothing of the calculation before comes back for the new project.
+    Form().ESQUEMA_Click();
+    EXPECT_TRUE(servicos.esquemas.back().contains(QStringLiteral("Antes do cálculo"))) << nome;
+    servicos.impressos.clear();
+    Form().IMPRIMIR_Click();
+    ASSERT_EQ(1u, servicos.impressos.size()) << nome;
+    const teste::Impresso& impresso = servicos.impressos[0];
+    for (std::size_t i = 0; i < impresso.linhas.size(); ++i)
+      EXPECT_FALSE(impresso.Texto(i).startsWith(QStringLiteral("AS VAZÕES"))) << nome;
+    servicos.esquemaAberto = false;
+  }
+}
+
 TEST_F(ComandosArquivoTest, NovoNaoDescartaOQueSeMandouSalvar) {
   // Cancel: nothing saved, nothing asked further, the window stays.
   teste::DigitaDuasMalhas(C());

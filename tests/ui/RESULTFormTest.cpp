@@ -29,19 +29,26 @@ Rede TresTrechos() {
     rede.juncoes[j].COTAPIEZ = pressoes[j - 1] + 100;
   }
   rede.resultados.CUSTOACUM[3] = 5.5;
+  rede.resultados.Convergiu = true;
   return rede;
 }
 
 class RESULTFormTest : public ::testing::Test {
 protected:
-  Rede rede = TresTrechos();
-  ControlesKORVA principal;
+  static EstadoPrograma ComCalculo() {
+    EstadoPrograma estado;
+    estado.calculo = CalculoConcluido{{}, TresTrechos(), Lei::HazenWilliams, {}};
+    return estado;
+  }
+
+  EstadoPrograma estado = ComCalculo();
+  Rede& rede = estado.calculo->rede;
   teste::ServicosFalsos servicos;
   int fechamentos = 0;
 
   std::unique_ptr<RESULTForm> Abre(QChar separador) {
     servicos.separador = separador;
-    return std::make_unique<RESULTForm>(rede, principal, servicos, [this] { ++fechamentos; });
+    return std::make_unique<RESULTForm>(estado, servicos, [this] { ++fechamentos; });
   }
 };
 

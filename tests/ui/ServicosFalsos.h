@@ -127,6 +127,7 @@ public:
     if (esquemaAberto)
       esquemasAtualizados.push_back(QString::fromStdString(svg));
   }
+  void FechaEsquema() override { esquemaAberto = false; }
   void AposReacao(std::function<void()> acao) override { pendentes.push_back(std::move(acao)); }
   // Runs what waited for the reaction to return, as the event loop would.
   void TerminaReacao() {

@@ -161,6 +161,11 @@ void ServicosQt::AtualizaEsquema(const std::string& svg) {
     esquema_->MostraEsquema(svg);
 }
 
+void ServicosQt::FechaEsquema() {
+  if (esquema_)
+    esquema_->hide();
+}
+
 void ServicosQt::SalvarImagem_Click() {
   const std::optional<QString> caminho = EscolheOndeGravarImagem(*this);
   if (caminho && !esquema_->SalvaImagem(*caminho))

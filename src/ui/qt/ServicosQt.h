@@ -30,6 +30,7 @@ public:
   void MostraEsquema(const std::string& svg) override;
   bool EsquemaAberto() const override;
   void AtualizaEsquema(const std::string& svg) override;
+  void FechaEsquema() override;
   void AposReacao(std::function<void()> acao) override;
   void CriaJanela(ConjuntoControles& controles) override;
   bool HaImpressora() override;
