@@ -5,6 +5,8 @@
 #include "ui/KORVAForm.h"
 #include "ui/RESULTForm.h"
 
+#include "analise/Verificacao.h"
+
 #include <gtest/gtest.h>
 
 namespace korva {
@@ -123,6 +125,75 @@ TEST_F(RESULTFormTest, SomenteLeituraFocoEFechar) {
   EXPECT_EQ(1, fechamentos);
   c.janela().pedeFechamento();
   EXPECT_EQ(2, fechamentos) << "the close box closes like Fechar";
+}
+
+TEST_F(RESULTFormTest, AreaDeSituacaoEmpurraAsTabelasEAumentaAJanela) {
+  struct Caso {
+    const char* nome;
+    bool falhou;
+    bool convergiu;
+    std::vector<std::string> achados;
+    QStringList linhas;
+  };
+  const Caso casos[] = {
+      {"tudo certo", false, true, {}, {}},
+      {"parou em IH", false, false, {}, {"Atenção: parou em IH = 7 iterações sem atingir as tolerâncias."}},
+      {"um achado", false, true, {"anel 1 aberto"}, {"A verificação da rede encontrou 1 problema."}},
+      {"tudo junto",
+       true,
+       false,
+       {"anel 1 aberto", "trecho 2 com o sinal trocado"},
+       {"O último cálculo falhou; estes são os resultados do anterior.",
+        "Atenção: parou em IH = 7 iterações sem atingir as tolerâncias.",
+        "A verificação da rede encontrou 2 problemas."}},
+  };
+  const auto base = Abre(u'.');
+  const auto fundo = [](const ControlesRESULT& c) {
+    int baixo = 0;
+    for (const Controle* controle : c.controles())
+      if (controle->visivel())
+        baixo = std::max(baixo, controle->geometria().topo + controle->geometria().altura);
+    return baixo;
+  };
+  const int fundoSemSituacao = fundo(base->controles);
+  for (const Caso& caso : casos) {
+    estado.ultimoFalhou = caso.falhou;
+    rede.resultados.Convergiu = caso.convergiu;
+    rede.resultados.IT = 7;
+    estado.calculo->verificacao.achados = caso.achados;
+    estado.calculo->verificacao.informacoes = {"demanda no nó 2"};
+    const auto form = Abre(u'.');
+    const ControlesRESULT& c = form->controles;
+    EXPECT_EQ(caso.linhas.join(u'\n'), c.situacaoLabel.legenda()) << caso.nome;
+    EXPECT_EQ(!caso.linhas.isEmpty(), c.situacaoLabel.visivel()) << caso.nome;
+    EXPECT_EQ(!caso.achados.empty(), c.verificacaobotao.visivel()) << caso.nome;
+
+    // Everything under the heading moves down by the area, overlapping nothing.
+    int baixoSituacao = c.situacaoLabel.geometria().topo + c.situacaoLabel.geometria().altura;
+    if (c.verificacaobotao.visivel())
+      baixoSituacao = c.verificacaobotao.geometria().topo + c.verificacaobotao.geometria().altura;
+    const int desvio = c.vavelplan.geometria().topo - 1800;
+    EXPECT_EQ(caso.linhas.isEmpty(), desvio == 0) << caso.nome;
+    EXPECT_LE(baixoSituacao, c.vavelplan.geometria().topo) << caso.nome;
+    const ControlesRESULT& b = base->controles;
+    const std::pair<const Controle*, const Controle*> pares[] = {
+        {&c.pressaoplan, &b.pressaoplan}, {&c.compritotLabel, &b.compritotLabel},
+        {&c.custoLabel, &b.custoLabel},   {&c.salvresp, &b.salvresp},
+        {&c.fecharbotao, &b.fecharbotao}};
+    for (const auto& [movido, original] : pares)
+      EXPECT_EQ(original->geometria().topo + desvio, movido->geometria().topo) << caso.nome;
+    EXPECT_EQ(fundoSemSituacao + desvio, fundo(c)) << caso.nome;
+
+    if (c.verificacaobotao.visivel()) {
+      form->controles.verificacaobotao.clicar();
+      ASSERT_FALSE(servicos.listas.empty()) << caso.nome;
+      EXPECT_EQ(QStringLiteral("Verificar rede"), servicos.listas.back().first);
+      QStringList esperadas;
+      for (const std::string& linha : LinhasVerificacao(estado.calculo->verificacao))
+        esperadas.append(QString::fromStdString(linha));
+      EXPECT_EQ(esperadas, servicos.listas.back().second) << caso.nome;
+    }
+  }
 }
 
 TEST(RESULTFormNaJanelaPrincipal, FecharEFecharAPrincipalDestroemAJanela) {

@@ -146,6 +146,37 @@ TEST_F(PontaAPontaTest, DadoInvalidoMostraAMensagemDeEntradaDeDados) {
   EXPECT_EQ(nullptr, JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)")));
 }
 
+TEST_F(PontaAPontaTest, AvisoDoEquilibrioAumentaAJanelaDeResultados) {
+  ASSERT_NE(nullptr, principal);
+  DigitaRede();
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
+  JanelaQt* resultados = JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)"));
+  ASSERT_NE(nullptr, resultados);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(resultados));
+  const ControlesRESULT& r = form.resultados()->controles;
+  QWidget* situacao = resultados->widgetDe(r.situacaoLabel);
+  QWidget* vazoes = resultados->widgetDe(r.vavelplan);
+  ASSERT_NE(nullptr, situacao);
+  EXPECT_FALSE(situacao->isVisible());
+  const int altura = resultados->height();
+  const int topo = vazoes->y();
+
+  form.controles.ihtexto.defineTexto(QStringLiteral("1"));
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(situacao->isVisible());
+  EXPECT_LE(situacao->geometry().bottom(), vazoes->y()) << "the tables are not covered";
+  EXPECT_GT(vazoes->y(), topo);
+  EXPECT_EQ(altura + vazoes->y() - topo, resultados->height()) << "the window grew by as much";
+
+  form.controles.ihtexto.defineTexto(QStringLiteral("50"));
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(situacao->isVisible());
+  EXPECT_EQ(topo, vazoes->y());
+  EXPECT_EQ(altura, resultados->height());
+}
+
 TEST_F(PontaAPontaTest, FecharAJanelaAlteradaPerguntaSimNaoCancelar) {
   ASSERT_NE(nullptr, principal);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
