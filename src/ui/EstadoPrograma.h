@@ -5,7 +5,6 @@
 
 #include "analise/Verificacao.h"
 #include "controles/TextoQt.h"
-#include "model/Lei.h"
 #include "model/Projeto.h"
 #include "model/Rede.h"
 
@@ -18,11 +17,11 @@ namespace korva {
 inline const QString ArquivoPadrao = QTexto(texto::ArquivoPadrao);
 
 // One whole successful calculation: the input it read (commas corrected), the
-// network as it left it, its law and what the check found in that input.
+// network as it left it (its law in Formulacao) and what the check found in
+// that input.
 struct CalculoConcluido {
   Projeto projeto;
   Rede rede;
-  Lei lei;
   Verificacao verificacao;
 };
 

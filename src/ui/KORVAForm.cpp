@@ -288,7 +288,7 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   MostraAlteracoes(projeto, controles);
   // The same reading succeeded inside the calculation, so this one cannot fail.
   estado_.calculo = CalculoConcluido{
-      std::move(projeto), estado_.rede, lei,
+      std::move(projeto), estado_.rede,
       VerificaRede(LeEntradaSemAlterar(digitado), servicos_.Separador())};
   estado_.ultimoFalhou = false;
 

@@ -39,7 +39,7 @@ class RESULTFormTest : public ::testing::Test {
 protected:
   static EstadoPrograma ComCalculo() {
     EstadoPrograma estado;
-    estado.calculo = CalculoConcluido{{}, TresTrechos(), Lei::HazenWilliams, {}};
+    estado.calculo = CalculoConcluido{{}, TresTrechos(), {}};
     return estado;
   }
 
