@@ -301,6 +301,7 @@ inline constexpr std::string_view NaoConvergiu =
 inline constexpr std::string_view VerificacaoAchouUm = "A verificação da rede encontrou 1 problema.";
 inline constexpr std::string_view VerificacaoAchou = "A verificação da rede encontrou %1 problemas.";
 inline constexpr std::string_view VerVerificacao = "Ver a verificação";
+inline constexpr std::string_view DicaAcimaVmax = "Velocidade acima da máxima: %1 m/s > %2 m/s";
 // The report's line after the iteration count of a balance that stopped at IH.
 inline constexpr std::string_view RelatorioNaoConvergiu =
     "ATENÇÃO: O EQUILÍBRIO PAROU NO LIMITE DE ITERAÇÕES (IH) SEM ATINGIR AS TOLERÂNCIAS";

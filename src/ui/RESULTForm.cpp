@@ -5,6 +5,7 @@
 #include "analise/Verificacao.h"
 #include "controles/TextoQt.h"
 #include "report/ArquivoResultados.h"
+#include "ui/EdicaoGrade.h"
 #include "ui/Gravacao.h"
 #include "ui/Impressao.h"
 #include "model/Numeros.h"
@@ -30,6 +31,13 @@ RESULTForm::RESULTForm(const EstadoPrograma& estado, Servicos& servicos, std::fu
   QObject::connect(&controles.verificacaobotao, &Botao::clique, [this] { verificacaobotao_Click(); });
   QObject::connect(&controles.janela(), &Janela::fechamentoPedido,
                    [this] { fecharbotao_Click(); });
+  // Numbers read right-aligned, and a block copies as spreadsheets paste it.
+  for (Grade* grade : {&controles.vavelplan, &controles.pressaoplan}) {
+    for (int coluna = 1; coluna < grade->colunas(); ++coluna)
+      grade->defineAlinhadaADireita(coluna, true);
+    QObject::connect(grade, &Grade::copiaPedida,
+                     [this, grade] { servicos_.PoeNaAreaDeTransferencia(CopiaBloco(*grade)); });
+  }
   PreencheResultados();
   servicos_.CriaJanela(controles);
 }
@@ -84,32 +92,8 @@ void RESULTForm::PreencheResultados() {
   const Rede& rede = Calculo().rede;
   const std::string separador = servicos_.Separador();
   const int nrs = Inteiro(rede.dados.NRS.numero());
-  const int nss = Inteiro(rede.dados.NSS.numero());
-  Grade& trechos = controles.vavelplan;
-  Grade& nos = controles.pressaoplan;
-
-  trechos.defineLinhas(nrs + 1);
-  Cabecalhos(trechos, {{QTexto(texto::Trecho), 900},
-                       {QTexto(texto::Vazao), 900},
-                       {QTexto(texto::VelocidadeTitulo), 900},
-                       {QTexto(texto::VelocidadeMaxima), 930}});
-  nos.defineLinhas(nss + 1);
-  Cabecalhos(nos, {{QTexto(texto::Juncao), 900}, {QTexto(texto::CotaPiezometrica), 900}, {QTexto(texto::Pressao), 900}});
-
-  for (int i = 1; i <= nrs; ++i) {
-    const Trecho& trecho = rede.trechos[i];
-    trechos.defineCelula(i, 0, QTexto(FormataPadrao(i, "##", separador)));
-    trechos.defineCelula(i, 1, QTexto(FormataPadrao(trecho.Q, "###.##", separador)));
-    trechos.defineCelula(i, 2, QTexto(FormataPadrao(trecho.VEL, "#.##", separador)));
-    trechos.defineCelula(i, 3, QTexto(FormataPadrao(trecho.VMAX, "#.##", separador)));
-  }
-  for (int j = 1; j <= nss; ++j) {
-    const Juncao& no = rede.juncoes[j];
-    nos.defineCelula(j, 0, QTexto(FormataPadrao(j, "##", separador)));
-    nos.defineCelula(j, 1, QTexto(FormataPadrao(no.COTAPIEZ, "###.##", separador)));
-    nos.defineCelula(j, 2, QTexto(FormataPadrao(no.PRESSAO, "###.##", separador)));
-  }
-
+  PreencheTrechos(nrs, separador);
+  PreencheNos(Inteiro(rede.dados.NSS.numero()), separador);
   controles.compritotLabel.defineLegenda(QTexto(texto::ComprimentoTotal) +
                                          QTexto(TextoNumeroSimples(rede.trechos[nrs].L, separador)) +
                                          QTexto(texto::Metros));
@@ -117,6 +101,39 @@ void RESULTForm::PreencheResultados() {
       QTexto(texto::CustoTubulacoes) +
       QTexto(FormataPadrao(rede.resultados.CUSTOACUM[nrs], "########.##", separador)));
   MostraSituacao();
+}
+
+// A velocity above its limit is marked as the picture marks its pipe.
+void RESULTForm::PreencheTrechos(int nrs, const std::string& separador) {
+  Grade& trechos = controles.vavelplan;
+  trechos.defineLinhas(nrs + 1);
+  Cabecalhos(trechos, {{QTexto(texto::Trecho), 900},
+                       {QTexto(texto::Vazao), 900},
+                       {QTexto(texto::VelocidadeTitulo), 900},
+                       {QTexto(texto::VelocidadeMaxima), 930}});
+  for (int i = 1; i <= nrs; ++i) {
+    const Trecho& trecho = Calculo().rede.trechos[i];
+    const QString vel = QTexto(FormataPadrao(trecho.VEL, "#.##", separador));
+    const QString vmax = QTexto(FormataPadrao(trecho.VMAX, "#.##", separador));
+    trechos.defineCelula(i, 0, QTexto(FormataPadrao(i, "##", separador)));
+    trechos.defineCelula(i, 1, QTexto(FormataPadrao(trecho.Q, "###.##", separador)));
+    trechos.defineCelula(i, 2, vel);
+    trechos.defineCelula(i, 3, vmax);
+    trechos.defineAlerta(i, 2, trecho.VEL > trecho.VMAX ? QTexto(texto::DicaAcimaVmax).arg(vel, vmax)
+                                                        : QString());
+  }
+}
+
+void RESULTForm::PreencheNos(int nss, const std::string& separador) {
+  Grade& nos = controles.pressaoplan;
+  nos.defineLinhas(nss + 1);
+  Cabecalhos(nos, {{QTexto(texto::Juncao), 900}, {QTexto(texto::CotaPiezometrica), 900}, {QTexto(texto::Pressao), 900}});
+  for (int j = 1; j <= nss; ++j) {
+    const Juncao& no = Calculo().rede.juncoes[j];
+    nos.defineCelula(j, 0, QTexto(FormataPadrao(j, "##", separador)));
+    nos.defineCelula(j, 1, QTexto(FormataPadrao(no.COTAPIEZ, "###.##", separador)));
+    nos.defineCelula(j, 2, QTexto(FormataPadrao(no.PRESSAO, "###.##", separador)));
+  }
 }
 
 } // namespace korva

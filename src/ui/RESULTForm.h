@@ -37,6 +37,8 @@ public:
 
 private:
   const CalculoConcluido& Calculo() const { return *estado_.calculo; }
+  void PreencheTrechos(int nrs, const std::string& separador);
+  void PreencheNos(int nss, const std::string& separador);
 
   const EstadoPrograma& estado_;
   Servicos& servicos_;

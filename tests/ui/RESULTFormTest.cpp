@@ -127,6 +127,41 @@ TEST_F(RESULTFormTest, SomenteLeituraFocoEFechar) {
   EXPECT_EQ(2, fechamentos) << "the close box closes like Fechar";
 }
 
+TEST_F(RESULTFormTest, VelocidadeAcimaDaMaximaMarcadaNumerosADireita) {
+  rede.trechos[3].VEL = 0.75; // at the limit: not above it
+  const auto form = Abre(u',');
+  const ControlesRESULT& c = form->controles;
+  EXPECT_EQ(QStringLiteral("Velocidade acima da máxima: ,85 m/s > ,75 m/s"), c.vavelplan.alerta(1, 2));
+  EXPECT_EQ(QStringLiteral("Velocidade acima da máxima: 1,2 m/s > ,75 m/s"), c.vavelplan.alerta(2, 2));
+  EXPECT_EQ(QString(), c.vavelplan.alerta(3, 2));
+  for (int coluna : {1, 3})
+    EXPECT_EQ(QString(), c.vavelplan.alerta(1, coluna)) << coluna;
+  for (int coluna = 1; coluna <= 3; ++coluna)
+    EXPECT_TRUE(c.vavelplan.alinhadaADireita(coluna)) << coluna;
+  for (int coluna = 1; coluna <= 2; ++coluna)
+    EXPECT_TRUE(c.pressaoplan.alinhadaADireita(coluna)) << coluna;
+
+  // A refill takes the mark away where the velocity is within its limit now.
+  rede.trechos[1].VEL = 0.5;
+  form->PreencheResultados();
+  EXPECT_EQ(QString(), c.vavelplan.alerta(1, 2));
+  EXPECT_FALSE(c.vavelplan.alerta(2, 2).isEmpty());
+}
+
+TEST_F(RESULTFormTest, CtrlCCopiaUmBlocoComTabulacoes) {
+  const auto form = Abre(u',');
+  ControlesRESULT& c = form->controles;
+  c.vavelplan.seleciona(1, 1);
+  c.vavelplan.estende(2, 3);
+  c.vavelplan.copiar();
+  EXPECT_EQ(QStringLiteral("12,\t,85\t,75\n-3,25\t1,2\t,75\n"), servicos.areaDeTransferencia);
+  c.pressaoplan.seleciona(2, 2);
+  c.pressaoplan.estende(3, 2);
+  c.pressaoplan.copiar();
+  EXPECT_EQ(QStringLiteral("27,13\n999,\n"), servicos.areaDeTransferencia);
+  EXPECT_EQ(QStringLiteral("12,"), c.vavelplan.celula(1, 1)) << "copying changes no cell";
+}
+
 TEST_F(RESULTFormTest, AreaDeSituacaoEmpurraAsTabelasEAumentaAJanela) {
   struct Caso {
     const char* nome;

@@ -177,6 +177,33 @@ TEST_F(PontaAPontaTest, AvisoDoEquilibrioAumentaAJanelaDeResultados) {
   EXPECT_EQ(altura, resultados->height());
 }
 
+TEST_F(PontaAPontaTest, VelocidadeAcimaDaMaximaEmVermelhoComDica) {
+  EstadoPrograma calculado;
+  Rede rede;
+  rede.dados.NRS = 2;
+  rede.trechos[1].VEL = 1.5;
+  rede.trechos[1].VMAX = 1.0;
+  rede.trechos[2].VEL = 0.5;
+  rede.trechos[2].VMAX = 1.0;
+  rede.resultados.Convergiu = true;
+  calculado.calculo = CalculoConcluido{{}, rede, {}};
+  RESULTForm resultados(calculado, servicos, [] {});
+  JanelaQt* janela = JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)"));
+  ASSERT_NE(nullptr, janela);
+  auto* tabela = qobject_cast<QTableWidget*>(janela->widgetDe(resultados.controles.vavelplan));
+  ASSERT_NE(nullptr, tabela);
+  const QTableWidgetItem* acima = tabela->item(0, 1);
+  const QTableWidgetItem* abaixo = tabela->item(1, 1);
+  ASSERT_NE(nullptr, acima);
+  ASSERT_NE(nullptr, abaixo);
+  EXPECT_EQ(QColor(QStringLiteral("#c62828")), acima->foreground().color());
+  EXPECT_EQ(Qt::NoBrush, abaixo->foreground().style());
+  EXPECT_EQ(QStringLiteral("Velocidade acima da máxima: 1.5 m/s > 1. m/s"), acima->toolTip());
+  EXPECT_EQ(QString(), abaixo->toolTip());
+  for (const QTableWidgetItem* item : {acima, abaixo, static_cast<const QTableWidgetItem*>(tabela->item(0, 0))})
+    EXPECT_EQ(static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), item->textAlignment());
+}
+
 TEST_F(PontaAPontaTest, FecharAJanelaAlteradaPerguntaSimNaoCancelar) {
   ASSERT_NE(nullptr, principal);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
