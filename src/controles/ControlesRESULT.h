@@ -17,9 +17,9 @@ public:
   ControlesRESULT();
 
   // Shows `linhas` in the status area, one a line, with the button that
-  // opens the network check when `comVerificacao`. The controls below the
-  // heading move down by the area's height and the window grows with them;
-  // without lines and button the area takes no room.
+  // opens the network check when `comVerificacao`. Where the room between
+  // the heading and the tables is too small for it, the controls below move
+  // down and the window grows with them; the area never covers them.
   void defineSituacao(const QStringList& linhas, bool comVerificacao);
 
   Botao salvresp;

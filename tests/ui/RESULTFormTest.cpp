@@ -208,7 +208,7 @@ TEST_F(RESULTFormTest, AreaDeSituacaoEmpurraAsTabelasEAumentaAJanela) {
     if (c.verificacaobotao.visivel())
       baixoSituacao = c.verificacaobotao.geometria().topo + c.verificacaobotao.geometria().altura;
     const int desvio = c.vavelplan.geometria().topo - 1800;
-    EXPECT_EQ(caso.linhas.isEmpty(), desvio == 0) << caso.nome;
+    EXPECT_GE(desvio, 0) << caso.nome;
     EXPECT_LE(baixoSituacao, c.vavelplan.geometria().topo) << caso.nome;
     const ControlesRESULT& b = base->controles;
     const std::pair<const Controle*, const Controle*> pares[] = {
@@ -218,6 +218,12 @@ TEST_F(RESULTFormTest, AreaDeSituacaoEmpurraAsTabelasEAumentaAJanela) {
     for (const auto& [movido, original] : pares)
       EXPECT_EQ(original->geometria().topo + desvio, movido->geometria().topo) << caso.nome;
     EXPECT_EQ(fundoSemSituacao + desvio, fundo(c)) << caso.nome;
+    if (caso.linhas.size() == 3) {
+      EXPECT_GT(desvio, 0) << "three lines and the button do not fit above the tables";
+    }
+    if (caso.linhas.isEmpty()) {
+      EXPECT_EQ(0, desvio);
+    }
 
     if (c.verificacaobotao.visivel()) {
       form->controles.verificacaobotao.clicar();

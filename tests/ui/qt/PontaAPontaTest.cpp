@@ -146,7 +146,7 @@ TEST_F(PontaAPontaTest, DadoInvalidoMostraAMensagemDeEntradaDeDados) {
   EXPECT_EQ(nullptr, JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)")));
 }
 
-TEST_F(PontaAPontaTest, AvisoDoEquilibrioAumentaAJanelaDeResultados) {
+TEST_F(PontaAPontaTest, AreaDeSituacaoAumentaAJanelaDeResultados) {
   ASSERT_NE(nullptr, principal);
   DigitaRede();
   Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
@@ -161,15 +161,19 @@ TEST_F(PontaAPontaTest, AvisoDoEquilibrioAumentaAJanelaDeResultados) {
   const int altura = resultados->height();
   const int topo = vazoes->y();
 
+  // Two lines and the check's button: more than the room above the tables.
   form.controles.ihtexto.defineTexto(QStringLiteral("1"));
+  form.controles.anelplan[1].defineCelula(2, 1, QStringLiteral("-3"));
   Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
   QCoreApplication::processEvents();
   EXPECT_TRUE(situacao->isVisible());
+  EXPECT_LE(resultados->widgetDe(r.verificacaobotao)->geometry().bottom(), vazoes->y());
   EXPECT_LE(situacao->geometry().bottom(), vazoes->y()) << "the tables are not covered";
   EXPECT_GT(vazoes->y(), topo);
   EXPECT_EQ(altura + vazoes->y() - topo, resultados->height()) << "the window grew by as much";
 
   form.controles.ihtexto.defineTexto(QStringLiteral("50"));
+  form.controles.anelplan[1].defineCelula(2, 1, QStringLiteral("3"));
   Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
   QCoreApplication::processEvents();
   EXPECT_FALSE(situacao->isVisible());
