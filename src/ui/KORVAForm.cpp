@@ -43,6 +43,30 @@ int ContagemAneis(const ControlesKORVA& c) {
   return ContagemLimitada(Utf8(c.llopstexto.texto()), MaxAneis);
 }
 
+// Whether a calculation reads two projects alike: their texts equal once
+// normalised as a save writes them (a blank one "0", the first comma a
+// point), hidden ones included. A save in between changes nothing then.
+bool MesmaEntrada(Projeto a, Projeto b) {
+  auto normaliza = [](Projeto& p) {
+    for (std::string* campo : {&p.NRS, &p.NSS, &p.LLOPS, &p.IH, &p.T, &p.TPC, &p.NN, &p.PC})
+      *campo = Normaliza(std::move(*campo));
+    for (auto& linha : p.trechos)
+      for (std::string& celula : linha)
+        celula = Normaliza(std::move(celula));
+    for (std::string& cota : p.cotas)
+      cota = Normaliza(std::move(cota));
+    for (PainelAnel& painel : p.paineis) {
+      painel.NRT = Normaliza(std::move(painel.NRT));
+      painel.linhas = 0; // the rows follow the count
+      for (std::string& entrada : painel.entradas)
+        entrada = Normaliza(std::move(entrada));
+    }
+  };
+  normaliza(a);
+  normaliza(b);
+  return a == b;
+}
+
 } // namespace
 
 KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono dono)
@@ -278,7 +302,7 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   } catch (const FalhaCalculo& falha) {
     MostraAlteracoes(projeto, controles);
     // The results shown stay those of the calculation before, and say so.
-    estado_.ultimoFalhou = true;
+    estado_.ultimoFalhou = estado_.calculo.has_value();
     if (resultados_)
       resultados_->MostraSituacao();
     AtualizaEsquemaAberto();
@@ -378,8 +402,9 @@ bool KORVAForm::SalvaComo() {
 bool KORVAForm::Grava(const QString& caminho) {
   Projeto projeto = ColetaProjeto(controles);
   const bool gravado = GravaArquivoProjeto(Caminho(caminho), projeto, estado_.rede);
-  // The normalised texts are shown whether or not the file could be written;
-  // they change nothing the file does not hold.
+  // The normalised texts are shown whether or not the file could be written.
+  // Once written, the window holds what the file holds; a failed write
+  // leaves the project as changed as it was.
   const bool alterado = Alterado;
   MostraAlteracoes(projeto, controles);
   Alterado = alterado && !gravado;
@@ -398,7 +423,7 @@ void KORVAForm::DefineArquivoAtual(const QString& caminho) {
 // otherwise the data part, as before any calculation.
 void KORVAForm::IMPRIMIR_Click() {
   const Projeto projeto = ColetaProjeto(controles);
-  const bool doCalculo = estado_.calculo && estado_.calculo->projeto == projeto;
+  const bool doCalculo = estado_.calculo && MesmaEntrada(estado_.calculo->projeto, projeto);
   Rede rede = doCalculo ? estado_.calculo->rede : estado_.rede;
   rede.resultados.CALCULADO = doCalculo;
   ImprimeRelatorio(rede, projeto, servicos_);
@@ -450,7 +475,7 @@ std::optional<std::string> KORVAForm::DesenhaEsquema() {
     return std::nullopt;
   Esquema esquema = lida ? MontaEsquema(*lida, false, separador)
                          : MontaEsquema(estado_.calculo->rede, true, separador);
-  if (estado_.calculo && estado_.ultimoFalhou)
+  if (estado_.ultimoFalhou)
     esquema.nota = texto::UltimoCalculoFalhou;
   try {
     return EsquemaSvg(esquema);

@@ -176,6 +176,27 @@ TEST_F(ComandosRelatorioTest, FalhaDepoisDeUmCalculoMostraSoOCalculoInteiro) {
   EXPECT_EQ(doArquivo, Texto(servicos.impressos[2]));
 }
 
+TEST_F(ComandosRelatorioTest, ImprimirDoMenuDepoisDeSalvarMantemOsResultados) {
+  // A blank C under the universal formula: the save writes it as "0" into
+  // the window, which the calculation reads alike.
+  form.controles.trechoplan.defineCelula(2, 6, QString());
+  form.controles.tpctexto.defineTexto(QStringLiteral("0,0001"));
+  form.FORMULACAO_Click(2);
+  servicos.arquivos.push_back(Caminho("rede.KRV"));
+  form.SALVAR_Click();
+  ASSERT_EQ(QStringLiteral("0"), form.controles.trechoplan.celula(2, 6));
+  form.IMPRIMIR_Click();
+  ASSERT_EQ(1u, servicos.impressos.size());
+  const QStringList linhas = Texto(servicos.impressos[0]);
+  EXPECT_TRUE(linhas.contains(QStringLiteral("PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA ")));
+
+  // A typed change that a calculation reads differently: the data part only.
+  form.controles.tpctexto.defineTexto(QStringLiteral("0.001"));
+  form.IMPRIMIR_Click();
+  ASSERT_EQ(2u, servicos.impressos.size());
+  EXPECT_FALSE(Texto(servicos.impressos[1]).contains(QStringLiteral("PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA ")));
+}
+
 TEST_F(ComandosRelatorioTest, SemImpressoraOfereceUmPdf) {
   servicos.haImpressora = false;
   // Declined: nothing printed, and the window closes all the same.
