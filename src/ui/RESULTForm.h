@@ -20,8 +20,9 @@ public:
 
   ControlesRESULT controles;
 
-  // Writes every cell of both grids and both totals from the calculation,
-  // with the decimal separator of the user's regional settings, and its state.
+  // Writes every cell of both grids, the marks of velocities above their
+  // limit and both totals from the calculation, with the decimal separator
+  // of the user's regional settings, and then its state.
   void PreencheResultados();
   // The status area: the latest attempt failed, the balance stopped at IH,
   // the check found faults in the calculation's input; empty when none holds.
