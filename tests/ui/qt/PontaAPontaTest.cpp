@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -206,6 +207,12 @@ TEST_F(PontaAPontaTest, VelocidadeAcimaDaMaximaEmVermelhoComDica) {
   EXPECT_EQ(QString(), abaixo->toolTip());
   for (const QTableWidgetItem* item : {acima, abaixo, static_cast<const QTableWidgetItem*>(tabela->item(0, 0))})
     EXPECT_EQ(static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), item->textAlignment());
+
+  // Ctrl+C on the grid puts the selected block on the clipboard.
+  resultados.controles.vavelplan.seleciona(1, 2);
+  resultados.controles.vavelplan.estende(2, 3);
+  QTest::keyClick(tabela, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QStringLiteral("1.5\t1.\n.5\t1.\n"), QGuiApplication::clipboard()->text());
 }
 
 TEST_F(PontaAPontaTest, FecharAJanelaAlteradaPerguntaSimNaoCancelar) {
