@@ -1,5 +1,6 @@
 // Filling the results window: one row per pipe and per node, numbers in the
-// window's patterns, totals as captions.
+// window's patterns, totals as captions, the state of the calculation shown;
+// its report saved and printed from the calculation, never from the model.
 #include "ui/RESULTForm.h"
 
 #include "analise/Verificacao.h"
