@@ -15,6 +15,13 @@ Controle::Controle(const Controle& modelo, int indice)
       tabIndex_(modelo.tabIndex_), container_(modelo.container_), indice_(indice),
       habilitado_(modelo.habilitado_), visivel_(false) {}
 
+void Controle::defineGeometria(const Geometria& geometria) {
+  if (geometria_ == geometria)
+    return;
+  geometria_ = geometria;
+  emit mudou();
+}
+
 void Controle::defineHabilitado(bool habilitado) {
   if (habilitado_ == habilitado)
     return;

@@ -32,6 +32,9 @@ public:
   const QString& nome() const { return nome_; }
   int indice() const { return indice_; }
   const Geometria& geometria() const { return geometria_; }
+  // Moves or resizes the control; its window follows, growing or shrinking
+  // with the controls it holds.
+  void defineGeometria(const Geometria& geometria);
   int tabIndex() const { return tabIndex_; }
   Controle* container() const { return container_; }
 
@@ -47,7 +50,7 @@ public:
   bool aceitaFoco() const;
 
 signals:
-  // Enabled, visible or the caption changed.
+  // Enabled, visible, the place or the caption changed.
   void mudou();
 
 protected:

@@ -1,9 +1,12 @@
-// The results window's controls as laid out: the heading, the pipe and node
-// result grids, the two total lines and the three buttons.
+// The results window's controls as laid out: the heading, the status area
+// under it, the pipe and node result grids, the two total lines and the
+// buttons.
 #pragma once
 
 #include "controles/Grade.h"
 #include "controles/Janela.h"
+
+#include <QStringList>
 
 namespace korva {
 
@@ -13,6 +16,12 @@ class ControlesRESULT : public ConjuntoControles {
 public:
   ControlesRESULT();
 
+  // Shows `linhas` in the status area, one a line, with the button that
+  // opens the network check when `comVerificacao`. Where the room between
+  // the heading and the tables is too small for it, the controls below move
+  // down and the window grows with them; the area never covers them.
+  void defineSituacao(const QStringList& linhas, bool comVerificacao);
+
   Botao salvresp;
   Botao imprimibotao;
   Botao fecharbotao;
@@ -21,6 +30,12 @@ public:
   Rotulo custoLabel;
   Rotulo compritotLabel;
   Rotulo tipoformuLabel;
+  Rotulo situacaoLabel;
+  Botao verificacaobotao;
+
+private:
+  // The controls below the status area, at their laid-out places.
+  std::vector<std::pair<Controle*, Geometria>> abaixo_;
 };
 
 } // namespace korva

@@ -50,6 +50,36 @@ void Grade::defineLarguraColuna(int coluna, int twips) {
   emit formaMudou();
 }
 
+bool Grade::alinhadaADireita(int coluna) const {
+  const auto c = static_cast<std::size_t>(coluna);
+  return c < aDireita_.size() && aDireita_[c];
+}
+
+void Grade::defineAlinhadaADireita(int coluna, bool direita) {
+  if (alinhadaADireita(coluna) == direita)
+    return;
+  const auto c = static_cast<std::size_t>(coluna);
+  if (c >= aDireita_.size())
+    aDireita_.resize(c + 1, false);
+  aDireita_[c] = direita;
+  emit formaMudou();
+}
+
+QString Grade::alerta(int linha, int coluna) const {
+  const auto achado = alertas_.find({linha, coluna});
+  return achado == alertas_.end() ? QString() : achado->second;
+}
+
+void Grade::defineAlerta(int linha, int coluna, const QString& motivo) {
+  if (alerta(linha, coluna) == motivo)
+    return;
+  if (motivo.isEmpty())
+    alertas_.erase({linha, coluna});
+  else
+    alertas_[{linha, coluna}] = motivo;
+  emit celulaMudou(linha, coluna);
+}
+
 QString Grade::celula(int linha, int coluna) const {
   const auto l = static_cast<std::size_t>(linha);
   const auto c = static_cast<std::size_t>(coluna);

@@ -4,6 +4,8 @@
 
 #include "controles/Controle.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace korva {
@@ -66,6 +68,14 @@ public:
   int linhaFim() const { return linhaFim_; }
   int colunaFim() const { return colunaFim_; }
 
+  // How the cells show besides their texts: a column's texts aligned right,
+  // as numbers are; a cell marked as a warning, `motivo` its tip (empty:
+  // no warning).
+  bool alinhadaADireita(int coluna) const;
+  void defineAlinhadaADireita(int coluna, bool direita);
+  QString alerta(int linha, int coluna) const;
+  void defineAlerta(int linha, int coluna, const QString& motivo);
+
   // Events raised by the user.
   void clicar() { emit clique(); }
   void digitar(int codigo) { emit teclaDigitada(codigo); }
@@ -101,6 +111,8 @@ private:
   int colunas_;
   std::vector<std::vector<QString>> celulas_; // grows, never shrinks
   std::vector<int> larguras_;
+  std::vector<bool> aDireita_;
+  std::map<std::pair<int, int>, QString> alertas_;
   int linha_ = 1;
   int coluna_ = 1;
   int linhaAncora_ = 1;

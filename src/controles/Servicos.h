@@ -64,6 +64,11 @@ public:
   // A question with Yes and No, No the default button, no icon; true for Yes.
   virtual bool Pergunta(const QString& titulo, const QString& texto) = 0;
 
+  // A question with Yes, No and Cancel, Yes the default button, Escape for
+  // Cancel, no icon: whether to save before the project is left.
+  enum class Resposta { Sim, Nao, Cancelar };
+  virtual Resposta PerguntaComCancelar(const QString& titulo, const QString& texto) = 0;
+
   // The common file dialog, in open or save mode. The chosen full path, or
   // nothing when the user cancelled. No default extension is added, and the
   // save dialog does not ask about overwriting: the caller does.
@@ -101,6 +106,8 @@ public:
   virtual void MostraEsquema(const std::string& svg) = 0;
   virtual bool EsquemaAberto() const = 0;
   virtual void AtualizaEsquema(const std::string& svg) = 0;
+  // Closes the picture's window, if it is open.
+  virtual void FechaEsquema() = 0;
 
   // Follows a calculation about to run: a window with its progress and
   // "Cancelar" once it has run about a second, gone when the result is

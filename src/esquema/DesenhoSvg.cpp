@@ -380,6 +380,8 @@ private:
     Texto("titulo", {20, 28}, "start", 17, CorTexto, true, texto::EsquemaRede);
     Texto("subtitulo", {20, 46}, "start", 11, CorTexto, false,
           ComResultados() ? texto::EsquemaComResultados : texto::EsquemaSemResultados);
+    if (!esquema_.nota.empty())
+      Texto("nota", {20, 62}, "start", 11, CorAcimaVmax, true, esquema_.nota);
   }
 
   std::string Valor(double valor) const { return FormataPadrao(valor, "0.00", esquema_.separador); }

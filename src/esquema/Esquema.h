@@ -32,6 +32,7 @@ struct Esquema {
   std::vector<NoEsquema> nos;         // ascending number, each node once
   int NN = 0;                         // node whose pressure head was given
   std::string separador = ".";        // decimal separator of the numbers drawn, UTF-8
+  std::string nota;                   // a line under the subtitle, UTF-8; empty for none
 };
 
 } // namespace korva

@@ -114,6 +114,10 @@ private:
     Linha(1, std::string(hazenWilliams ? texto::RelatorioHazenWilliams : texto::RelatorioUniversal));
     Vazia();
     Linha(1, Rotulado(texto::VazoesApos, FormaImpressao(r.IT), texto::IteracoesSao));
+    // Flows that ran out of iterations are not balanced: the one line that
+    // says so, absent from a balanced report.
+    if (!r.Convergiu)
+      Linha(1, std::string(texto::RelatorioNaoConvergiu));
     Vazia();
     Vazia();
     Linha(1, std::string(texto::ColunasResultadosTrechos));

@@ -15,7 +15,8 @@ namespace korva {
 // the node table reaches: the piezometric heads the results part shows.
 void AtualizaCotasPiezometricas(Rede& rede);
 
-// The report's rows: the problem data, then the results part while CALCULADO.
+// The report's rows: the problem data, then the results part while CALCULADO,
+// with one line after the iteration count when the balance stopped at IH.
 // The entered lengths and initial flows and the elevations come from the
 // texts of `projeto`, as typed now: after a calculation the model's L and Q
 // hold results.

@@ -326,4 +326,18 @@ inline constexpr std::string_view LoteInterrompido = "korva-calc: interrompido\n
 inline constexpr std::string_view CalculandoIteracao = "Calculando: iteração %1 de %2";
 inline constexpr std::string_view Cancelar = "Cancelar";
 
+// Leaving a project whose changes are not saved; the state of the results shown.
+inline constexpr std::string_view ProjetoAlterado = "O projeto foi alterado. Salvar as alterações?";
+inline constexpr std::string_view UltimoCalculoFalhou =
+    "O último cálculo falhou; estes são os resultados do anterior.";
+inline constexpr std::string_view NaoConvergiu =
+    "Atenção: parou em IH = %1 iterações sem atingir as tolerâncias.";
+inline constexpr std::string_view VerificacaoAchouUm = "A verificação da rede encontrou 1 problema.";
+inline constexpr std::string_view VerificacaoAchou = "A verificação da rede encontrou %1 problemas.";
+inline constexpr std::string_view VerVerificacao = "Ver a verificação";
+inline constexpr std::string_view DicaAcimaVmax = "Velocidade acima da máxima: %1 m/s > %2 m/s";
+// The report's line after the iteration count of a balance that stopped at IH.
+inline constexpr std::string_view RelatorioNaoConvergiu =
+    "ATENÇÃO: O EQUILÍBRIO PAROU NO LIMITE DE ITERAÇÕES (IH) SEM ATINGIR AS TOLERÂNCIAS";
+
 } // namespace korva::texto

@@ -1,19 +1,40 @@
-// What the whole program shares while it runs: the network model and the name
-// of the current project file. app/ creates one and hands it to the windows.
+// What the whole program shares while it runs: the network model, the name
+// of the current project file and the calculation the results views show.
+// app/ creates one and hands it to the windows.
 #pragma once
 
+#include "analise/Verificacao.h"
 #include "controles/TextoQt.h"
+#include "model/Projeto.h"
 #include "model/Rede.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace korva {
 
 inline const QString ArquivoPadrao = QTexto(texto::ArquivoPadrao);
 
+// One whole successful calculation: the input it read (commas corrected), the
+// network as it left it (its law in Formulacao) and what the check found in
+// that input.
+struct CalculoConcluido {
+  Projeto projeto;
+  Rede rede;
+  Verificacao verificacao;
+};
+
 struct EstadoPrograma {
+  // The model every command reads into; a failed calculation leaves in it the
+  // state it reached.
   Rede rede;
   QString ArquivoAtual = ArquivoPadrao;
+  // What the results window, the picture and the reports of results show:
+  // none before a calculation of the project now open.
+  std::optional<CalculoConcluido> calculo;
+  // The latest calculation after `calculo` failed.
+  bool ultimoFalhou = false;
 };
 
 } // namespace korva

@@ -65,6 +65,30 @@ std::optional<std::string> CalculaAcompanhado(Projeto& projeto, Rede& rede, Lei 
   }
 }
 
+// Whether a calculation reads two projects alike: their texts equal once
+// normalised as a save writes them (a blank one "0", the first comma a
+// point), hidden ones included. A save in between changes nothing then.
+bool MesmaEntrada(Projeto a, Projeto b) {
+  auto normaliza = [](Projeto& p) {
+    for (std::string* campo : {&p.NRS, &p.NSS, &p.LLOPS, &p.IH, &p.T, &p.TPC, &p.NN, &p.PC})
+      *campo = Normaliza(std::move(*campo));
+    for (auto& linha : p.trechos)
+      for (std::string& celula : linha)
+        celula = Normaliza(std::move(celula));
+    for (std::string& cota : p.cotas)
+      cota = Normaliza(std::move(cota));
+    for (PainelAnel& painel : p.paineis) {
+      painel.NRT = Normaliza(std::move(painel.NRT));
+      painel.linhas = 0; // the rows follow the count
+      for (std::string& entrada : painel.entradas)
+        entrada = Normaliza(std::move(entrada));
+    }
+  };
+  normaliza(a);
+  normaliza(b);
+  return a == b;
+}
+
 } // namespace
 
 KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono dono)
@@ -118,13 +142,35 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.VERIFICAR, &ItemMenu::clique, [this] { VERIFICAR_Click(); });
   QObject::connect(&c.EXPORTAR, &ItemMenu::clique, [this] { EXPORTAR_Click(); });
   QObject::connect(&c.ESQUEMA, &ItemMenu::clique, [this] { ESQUEMA_Click(); });
-  QObject::connect(&c.janela(), &Janela::fechamentoPedido, [this] {
-    Form_Unload();
-    if (dono_.termina)
-      dono_.termina();
-  });
+  QObject::connect(&c.janela(), &Janela::fechamentoPedido, [this] { Fecha(); });
+  for (Controle* controle : c.controles())
+    VigiaAlteracoes(*controle);
 
   servicos_.CriaJanela(c);
+}
+
+void KORVAForm::VigiaAlteracoes(Controle& controle) {
+  if (auto* caixa = qobject_cast<Caixa*>(&controle))
+    QObject::connect(caixa, &Caixa::textoMudou, [this] { Alterado = true; });
+  else if (auto* grade = qobject_cast<Grade*>(&controle))
+    // Headings and row numbers are the window's own, written by the count rules.
+    QObject::connect(grade, &Grade::celulaMudou, [this](int linha, int coluna) {
+      Alterado = Alterado || (linha > 0 && coluna > 0);
+    });
+}
+
+bool KORVAForm::PodeDeixar(const QString& pergunta) {
+  if (!Alterado)
+    return true;
+  switch (servicos_.PerguntaComCancelar(QTexto(texto::Programa), pergunta)) {
+  case Servicos::Resposta::Sim:
+    return Salva();
+  case Servicos::Resposta::Nao:
+    return true;
+  case Servicos::Resposta::Cancelar:
+    break;
+  }
+  return false;
 }
 
 void KORVAForm::CriaPainel() {
@@ -135,6 +181,8 @@ void KORVAForm::CriaPainel() {
   QObject::connect(&anel, &Grade::teclaDigitada, [this](int codigo) { anelplan_KeyPress(codigo); });
   QObject::connect(&anel, &Grade::copiaPedida, [this] { anelplan_Copia(); });
   QObject::connect(&anel, &Grade::colagemPedida, [this] { anelplan_Cola(); });
+  VigiaAlteracoes(nrt);
+  VigiaAlteracoes(anel);
 }
 
 void KORVAForm::MostraPainel(int k) {
@@ -266,54 +314,73 @@ void KORVAForm::Cola(Grade& grade) {
 
 void KORVAForm::FORMULACAO_Click(int indice) {
   const Lei lei = indice == 1 ? Lei::HazenWilliams : Lei::Universal;
-  Rede& rede = estado_.rede;
   // The reading corrects decimal commas in the texts it reads; the window
   // shows them corrected, whether the calculation then succeeds or not, but
   // not after a cancel, which leaves the window as it was.
   Projeto projeto = ColetaProjeto(controles);
+  const Projeto digitado = projeto;
   QString cabecalho;
   try {
-    const std::optional<std::string> calculado = CalculaAcompanhado(projeto, rede, lei, servicos_);
+    const std::optional<std::string> calculado =
+        CalculaAcompanhado(projeto, estado_.rede, lei, servicos_);
     if (!calculado)
       return;
     cabecalho = QTexto(*calculado);
   } catch (const FalhaCalculo& falha) {
     MostraAlteracoes(projeto, controles);
+    // The results shown stay those of the calculation before, and say so.
+    estado_.ultimoFalhou = estado_.calculo.has_value();
+    if (resultados_)
+      resultados_->MostraSituacao();
+    AtualizaEsquemaAberto();
     servicos_.Avisa(QTexto(texto::EntradaDados), QTexto(MensagemDeFalha(falha)));
     return;
   }
   MostraAlteracoes(projeto, controles);
+  // The same reading succeeded inside the calculation, so this one cannot fail.
+  estado_.calculo = CalculoConcluido{
+      std::move(projeto), estado_.rede,
+      VerificaRede(LeEntradaSemAlterar(digitado), servicos_.Separador())};
+  estado_.ultimoFalhou = false;
 
   if (resultados_)
     resultados_->PreencheResultados();
   else
-    resultados_ = std::make_unique<RESULTForm>(rede, controles, servicos_,
-                                               [this] { resultados_.reset(); });
+    resultados_ = std::make_unique<RESULTForm>(estado_, servicos_, [this] { resultados_.reset(); });
   resultados_->controles.tipoformuLabel.defineLegenda(cabecalho);
 
   servicos_.PonteiroOcupado(true);
   resultados_->controles.janela().mostra();
   servicos_.PonteiroOcupado(false);
+  AtualizaEsquemaAberto();
+}
+
+void KORVAForm::AtualizaEsquemaAberto() {
   if (servicos_.EsquemaAberto())
     if (const std::optional<std::string> svg = DesenhaEsquema())
       servicos_.AtualizaEsquema(*svg);
 }
 
+void KORVAForm::EsqueceCalculo() {
+  resultados_.reset();
+  servicos_.FechaEsquema();
+  estado_.calculo.reset();
+  estado_.ultimoFalhou = false;
+}
+
 void KORVAForm::NOVO_Click() {
-  const ControlesKORVA& c = controles;
-  const bool pergunta = !c.llopstexto.texto().isEmpty() || !c.ntretexto.texto().isEmpty() ||
-                        !c.nsstexto.texto().isEmpty() || estado_.ArquivoAtual != ArquivoPadrao;
   // Data the user asked to save are never discarded: no save, no "Novo".
-  if (pergunta && servicos_.Pergunta(QTexto(texto::Programa),
-                                     QTexto(texto::QuerSalvar) + estado_.ArquivoAtual + u'?') &&
-      !Salva())
+  if (!PodeDeixar(QTexto(texto::QuerSalvar) + estado_.ArquivoAtual + u'?'))
     return;
+  EsqueceCalculo();
   Form_Unload();
   if (dono_.recarrega)
     dono_.recarrega();
 }
 
 void KORVAForm::ABRIR_Click() {
+  if (!PodeDeixar(QTexto(texto::ProjetoAlterado)))
+    return;
   const std::optional<QString> caminho =
       servicos_.EscolheArquivoParaAbrir(QTexto(texto::AbrirArquivo), FiltroProjetos());
   if (caminho)
@@ -331,8 +398,10 @@ bool KORVAForm::Abre(const QString& caminho) {
                     QTexto(texto::NaoAbriu).arg(caminho, QTexto(*motivo)));
     return false;
   }
+  EsqueceCalculo();
   MostraProjeto(projeto, controles);
   DefineArquivoAtual(caminho);
+  Alterado = false;
   return true;
 }
 
@@ -361,7 +430,11 @@ bool KORVAForm::Grava(const QString& caminho) {
   Projeto projeto = ColetaProjeto(controles);
   const bool gravado = GravaArquivoProjeto(Caminho(caminho), projeto, estado_.rede);
   // The normalised texts are shown whether or not the file could be written.
+  // Once written, the window holds what the file holds; a failed write
+  // leaves the project as changed as it was.
+  const bool alterado = Alterado;
   MostraAlteracoes(projeto, controles);
+  Alterado = alterado && !gravado;
   if (gravado)
     return true;
   servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(caminho));
@@ -373,8 +446,14 @@ void KORVAForm::DefineArquivoAtual(const QString& caminho) {
   controles.janela().defineLegenda(QTexto(texto::LegendaArquivo).arg(caminho));
 }
 
+// The results part only of the calculation whose input the window holds now;
+// otherwise the data part, as before any calculation.
 void KORVAForm::IMPRIMIR_Click() {
-  ImprimeRelatorio(estado_.rede, ColetaProjeto(controles), servicos_);
+  const Projeto projeto = ColetaProjeto(controles);
+  const bool doCalculo = estado_.calculo && MesmaEntrada(estado_.calculo->projeto, projeto);
+  Rede rede = doCalculo ? estado_.calculo->rede : estado_.rede;
+  rede.resultados.CALCULADO = doCalculo;
+  ImprimeRelatorio(rede, projeto, servicos_);
 }
 
 std::optional<Rede> KORVAForm::LeSemAlterar() {
@@ -420,12 +499,15 @@ void KORVAForm::EXPORTAR_Click() {
 
 std::optional<std::string> KORVAForm::DesenhaEsquema() {
   const std::string separador = servicos_.Separador();
-  const Rede& rede = estado_.rede;
   std::optional<Rede> lida;
-  if (!rede.resultados.CALCULADO && !(lida = LeSemAlterar()))
+  if (!estado_.calculo && !(lida = LeSemAlterar()))
     return std::nullopt;
+  Esquema esquema = lida ? MontaEsquema(*lida, false, separador)
+                         : MontaEsquema(estado_.calculo->rede, true, separador);
+  if (estado_.ultimoFalhou)
+    esquema.nota = texto::UltimoCalculoFalhou;
   try {
-    return EsquemaSvg(lida ? MontaEsquema(*lida, false, separador) : MontaEsquema(rede, true, separador));
+    return EsquemaSvg(esquema);
   } catch (const std::runtime_error& falha) {
     servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::EsquemaFalhou).arg(QString::fromUtf8(falha.what())));
     return std::nullopt;
@@ -438,6 +520,15 @@ void KORVAForm::ESQUEMA_Click() {
 }
 
 void KORVAForm::SAIR_Click() {
+  if (PodeDeixar(QTexto(texto::ProjetoAlterado)) && dono_.termina)
+    dono_.termina();
+}
+
+// The close box: the results window closes with the main one, and the program ends.
+void KORVAForm::Fecha() {
+  if (!PodeDeixar(QTexto(texto::ProjetoAlterado)))
+    return;
+  Form_Unload();
   if (dono_.termina)
     dono_.termina();
 }

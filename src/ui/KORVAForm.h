@@ -35,6 +35,8 @@ public:
   int PaineisCriados = 1;  // the highest loop number with a panel
   bool TrechoClicado = false;
   bool CotaClicada = false;
+  // A field, cell or count changed since the window was loaded, opened or saved.
+  bool Alterado = false;
 
   void ntretexto_Change();
   void nsstexto_Change();
@@ -64,15 +66,16 @@ public:
   void ABRIR_Click();
   void SALVAR_Click();
   void salvacomo_Click();
-  // Prints the report, with its results part once a calculation has completed.
+  // Prints the report, with the results part of the latest calculation when
+  // the window holds that calculation's input.
   void IMPRIMIR_Click();
   void SAIR_Click();
   // The menu "Ferramentas": the network check in a list window, and the
   // network as an EPANET input file.
   void VERIFICAR_Click();
   void EXPORTAR_Click();
-  // The network picture: the latest calculation's results, or before any
-  // calculation the typed network with its numbers only.
+  // The network picture: the latest successful calculation's results, or
+  // without one the typed network with its numbers only.
   void ESQUEMA_Click();
   // Opens a project file as "Abrir..." does once its dialog has chosen it;
   // also the start with a file named on the command line. False when the
@@ -86,6 +89,12 @@ public:
 
 private:
   void CriaPainel();
+  // Every change of a text box or of a grid's data cell marks the project changed.
+  void VigiaAlteracoes(Controle& controle);
+  // Whether the project shown may be left: unchanged, saved now, or its
+  // changes declined; false when the user cancelled or the save did not happen.
+  bool PodeDeixar(const QString& pergunta);
+  void Fecha();
   void MostraPainel(int k);
   void EscondePainel(int k);
   void Copia(const Grade& grade);
@@ -101,6 +110,11 @@ private:
   // The picture's SVG as ESQUEMA_Click shows it, or nothing when it cannot
   // be drawn, which the user has been told.
   std::optional<std::string> DesenhaEsquema();
+  // The picture, while it is open, drawn again from the program state.
+  void AtualizaEsquemaAberto();
+  // A project opened or a new one: the results and the picture of the
+  // previous one close, and no view or report shows that calculation again.
+  void EsqueceCalculo();
 
   EstadoPrograma& estado_;
   Servicos& servicos_;

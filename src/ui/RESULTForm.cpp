@@ -1,12 +1,14 @@
 // Filling the results window: one row per pipe and per node, numbers in the
-// window's patterns, totals as captions.
+// window's patterns, totals as captions, the state of the calculation shown;
+// its report saved and printed from the calculation, never from the model.
 #include "ui/RESULTForm.h"
 
+#include "analise/Verificacao.h"
 #include "controles/TextoQt.h"
 #include "report/ArquivoResultados.h"
+#include "ui/EdicaoGrade.h"
 #include "ui/Gravacao.h"
 #include "ui/Impressao.h"
-#include "ui/ProjetoNaJanela.h"
 #include "model/Numeros.h"
 
 namespace korva {
@@ -22,30 +24,63 @@ void Cabecalhos(Grade& grade, std::initializer_list<std::pair<QString, int>> col
 
 } // namespace
 
-RESULTForm::RESULTForm(Rede& rede, const ControlesKORVA& principal, Servicos& servicos,
-                       std::function<void()> fecha)
-    : rede_(rede), principal_(principal), servicos_(servicos), fecha_(std::move(fecha)) {
+RESULTForm::RESULTForm(const EstadoPrograma& estado, Servicos& servicos, std::function<void()> fecha)
+    : estado_(estado), servicos_(servicos), fecha_(std::move(fecha)) {
   QObject::connect(&controles.salvresp, &Botao::clique, [this] { salvresp_Click(); });
   QObject::connect(&controles.imprimibotao, &Botao::clique, [this] { imprimibotao_Click(); });
   QObject::connect(&controles.fecharbotao, &Botao::clique, [this] { fecharbotao_Click(); });
+  QObject::connect(&controles.verificacaobotao, &Botao::clique, [this] { verificacaobotao_Click(); });
   QObject::connect(&controles.janela(), &Janela::fechamentoPedido,
                    [this] { fecharbotao_Click(); });
+  // Numbers read right-aligned, and a block copies as spreadsheets paste it.
+  for (Grade* grade : {&controles.vavelplan, &controles.pressaoplan}) {
+    for (int coluna = 1; coluna < grade->colunas(); ++coluna)
+      grade->defineAlinhadaADireita(coluna, true);
+    QObject::connect(grade, &Grade::copiaPedida,
+                     [this, grade] { servicos_.PoeNaAreaDeTransferencia(CopiaBloco(*grade)); });
+  }
   PreencheResultados();
   servicos_.CriaJanela(controles);
 }
 
+// The report writes the piezometric heads into the network it reads: a copy,
+// so the calculation stays as it was.
 void RESULTForm::salvresp_Click() {
   const std::optional<QString> caminho =
       EscolheOndeGravar(servicos_, FiltroDados(), ultimoArquivo_, &ultimoArquivo_);
   if (!caminho)
     return;
-  if (!GravaRelatorio(Caminho(*caminho), rede_, ColetaProjeto(principal_), servicos_.Separador()))
+  Rede rede = Calculo().rede;
+  if (!GravaRelatorio(Caminho(*caminho), rede, Calculo().projeto, servicos_.Separador()))
     servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(*caminho));
 }
 
 void RESULTForm::imprimibotao_Click() {
-  ImprimeRelatorio(rede_, ColetaProjeto(principal_), servicos_);
+  Rede rede = Calculo().rede;
+  ImprimeRelatorio(rede, Calculo().projeto, servicos_);
   fecharbotao_Click();
+}
+
+void RESULTForm::verificacaobotao_Click() {
+  QStringList linhas;
+  for (const std::string& linha : LinhasVerificacao(Calculo().verificacao))
+    linhas.append(QTexto(linha));
+  servicos_.MostraLista(QTexto(texto::VerificarRede), linhas);
+}
+
+void RESULTForm::MostraSituacao() {
+  const Resultados& r = Calculo().rede.resultados;
+  const std::size_t achados = Calculo().verificacao.achados.size();
+  QStringList linhas;
+  if (estado_.ultimoFalhou)
+    linhas.append(QTexto(texto::UltimoCalculoFalhou));
+  if (!r.Convergiu)
+    linhas.append(QTexto(texto::NaoConvergiu).arg(r.IT));
+  if (achados == 1)
+    linhas.append(QTexto(texto::VerificacaoAchouUm));
+  else if (achados > 1)
+    linhas.append(QTexto(texto::VerificacaoAchou).arg(achados));
+  controles.defineSituacao(linhas, achados > 0);
 }
 
 // Closing destroys this form, and with it `fecha_`: call a copy.
@@ -55,40 +90,51 @@ void RESULTForm::fecharbotao_Click() {
 }
 
 void RESULTForm::PreencheResultados() {
+  const Rede& rede = Calculo().rede;
   const std::string separador = servicos_.Separador();
-  const int nrs = Inteiro(rede_.dados.NRS.numero());
-  const int nss = Inteiro(rede_.dados.NSS.numero());
-  Grade& trechos = controles.vavelplan;
-  Grade& nos = controles.pressaoplan;
+  const int nrs = Inteiro(rede.dados.NRS.numero());
+  PreencheTrechos(nrs, separador);
+  PreencheNos(Inteiro(rede.dados.NSS.numero()), separador);
+  controles.compritotLabel.defineLegenda(QTexto(texto::ComprimentoTotal) +
+                                         QTexto(TextoNumeroSimples(rede.trechos[nrs].L, separador)) +
+                                         QTexto(texto::Metros));
+  controles.custoLabel.defineLegenda(
+      QTexto(texto::CustoTubulacoes) +
+      QTexto(FormataPadrao(rede.resultados.CUSTOACUM[nrs], "########.##", separador)));
+  MostraSituacao();
+}
 
+// A velocity above its limit is marked as the picture marks its pipe.
+void RESULTForm::PreencheTrechos(int nrs, const std::string& separador) {
+  Grade& trechos = controles.vavelplan;
   trechos.defineLinhas(nrs + 1);
   Cabecalhos(trechos, {{QTexto(texto::Trecho), 900},
                        {QTexto(texto::Vazao), 900},
                        {QTexto(texto::VelocidadeTitulo), 900},
                        {QTexto(texto::VelocidadeMaxima), 930}});
-  nos.defineLinhas(nss + 1);
-  Cabecalhos(nos, {{QTexto(texto::Juncao), 900}, {QTexto(texto::CotaPiezometrica), 900}, {QTexto(texto::Pressao), 900}});
-
   for (int i = 1; i <= nrs; ++i) {
-    const Trecho& trecho = rede_.trechos[i];
+    const Trecho& trecho = Calculo().rede.trechos[i];
+    const QString vel = QTexto(FormataPadrao(trecho.VEL, "#.##", separador));
+    const QString vmax = QTexto(FormataPadrao(trecho.VMAX, "#.##", separador));
     trechos.defineCelula(i, 0, QTexto(FormataPadrao(i, "##", separador)));
     trechos.defineCelula(i, 1, QTexto(FormataPadrao(trecho.Q, "###.##", separador)));
-    trechos.defineCelula(i, 2, QTexto(FormataPadrao(trecho.VEL, "#.##", separador)));
-    trechos.defineCelula(i, 3, QTexto(FormataPadrao(trecho.VMAX, "#.##", separador)));
+    trechos.defineCelula(i, 2, vel);
+    trechos.defineCelula(i, 3, vmax);
+    trechos.defineAlerta(i, 2, trecho.VEL > trecho.VMAX ? QTexto(texto::DicaAcimaVmax).arg(vel, vmax)
+                                                        : QString());
   }
+}
+
+void RESULTForm::PreencheNos(int nss, const std::string& separador) {
+  Grade& nos = controles.pressaoplan;
+  nos.defineLinhas(nss + 1);
+  Cabecalhos(nos, {{QTexto(texto::Juncao), 900}, {QTexto(texto::CotaPiezometrica), 900}, {QTexto(texto::Pressao), 900}});
   for (int j = 1; j <= nss; ++j) {
-    const Juncao& no = rede_.juncoes[j];
+    const Juncao& no = Calculo().rede.juncoes[j];
     nos.defineCelula(j, 0, QTexto(FormataPadrao(j, "##", separador)));
     nos.defineCelula(j, 1, QTexto(FormataPadrao(no.COTAPIEZ, "###.##", separador)));
     nos.defineCelula(j, 2, QTexto(FormataPadrao(no.PRESSAO, "###.##", separador)));
   }
-
-  controles.compritotLabel.defineLegenda(QTexto(texto::ComprimentoTotal) +
-                                         QTexto(TextoNumeroSimples(rede_.trechos[nrs].L, separador)) +
-                                         QTexto(texto::Metros));
-  controles.custoLabel.defineLegenda(
-      QTexto(texto::CustoTubulacoes) +
-      QTexto(FormataPadrao(rede_.resultados.CUSTOACUM[nrs], "########.##", separador)));
 }
 
 } // namespace korva

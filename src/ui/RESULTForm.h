@@ -1,11 +1,11 @@
 // The results window: the heading, pipe and node results and the totals of
-// the latest calculation, read from the model; saving and printing the report.
+// the calculation the program state holds, the state of that calculation in
+// a status area, and saving and printing its report.
 #pragma once
 
-#include "controles/ControlesKORVA.h"
 #include "controles/ControlesRESULT.h"
 #include "controles/Servicos.h"
-#include "model/Rede.h"
+#include "ui/EstadoPrograma.h"
 
 #include <functional>
 
@@ -13,26 +13,35 @@ namespace korva {
 
 class RESULTForm {
 public:
-  // Creates the window and fills it. The report also reads the main window's
-  // grids. `fecha` destroys this form: the owner decides what closing means.
-  RESULTForm(Rede& rede, const ControlesKORVA& principal, Servicos& servicos,
-             std::function<void()> fecha);
+  // Creates the window and fills it from `estado.calculo`, which must hold a
+  // calculation while the window lives. `fecha` destroys this form: the
+  // owner decides what closing means.
+  RESULTForm(const EstadoPrograma& estado, Servicos& servicos, std::function<void()> fecha);
 
   ControlesRESULT controles;
 
-  // Writes every cell of both grids and both totals from the model, with the
-  // decimal separator of the user's regional settings.
+  // Writes every cell of both grids, the marks of velocities above their
+  // limit and both totals from the calculation, with the decimal separator
+  // of the user's regional settings, and then its state.
   void PreencheResultados();
+  // The status area: the latest attempt failed, the balance stopped at IH,
+  // the check found faults in the calculation's input; empty when none holds.
+  void MostraSituacao();
 
-  // "Salvar resp.": the report into a file the user names; the window stays.
+  // "Salvar resp.": the calculation's report into a file the user names; the window stays.
   void salvresp_Click();
-  // "Imprimir": the report printed, then this window closed.
+  // "Imprimir": the calculation's report printed, then this window closed.
   void imprimibotao_Click();
   void fecharbotao_Click();
+  // The check's list of the calculation's input.
+  void verificacaobotao_Click();
 
 private:
-  Rede& rede_;
-  const ControlesKORVA& principal_;
+  const CalculoConcluido& Calculo() const { return *estado_.calculo; }
+  void PreencheTrechos(int nrs, const std::string& separador);
+  void PreencheNos(int nss, const std::string& separador);
+
+  const EstadoPrograma& estado_;
   Servicos& servicos_;
   std::function<void()> fecha_;
   QString ultimoArquivo_; // the results file chosen last in this window

@@ -60,6 +60,28 @@ TEST(ArquivoResultadosTest, RedesCalculadasDaoOsArquivosEscritosAMao) {
   }
 }
 
+TEST(ArquivoResultadosTest, EquilibrioQueParouEmIHTemUmaLinhaAMais) {
+  // The triangle stopped after one iteration: the same report as a balanced
+  // one of the same numbers, with one line after the iteration count.
+  RedeCalculada rede([](Projeto& p) {
+    teste::DigitaTrianguloHazenWilliams(p);
+    p.IH = "1";
+  }, Lei::HazenWilliams);
+  ASSERT_EQ("", rede.falha);
+  ASSERT_FALSE(rede.rede.resultados.Convergiu);
+  const std::string parou = BytesDoRelatorio(rede.rede, rede.projeto, ".");
+  rede.rede.resultados.Convergiu = true;
+  std::string equilibrado = BytesDoRelatorio(rede.rede, rede.projeto, ".");
+
+  const std::string iteracoes = "AS VAZ\xD5""ES E VELOCIDADES AP\xD3S  1  ITERA\xC7\xD5""ES S\xC3O\r\n";
+  const std::size_t depois = equilibrado.find(iteracoes);
+  ASSERT_NE(std::string::npos, depois);
+  equilibrado.insert(depois + iteracoes.size(),
+                     "ATEN\xC7\xC3O: O EQUIL\xCD""BRIO PAROU NO LIMITE DE ITERA\xC7\xD5""ES (IH) SEM ATINGIR "
+                     "AS TOLER\xC2NCIAS\r\n");
+  EXPECT_EQ(equilibrado, parou);
+}
+
 TEST(ArquivoResultadosTest, SubstituiOArquivoExistenteInteiro) {
   teste::PastaTemporaria pasta;
   const std::filesystem::path caminho = pasta.Arquivo("RESPOSTA.DAT");

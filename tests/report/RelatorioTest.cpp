@@ -67,6 +67,7 @@ struct Exemplo {
     r.CALCULADO = true;
     r.Formulacao = Lei::HazenWilliams;
     r.IT = 7;
+    r.Convergiu = true;
     r.CUSTOACUM[1] = 5.5;
   }
 

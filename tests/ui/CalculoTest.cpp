@@ -196,6 +196,38 @@ TEST_F(CalculoTest, FalhasMostramAMensagemENadaMais) {
   }
 }
 
+TEST_F(CalculoTest, SituacaoDizEquilibrioIncompletoEAchadosDaVerificacao) {
+  form.FORMULACAO_Click(HazenWilliams);
+  EXPECT_FALSE(form.resultados()->controles.situacaoLabel.visivel());
+  EXPECT_FALSE(form.resultados()->controles.verificacaobotao.visivel());
+
+  // One iteration, and loop 1 walking pipe 4 against its sense: calculated
+  // all the same, and both said beside the results.
+  c.ihtexto.defineTexto(QStringLiteral("1"));
+  c.anelplan[1].defineCelula(2, 1, QStringLiteral("-4"));
+  form.FORMULACAO_Click(HazenWilliams);
+  ASSERT_TRUE(servicos.avisos.empty());
+  const ControlesRESULT& r = form.resultados()->controles;
+  const QStringList linhas = r.situacaoLabel.legenda().split(u'\n');
+  ASSERT_EQ(2, linhas.size()) << r.situacaoLabel.legenda().toStdString();
+  EXPECT_EQ(QStringLiteral("Atenção: parou em IH = 1 iterações sem atingir as tolerâncias."), linhas[0]);
+  EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("A verificação da rede encontrou"))) << linhas[1].toStdString();
+  ASSERT_TRUE(r.verificacaobotao.visivel());
+
+  form.VERIFICAR_Click();
+  form.resultados()->controles.verificacaobotao.clicar();
+  ASSERT_EQ(2u, servicos.listas.size());
+  EXPECT_EQ(servicos.listas[0], servicos.listas[1]) << "the check's own list";
+  EXPECT_GT(servicos.listas[1].second.size(), 2);
+
+  // Mended and calculated again: the area empties.
+  c.ihtexto.defineTexto(QStringLiteral("100"));
+  c.anelplan[1].defineCelula(2, 1, QStringLiteral("4"));
+  form.FORMULACAO_Click(HazenWilliams);
+  EXPECT_FALSE(r.situacaoLabel.visivel());
+  EXPECT_FALSE(r.verificacaobotao.visivel());
+}
+
 TEST_F(CalculoTest, FalhaAntesDoPrimeiroCalculoNaoAbreJanela) {
   c.trechoplan.defineCelula(1, 6, QStringLiteral("0"));
   form.FORMULACAO_Click(HazenWilliams);

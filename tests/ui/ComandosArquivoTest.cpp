@@ -10,10 +10,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace korva {
 namespace {
+
+using Resposta = Servicos::Resposta;
 
 class ComandosArquivoTest : public ::testing::Test {
 protected:
@@ -70,9 +75,9 @@ TEST_F(ComandosArquivoTest, CancelarOuRecusarNaoMudaNada) {
   const QString legenda = Legenda();
 
   // Cancelled dialogs.
+  Form().ABRIR_Click();
   C().ihtexto.defineTexto(QStringLiteral("3"));
   Form().salvacomo_Click();
-  Form().ABRIR_Click();
   EXPECT_EQ(legenda, Legenda());
   EXPECT_EQ(QStringLiteral("3"), C().ihtexto.texto());
 
@@ -101,6 +106,7 @@ TEST_F(ComandosArquivoTest, CancelarOuRecusarNaoMudaNada) {
 TEST_F(ComandosArquivoTest, AbrirOArquivoDaLegendaNaoFazNada) {
   const QString caminho = SalvaRede("rede.KRV");
   C().ihtexto.defineTexto(QStringLiteral("editado"));
+  servicos.escolhas.push_back(Resposta::Nao);
   servicos.arquivos.push_back(caminho);
   Form().ABRIR_Click();
   ASSERT_EQ(2u, servicos.dialogos.size());
@@ -126,24 +132,10 @@ TEST_F(ComandosArquivoTest, AbrirTrocaOsDadosALegendaEOArquivoAtual) {
   EXPECT_TRUE(servicos.avisos.empty());
 }
 
-TEST_F(ComandosArquivoTest, NovoPerguntaSoQuandoHaContagensOuArquivo) {
-  // Only an iteration limit typed: no question, and the value is gone.
-  C().ihtexto.defineTexto(QStringLiteral("50"));
+TEST_F(ComandosArquivoTest, NovoPerguntaSoQuandoHaAlteracoes) {
+  // A fresh window, then the window just saved or opened: nothing to lose.
   Form().NOVO_Click();
   servicos.TerminaReacao();
-  EXPECT_TRUE(servicos.perguntas.empty());
-  EXPECT_EQ(QString(), C().ihtexto.texto());
-
-  // A single blank in a count field is enough to ask; No saves nothing.
-  C().nsstexto.defineTexto(QStringLiteral(" "));
-  Form().NOVO_Click();
-  servicos.TerminaReacao();
-  ASSERT_EQ(1u, servicos.perguntas.size());
-  EXPECT_EQ(QStringLiteral("Você quer salvar o arquivo?ARQUIVO1?"), servicos.perguntas[0].texto);
-  EXPECT_TRUE(servicos.dialogos.empty());
-  EXPECT_EQ(QString(), C().nsstexto.texto());
-
-  // Right after "Abrir...", nothing edited: asked with the full path.
   const QString caminho = SalvaRede("rede.KRV");
   Form().NOVO_Click();
   servicos.TerminaReacao();
@@ -151,10 +143,61 @@ TEST_F(ComandosArquivoTest, NovoPerguntaSoQuandoHaContagensOuArquivo) {
   Form().ABRIR_Click();
   Form().NOVO_Click();
   servicos.TerminaReacao();
-  ASSERT_EQ(3u, servicos.perguntas.size());
-  EXPECT_EQ(QStringLiteral("Você quer salvar o arquivo?") + caminho + u'?', servicos.perguntas[2].texto);
+  EXPECT_TRUE(servicos.perguntas.empty());
+  EXPECT_EQ(QStringLiteral("KORVA (ARQUIVO1)"), Legenda());
+
+  // Only an iteration limit typed: asked, and No loses it.
+  C().ihtexto.defineTexto(QStringLiteral("50"));
+  servicos.escolhas.push_back(Resposta::Nao);
+  Form().NOVO_Click();
+  servicos.TerminaReacao();
+  ASSERT_EQ(1u, servicos.perguntas.size());
+  EXPECT_EQ(QStringLiteral("KORVA"), servicos.perguntas[0].titulo);
+  EXPECT_EQ(QStringLiteral("Você quer salvar o arquivo?ARQUIVO1?"), servicos.perguntas[0].texto);
+  EXPECT_EQ(2u, servicos.dialogos.size()) << "No saves nothing";
+  EXPECT_EQ(QString(), C().ihtexto.texto());
+
+  // One cell of an opened file edited: asked with the full path.
+  servicos.arquivos.push_back(caminho);
+  Form().ABRIR_Click();
+  C().cotaplan.defineCelula(1, 2, QStringLiteral("12"));
+  servicos.escolhas.push_back(Resposta::Nao);
+  Form().NOVO_Click();
+  servicos.TerminaReacao();
+  ASSERT_EQ(2u, servicos.perguntas.size());
+  EXPECT_EQ(QStringLiteral("Você quer salvar o arquivo?") + caminho + u'?', servicos.perguntas[1].texto);
   EXPECT_EQ(QStringLiteral("KORVA (ARQUIVO1)"), Legenda());
   EXPECT_EQ(QStringLiteral("ARQUIVO1"), estado.ArquivoAtual);
+}
+
+TEST_F(ComandosArquivoTest, SoOUsuarioAlteraOProjeto) {
+  struct Caso {
+    const char* nome;
+    void (*faz)(KORVAForm&);
+    bool alterado;
+  };
+  const Caso casos[] = {
+      {"a count typed", [](KORVAForm& f) { f.controles.llopstexto.defineTexto(QStringLiteral("3")); }, true},
+      {"a loop's count",
+       [](KORVAForm& f) { f.controles.nrtTexto[2].defineTexto(QStringLiteral("4")); }, true},
+      {"a loop entry",
+       [](KORVAForm& f) { f.controles.anelplan[1].defineCelula(2, 1, QStringLiteral("-5")); }, true},
+      {"a pipe cell", [](KORVAForm& f) { f.controles.trechoplan.defineCelula(4, 7, QStringLiteral("1")); }, true},
+      {"the next loop shown", [](KORVAForm& f) { f.proxbotao_Click(); }, false},
+      {"a calculation", [](KORVAForm& f) { f.FORMULACAO_Click(1); }, false},
+      {"a print", [](KORVAForm& f) { f.IMPRIMIR_Click(); }, false},
+  };
+  const QString caminho = SalvaRede("rede.KRV");
+  for (const Caso& caso : casos) {
+    servicos.escolhas = {Resposta::Nao};
+    Form().NOVO_Click();
+    servicos.TerminaReacao();
+    servicos.arquivos.push_back(caminho);
+    Form().ABRIR_Click();
+    ASSERT_FALSE(Form().Alterado) << caso.nome;
+    caso.faz(Form());
+    EXPECT_EQ(caso.alterado, Form().Alterado) << caso.nome;
+  }
 }
 
 TEST_F(ComandosArquivoTest, NovoRecarregaAJanelaSemTocarNoModelo) {
@@ -164,7 +207,7 @@ TEST_F(ComandosArquivoTest, NovoRecarregaAJanelaSemTocarNoModelo) {
   const double vazao = estado.rede.trechos[1].Q;
   const std::size_t janelas = servicos.janelas.size();
 
-  servicos.respostas.push_back(false);
+  servicos.escolhas.push_back(Resposta::Nao);
   Form().NOVO_Click();
   EXPECT_EQ(nullptr, Form().resultados()) << "the results window closes with the main one";
   servicos.TerminaReacao();
@@ -176,10 +219,58 @@ TEST_F(ComandosArquivoTest, NovoRecarregaAJanelaSemTocarNoModelo) {
   EXPECT_EQ(vazao, estado.rede.trechos[1].Q);
 }
 
+TEST_F(ComandosArquivoTest, AbrirENovoFechamOsResultadosEOEsquemaDaRedeAnterior) {
+  const QString caminho = SalvaRede("rede.KRV");
+  Form().NOVO_Click();
+  servicos.TerminaReacao();
+  using Comando = std::function<void()>;
+  const std::pair<const char*, Comando> comandos[] = {
+      {"Abrir",
+       [&] {
+         servicos.arquivos.push_back(caminho);
+         Form().ABRIR_Click();
+       }},
+      {"Novo",
+       [&] {
+         Form().NOVO_Click();
+         servicos.TerminaReacao();
+       }},
+  };
+  for (const auto& [nome, comando] : comandos) {
+    teste::DigitaDuasMalhas(C());
+    Form().FORMULACAO_Click(1);
+    Form().ESQUEMA_Click();
+    ASSERT_NE(nullptr, Form().resultados()) << nome;
+    ASSERT_TRUE(servicos.esquemaAberto) << nome;
+    servicos.escolhas = {Resposta::Nao};
+    comando();
+    EXPECT_EQ(nullptr, Form().resultados()) << nome;
+    EXPECT_FALSE(servicos.esquemaAberto) << nome;
+
+    // Nothing of the calculation before comes back for the new project.
+    Form().ESQUEMA_Click();
+    EXPECT_TRUE(servicos.esquemas.back().contains(QStringLiteral("Antes do cálculo"))) << nome;
+    servicos.impressos.clear();
+    Form().IMPRIMIR_Click();
+    ASSERT_EQ(1u, servicos.impressos.size()) << nome;
+    const teste::Impresso& impresso = servicos.impressos[0];
+    for (std::size_t i = 0; i < impresso.linhas.size(); ++i)
+      EXPECT_FALSE(impresso.Texto(i).startsWith(QStringLiteral("AS VAZÕES"))) << nome;
+    servicos.esquemaAberto = false;
+  }
+}
+
 TEST_F(ComandosArquivoTest, NovoNaoDescartaOQueSeMandouSalvar) {
-  // Yes, then the dialog cancelled: nothing saved, so the window stays.
+  // Cancel: nothing saved, nothing asked further, the window stays.
   teste::DigitaDuasMalhas(C());
-  servicos.respostas.push_back(true);
+  servicos.escolhas.push_back(Resposta::Cancelar);
+  Form().NOVO_Click();
+  servicos.TerminaReacao();
+  EXPECT_EQ(QStringLiteral("7"), C().ntretexto.texto());
+  EXPECT_TRUE(servicos.dialogos.empty());
+
+  // Yes, then the dialog cancelled: nothing saved, so the window stays.
+  servicos.escolhas.push_back(Resposta::Sim);
   Form().NOVO_Click();
   servicos.TerminaReacao();
   EXPECT_EQ(QStringLiteral("7"), C().ntretexto.texto());
@@ -188,14 +279,15 @@ TEST_F(ComandosArquivoTest, NovoNaoDescartaOQueSeMandouSalvar) {
   // Yes, then No to overwriting.
   const QString existente = Caminho("existente.KRV");
   ASSERT_TRUE(GravaLinhas(korva::Caminho(existente), {"x"}));
-  servicos.respostas = {true, false};
+  servicos.escolhas.push_back(Resposta::Sim);
+  servicos.respostas.push_back(false);
   servicos.arquivos.push_back(existente);
   Form().NOVO_Click();
   servicos.TerminaReacao();
   EXPECT_EQ(QStringLiteral("7"), C().ntretexto.texto());
 
   // Yes, and the write fails.
-  servicos.respostas.push_back(true);
+  servicos.escolhas.push_back(Resposta::Sim);
   servicos.arquivos.push_back(Caminho("existente.KRV/rede.KRV"));
   Form().NOVO_Click();
   servicos.TerminaReacao();
@@ -204,7 +296,7 @@ TEST_F(ComandosArquivoTest, NovoNaoDescartaOQueSeMandouSalvar) {
 
   // Yes, and saved: then the new window.
   const QString caminho = Caminho("salva.KRV");
-  servicos.respostas.push_back(true);
+  servicos.escolhas.push_back(Resposta::Sim);
   servicos.arquivos.push_back(caminho);
   Form().NOVO_Click();
   servicos.TerminaReacao();
@@ -243,6 +335,7 @@ TEST_F(ComandosArquivoTest, ArquivoRecusadoNaoMudaNada) {
   const Rede antes = estado.rede;
   for (const QString& ruim : {truncado, binario, Caminho("ausente.KRV")}) {
     servicos.avisos.clear();
+    servicos.escolhas.push_back(Resposta::Nao);
     servicos.arquivos.push_back(ruim);
     Form().ABRIR_Click();
     ASSERT_EQ(1u, servicos.avisos.size()) << ruim.toStdString();
@@ -272,8 +365,8 @@ TEST_F(ComandosArquivoTest, CentoECinquentaTrechosSalvamSemFalha) {
   EXPECT_EQ(101, C().trechoplan.linhas()) << "the grid stops at its capacity";
 }
 
-TEST_F(ComandosArquivoTest, SairEFecharTerminamSemPerguntar) {
-  teste::DigitaDuasMalhas(C());
+TEST_F(ComandosArquivoTest, SairEFecharSemAlteracoesNaoPerguntam) {
+  const QString caminho = SalvaRede("rede.KRV");
   Form().FORMULACAO_Click(2);
   Form().SAIR_Click();
   EXPECT_EQ(1, terminos);
@@ -281,7 +374,54 @@ TEST_F(ComandosArquivoTest, SairEFecharTerminamSemPerguntar) {
   EXPECT_EQ(2, terminos);
   EXPECT_EQ(nullptr, Form().resultados());
   EXPECT_TRUE(servicos.perguntas.empty());
-  EXPECT_TRUE(servicos.dialogos.empty());
+  EXPECT_EQ(1u, servicos.dialogos.size()) << "only the save of the network";
+}
+
+TEST_F(ComandosArquivoTest, SairFecharEAbrirPerguntamAntesDePerderAlteracoes) {
+  const std::pair<const char*, std::function<void()>> comandos[] = {
+      {"Sair", [this] { Form().SAIR_Click(); }},
+      {"fechar", [this] { C().janela().pedeFechamento(); }},
+      {"Abrir", [this] { Form().ABRIR_Click(); }},
+  };
+  struct Caso {
+    Resposta resposta;
+    std::optional<QString> arquivo; // the save dialog's answer after Yes
+    bool segue;                     // the command goes on
+    bool salvo;
+  };
+  const QString destino = Caminho("salva.KRV");
+  const Caso casos[] = {
+      {Resposta::Cancelar, std::nullopt, false, false},
+      {Resposta::Nao, std::nullopt, true, false},
+      {Resposta::Sim, std::nullopt, false, false},
+      {Resposta::Sim, Caminho("salva.KRV/impossivel.KRV"), false, false},
+      {Resposta::Sim, destino, true, true},
+  };
+  for (const auto& [nome, comando] : comandos)
+    for (const Caso& caso : casos) {
+      QFile::remove(destino);
+      servicos.escolhas = {Resposta::Nao};
+      Form().NOVO_Click();
+      servicos.TerminaReacao();
+      C().ihtexto.defineTexto(QStringLiteral("50"));
+      servicos.perguntas.clear();
+      servicos.dialogos.clear();
+      servicos.escolhas = {caso.resposta};
+      if (caso.resposta == Resposta::Sim)
+        servicos.arquivos = {caso.arquivo};
+      const int antes = terminos;
+      comando();
+      servicos.arquivos.clear();
+      const std::string qual = std::string(nome) + " " + std::to_string(static_cast<int>(caso.resposta));
+      ASSERT_EQ(1u, servicos.perguntas.size()) << qual;
+      EXPECT_EQ(QStringLiteral("O projeto foi alterado. Salvar as alterações?"), servicos.perguntas[0].texto)
+          << qual;
+      const bool abriu = std::any_of(servicos.dialogos.begin(), servicos.dialogos.end(),
+                                     [](const auto& d) { return !d.salvar; });
+      EXPECT_EQ(caso.segue, terminos > antes || abriu) << qual;
+      EXPECT_EQ(caso.salvo, QFile::exists(destino)) << qual;
+      EXPECT_EQ(QStringLiteral("50"), C().ihtexto.texto()) << qual;
+    }
 }
 
 } // namespace

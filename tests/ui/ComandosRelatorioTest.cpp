@@ -8,6 +8,7 @@
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -126,6 +127,74 @@ TEST_F(ComandosRelatorioTest, ImprimirDoMenuAntesDeCalcularSoOsDados) {
   const QStringList linhas = Texto(outros.impressos[0]);
   EXPECT_EQ(QStringLiteral("JUNCAO       ELEVACAO"), linhas[linhas.size() - 7]);
   EXPECT_EQ(QStringLiteral("  6           95."), linhas.back()) << "ends with the last node row";
+}
+
+TEST_F(ComandosRelatorioTest, FalhaDepoisDeUmCalculoMostraSoOCalculoInteiro) {
+  const QString antes = Caminho("antes.DAT");
+  servicos.arquivos.push_back(antes);
+  Resultados().salvresp_Click();
+  form.ESQUEMA_Click();
+  ASSERT_EQ(1u, servicos.esquemas.size());
+  EXPECT_TRUE(Resultados().controles.situacaoLabel.legenda().isEmpty());
+
+  // The balance runs, then the pressures fail: the model keeps flows in m³/s
+  // and undetermined pressures, which no view may show.
+  form.controles.nntexto.defineTexto(QStringLiteral("40"));
+  form.FORMULACAO_Click(2);
+  ASSERT_EQ(1u, servicos.avisos.size());
+  ASSERT_NE(nullptr, form.resultados());
+  EXPECT_EQ(QStringLiteral("O último cálculo falhou; estes são os resultados do anterior."),
+            Resultados().controles.situacaoLabel.legenda());
+  EXPECT_TRUE(Resultados().controles.situacaoLabel.visivel());
+
+  const QString depois = Caminho("depois.DAT");
+  servicos.arquivos.push_back(depois);
+  Resultados().salvresp_Click();
+  EXPECT_EQ(teste::BytesDoArquivo(antes), teste::BytesDoArquivo(depois))
+      << "the report of the calculation shown, with its own input";
+
+  ASSERT_EQ(1u, servicos.esquemasAtualizados.size());
+  QString esquema = servicos.esquemasAtualizados[0];
+  const QString nota = QStringLiteral("O último cálculo falhou; estes são os resultados do anterior.");
+  EXPECT_TRUE(esquema.contains(nota));
+  esquema.remove(QRegularExpression(QStringLiteral("<text class=\"nota\"[^<]*</text>\\s*")));
+  EXPECT_EQ(servicos.esquemas[0], esquema) << "the same picture, said to be the one before";
+
+  // The main menu prints results only with their own input.
+  form.IMPRIMIR_Click();
+  form.controles.nntexto.defineTexto(QStringLiteral("1"));
+  form.IMPRIMIR_Click();
+  Resultados().imprimibotao_Click();
+  ASSERT_EQ(3u, servicos.impressos.size());
+  const QStringList soDados = Texto(servicos.impressos[0]);
+  EXPECT_EQ(QStringLiteral("  6           95."), soDados.back()) << "ends with the last node row";
+  EXPECT_EQ(QStringLiteral("NÓ ESCOLHIDO PARA FIXAR A PRESSÃO INICIAL= 40 "), soDados[15]);
+  QStringList doArquivo = QString::fromStdString(DeWindows1252(teste::BytesDe(korva::Caminho(antes))))
+                              .split(QStringLiteral("\r\n"));
+  doArquivo.removeLast();
+  EXPECT_EQ(doArquivo, Texto(servicos.impressos[1]));
+  EXPECT_EQ(doArquivo, Texto(servicos.impressos[2]));
+}
+
+TEST_F(ComandosRelatorioTest, ImprimirDoMenuDepoisDeSalvarMantemOsResultados) {
+  // A blank C under the universal formula: the save writes it as "0" into
+  // the window, which the calculation reads alike.
+  form.controles.trechoplan.defineCelula(2, 6, QString());
+  form.controles.tpctexto.defineTexto(QStringLiteral("0,0001"));
+  form.FORMULACAO_Click(2);
+  servicos.arquivos.push_back(Caminho("rede.KRV"));
+  form.SALVAR_Click();
+  ASSERT_EQ(QStringLiteral("0"), form.controles.trechoplan.celula(2, 6));
+  form.IMPRIMIR_Click();
+  ASSERT_EQ(1u, servicos.impressos.size());
+  const QStringList linhas = Texto(servicos.impressos[0]);
+  EXPECT_TRUE(linhas.contains(QStringLiteral("PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA ")));
+
+  // A typed change that a calculation reads differently: the data part only.
+  form.controles.tpctexto.defineTexto(QStringLiteral("0.001"));
+  form.IMPRIMIR_Click();
+  ASSERT_EQ(2u, servicos.impressos.size());
+  EXPECT_FALSE(Texto(servicos.impressos[1]).contains(QStringLiteral("PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA ")));
 }
 
 TEST_F(ComandosRelatorioTest, SemImpressoraOfereceUmPdf) {

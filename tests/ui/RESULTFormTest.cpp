@@ -5,6 +5,8 @@
 #include "ui/KORVAForm.h"
 #include "ui/RESULTForm.h"
 
+#include "analise/Verificacao.h"
+
 #include <gtest/gtest.h>
 
 namespace korva {
@@ -29,19 +31,26 @@ Rede TresTrechos() {
     rede.juncoes[j].COTAPIEZ = pressoes[j - 1] + 100;
   }
   rede.resultados.CUSTOACUM[3] = 5.5;
+  rede.resultados.Convergiu = true;
   return rede;
 }
 
 class RESULTFormTest : public ::testing::Test {
 protected:
-  Rede rede = TresTrechos();
-  ControlesKORVA principal;
+  static EstadoPrograma ComCalculo() {
+    EstadoPrograma estado;
+    estado.calculo = CalculoConcluido{{}, TresTrechos(), {}};
+    return estado;
+  }
+
+  EstadoPrograma estado = ComCalculo();
+  Rede& rede = estado.calculo->rede;
   teste::ServicosFalsos servicos;
   int fechamentos = 0;
 
   std::unique_ptr<RESULTForm> Abre(QChar separador) {
     servicos.separador = separador;
-    return std::make_unique<RESULTForm>(rede, principal, servicos, [this] { ++fechamentos; });
+    return std::make_unique<RESULTForm>(estado, servicos, [this] { ++fechamentos; });
   }
 };
 
@@ -116,6 +125,116 @@ TEST_F(RESULTFormTest, SomenteLeituraFocoEFechar) {
   EXPECT_EQ(1, fechamentos);
   c.janela().pedeFechamento();
   EXPECT_EQ(2, fechamentos) << "the close box closes like Fechar";
+}
+
+TEST_F(RESULTFormTest, VelocidadeAcimaDaMaximaMarcadaNumerosADireita) {
+  rede.trechos[3].VEL = 0.75; // at the limit: not above it
+  const auto form = Abre(u',');
+  const ControlesRESULT& c = form->controles;
+  EXPECT_EQ(QStringLiteral("Velocidade acima da máxima: ,85 m/s > ,75 m/s"), c.vavelplan.alerta(1, 2));
+  EXPECT_EQ(QStringLiteral("Velocidade acima da máxima: 1,2 m/s > ,75 m/s"), c.vavelplan.alerta(2, 2));
+  EXPECT_EQ(QString(), c.vavelplan.alerta(3, 2));
+  for (int coluna : {1, 3})
+    EXPECT_EQ(QString(), c.vavelplan.alerta(1, coluna)) << coluna;
+  for (int coluna = 1; coluna <= 3; ++coluna)
+    EXPECT_TRUE(c.vavelplan.alinhadaADireita(coluna)) << coluna;
+  for (int coluna = 1; coluna <= 2; ++coluna)
+    EXPECT_TRUE(c.pressaoplan.alinhadaADireita(coluna)) << coluna;
+
+  // A refill takes the mark away where the velocity is within its limit now.
+  rede.trechos[1].VEL = 0.5;
+  form->PreencheResultados();
+  EXPECT_EQ(QString(), c.vavelplan.alerta(1, 2));
+  EXPECT_FALSE(c.vavelplan.alerta(2, 2).isEmpty());
+}
+
+TEST_F(RESULTFormTest, CtrlCCopiaUmBlocoComTabulacoes) {
+  const auto form = Abre(u',');
+  ControlesRESULT& c = form->controles;
+  c.vavelplan.seleciona(1, 1);
+  c.vavelplan.estende(2, 3);
+  c.vavelplan.copiar();
+  EXPECT_EQ(QStringLiteral("12,\t,85\t,75\n-3,25\t1,2\t,75\n"), servicos.areaDeTransferencia);
+  c.pressaoplan.seleciona(2, 2);
+  c.pressaoplan.estende(3, 2);
+  c.pressaoplan.copiar();
+  EXPECT_EQ(QStringLiteral("27,13\n999,\n"), servicos.areaDeTransferencia);
+  EXPECT_EQ(QStringLiteral("12,"), c.vavelplan.celula(1, 1)) << "copying changes no cell";
+}
+
+TEST_F(RESULTFormTest, AreaDeSituacaoEmpurraAsTabelasEAumentaAJanela) {
+  struct Caso {
+    const char* nome;
+    bool falhou;
+    bool convergiu;
+    std::vector<std::string> achados;
+    QStringList linhas;
+  };
+  const Caso casos[] = {
+      {"tudo certo", false, true, {}, {}},
+      {"parou em IH", false, false, {}, {"Atenção: parou em IH = 7 iterações sem atingir as tolerâncias."}},
+      {"um achado", false, true, {"anel 1 aberto"}, {"A verificação da rede encontrou 1 problema."}},
+      {"tudo junto",
+       true,
+       false,
+       {"anel 1 aberto", "trecho 2 com o sinal trocado"},
+       {"O último cálculo falhou; estes são os resultados do anterior.",
+        "Atenção: parou em IH = 7 iterações sem atingir as tolerâncias.",
+        "A verificação da rede encontrou 2 problemas."}},
+  };
+  const auto base = Abre(u'.');
+  const auto fundo = [](const ControlesRESULT& c) {
+    int baixo = 0;
+    for (const Controle* controle : c.controles())
+      if (controle->visivel())
+        baixo = std::max(baixo, controle->geometria().topo + controle->geometria().altura);
+    return baixo;
+  };
+  const int fundoSemSituacao = fundo(base->controles);
+  for (const Caso& caso : casos) {
+    estado.ultimoFalhou = caso.falhou;
+    rede.resultados.Convergiu = caso.convergiu;
+    rede.resultados.IT = 7;
+    estado.calculo->verificacao.achados = caso.achados;
+    estado.calculo->verificacao.informacoes = {"demanda no nó 2"};
+    const auto form = Abre(u'.');
+    const ControlesRESULT& c = form->controles;
+    EXPECT_EQ(caso.linhas.join(u'\n'), c.situacaoLabel.legenda()) << caso.nome;
+    EXPECT_EQ(!caso.linhas.isEmpty(), c.situacaoLabel.visivel()) << caso.nome;
+    EXPECT_EQ(!caso.achados.empty(), c.verificacaobotao.visivel()) << caso.nome;
+
+    // Everything under the heading moves down by the area, overlapping nothing.
+    int baixoSituacao = c.situacaoLabel.geometria().topo + c.situacaoLabel.geometria().altura;
+    if (c.verificacaobotao.visivel())
+      baixoSituacao = c.verificacaobotao.geometria().topo + c.verificacaobotao.geometria().altura;
+    const int desvio = c.vavelplan.geometria().topo - 1800;
+    EXPECT_GE(desvio, 0) << caso.nome;
+    EXPECT_LE(baixoSituacao, c.vavelplan.geometria().topo) << caso.nome;
+    const ControlesRESULT& b = base->controles;
+    const std::pair<const Controle*, const Controle*> pares[] = {
+        {&c.pressaoplan, &b.pressaoplan}, {&c.compritotLabel, &b.compritotLabel},
+        {&c.custoLabel, &b.custoLabel},   {&c.salvresp, &b.salvresp},
+        {&c.fecharbotao, &b.fecharbotao}};
+    for (const auto& [movido, original] : pares)
+      EXPECT_EQ(original->geometria().topo + desvio, movido->geometria().topo) << caso.nome;
+    EXPECT_EQ(fundoSemSituacao + desvio, fundo(c)) << caso.nome;
+    if (caso.linhas.size() == 3) {
+      EXPECT_GT(desvio, 0) << "three lines and the button do not fit above the tables";
+    }
+    if (caso.linhas.isEmpty()) {
+      EXPECT_EQ(0, desvio);
+    }
+
+    if (c.verificacaobotao.visivel()) {
+      form->controles.verificacaobotao.clicar();
+      ASSERT_FALSE(servicos.listas.empty()) << caso.nome;
+      EXPECT_EQ(QStringLiteral("Verificar rede"), servicos.listas.back().first);
+      QStringList esperadas;
+      for (const std::string& linha : LinhasVerificacao(estado.calculo->verificacao))
+        esperadas.append(QString::fromStdString(linha));
+      EXPECT_EQ(esperadas, servicos.listas.back().second) << caso.nome;
+    }
+  }
 }
 
 TEST(RESULTFormNaJanelaPrincipal, FecharEFecharAPrincipalDestroemAJanela) {

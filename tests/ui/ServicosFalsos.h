@@ -102,6 +102,14 @@ public:
     respostas.pop_front();
     return sim;
   }
+  Resposta PerguntaComCancelar(const QString& titulo, const QString& texto) override {
+    perguntas.push_back({titulo, texto});
+    if (escolhas.empty())
+      return Resposta::Cancelar; // as Escape answers
+    const Resposta escolha = escolhas.front();
+    escolhas.pop_front();
+    return escolha;
+  }
   std::optional<QString> EscolheArquivoParaAbrir(const QString& titulo,
                                                  const FiltroArquivos& filtro) override {
     dialogos.push_back({false, titulo, filtro, QString()});
@@ -139,6 +147,8 @@ public:
     ++calculosAcompanhados;
     return std::make_unique<AcompanhamentoFalso>(iteracoesAcompanhadas, cancelaNaIteracao);
   }
+
+  void FechaEsquema() override { esquemaAberto = false; }
   void AposReacao(std::function<void()> acao) override { pendentes.push_back(std::move(acao)); }
   // Runs what waited for the reaction to return, as the event loop would.
   void TerminaReacao() {
@@ -167,6 +177,7 @@ public:
   std::vector<QString> esquemasAtualizados; // pictures refreshed in place
   bool esquemaAberto = false;
   std::deque<bool> respostas; // answers to the next questions; none left: No
+  std::deque<Resposta> escolhas; // answers to the next three-way questions; none left: Cancelar
   std::vector<Dialogo> dialogos;
   std::deque<std::optional<QString>> arquivos; // dialog answers; none left: cancel
   std::vector<bool> ponteiro; // every change of the busy pointer, in order

@@ -4,6 +4,7 @@
 #include "ui/qt/GradeQt.h"
 
 #include "controles/Grade.h"
+#include "esquema/DesenhoSvg.h"
 #include "ui/qt/Guarda.h"
 #include "ui/qt/Medidas.h"
 
@@ -170,9 +171,18 @@ void GradeQt::EspelhaTexto(int linha, int coluna) {
   // The view's text margin on either side, as the style lays out a cell.
   const int margem = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   const bool cabe = fontMetrics().horizontalAdvance(texto) <= columnWidth(coluna - 1) - 2 * margem;
-  const QString dica = cabe ? QString() : texto;
+  const QString alerta = grade_->alerta(linha, coluna);
+  const QString dica = !alerta.isEmpty() ? alerta : cabe ? QString() : texto;
   if (item.toolTip() != dica)
     item.setToolTip(dica);
+  const Qt::Alignment alinhamento =
+      (grade_->alinhadaADireita(coluna) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  if (item.textAlignment() != static_cast<int>(alinhamento))
+    item.setTextAlignment(alinhamento);
+  // The picture's warning colour, so that both views mark a cell alike.
+  const QBrush cor = alerta.isEmpty() ? QBrush() : QBrush(QColor(QLatin1StringView(CorAcimaVmax)));
+  if (item.foreground() != cor)
+    item.setForeground(cor);
 }
 
 void GradeQt::EspelhaCursor() {

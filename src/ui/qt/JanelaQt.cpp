@@ -190,6 +190,11 @@ void JanelaQt::CriaWidget(Controle& controle) {
 }
 
 void JanelaQt::Espelha(const Controle& controle, QWidget& widget) {
+  const QRect lugar = Pixels(controle.geometria());
+  if (widget.geometry() != lugar) {
+    widget.setGeometry(lugar);
+    cliente_->setFixedSize(TamanhoCliente(*controles_));
+  }
   widget.setEnabled(controle.habilitado());
   widget.setHidden(!controle.visivel());
   const auto* comLegenda = qobject_cast<const ControleComLegenda*>(&controle);

@@ -55,6 +55,23 @@ bool ServicosQt::Pergunta(const QString& titulo, const QString& texto) {
   return caixa.exec() == QMessageBox::Yes;
 }
 
+Servicos::Resposta ServicosQt::PerguntaComCancelar(const QString& titulo, const QString& texto) {
+  QMessageBox caixa(QMessageBox::NoIcon, titulo, texto,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+  caixa.setTextFormat(Qt::PlainText);
+  caixa.setDefaultButton(QMessageBox::Yes);
+  caixa.setEscapeButton(QMessageBox::Cancel);
+  switch (caixa.exec()) {
+  case QMessageBox::Yes:
+    return Resposta::Sim;
+  case QMessageBox::No:
+    return Resposta::Nao;
+  default:
+    return Resposta::Cancelar;
+  }
+}
+
 std::optional<QString> ServicosQt::EscolheArquivoParaAbrir(const QString& titulo,
                                                            const FiltroArquivos& filtro) {
   QFileDialog dialogo(QApplication::activeWindow(), titulo, QString(), Filtro(filtro));
@@ -143,6 +160,11 @@ bool ServicosQt::EsquemaAberto() const { return esquema_ && esquema_->isVisible(
 void ServicosQt::AtualizaEsquema(const std::string& svg) {
   if (EsquemaAberto())
     esquema_->MostraEsquema(svg);
+}
+
+void ServicosQt::FechaEsquema() {
+  if (esquema_)
+    esquema_->hide();
 }
 
 void ServicosQt::SalvarImagem_Click() {

@@ -13,6 +13,7 @@ class ServicosQt : public Servicos {
 public:
   void Avisa(const QString& titulo, const QString& texto) override;
   bool Pergunta(const QString& titulo, const QString& texto) override;
+  Resposta PerguntaComCancelar(const QString& titulo, const QString& texto) override;
   std::optional<QString> EscolheArquivoParaAbrir(const QString& titulo,
                                                  const FiltroArquivos& filtro) override;
   std::optional<QString> EscolheArquivoParaSalvar(const QString& titulo,
@@ -30,6 +31,8 @@ public:
   bool EsquemaAberto() const override;
   void AtualizaEsquema(const std::string& svg) override;
   std::unique_ptr<Acompanhamento> AcompanhaCalculo() override;
+
+  void FechaEsquema() override;
   void AposReacao(std::function<void()> acao) override;
   void CriaJanela(ConjuntoControles& controles) override;
   bool HaImpressora() override;

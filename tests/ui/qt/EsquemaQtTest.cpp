@@ -103,6 +103,17 @@ TEST_F(EsquemaQtTest, AbreAjustadaESalvaSvgEPng) {
   EXPECT_TRUE(alerta);
 }
 
+TEST(EsquemaQtFecharTest, FechaEsquemaEscondeAJanelaQueSeReabre) {
+  ServicosQt servicos;
+  servicos.FechaEsquema(); // none open yet: nothing to do
+  servicos.MostraEsquema(Calculado(Lei::HazenWilliams));
+  ASSERT_TRUE(servicos.EsquemaAberto());
+  servicos.FechaEsquema();
+  EXPECT_FALSE(servicos.EsquemaAberto());
+  servicos.MostraEsquema(Calculado(Lei::Universal));
+  EXPECT_TRUE(servicos.EsquemaAberto());
+}
+
 // "Salvar imagem..." goes as every save goes: the dialog of the services,
 // with both kinds, then the program's own question before a file is replaced.
 TEST(EsquemaQtSalvarTest, DoisFormatosAExtensaoDecideEPerguntaAntesDeSubstituir) {

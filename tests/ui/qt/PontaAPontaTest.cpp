@@ -7,10 +7,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -143,6 +145,103 @@ TEST_F(PontaAPontaTest, DadoInvalidoMostraAMensagemDeEntradaDeDados) {
             texto);
   EXPECT_EQ(nullptr, form.resultados());
   EXPECT_EQ(nullptr, JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)")));
+}
+
+TEST_F(PontaAPontaTest, AreaDeSituacaoAumentaAJanelaDeResultados) {
+  ASSERT_NE(nullptr, principal);
+  DigitaRede();
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
+  JanelaQt* resultados = JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)"));
+  ASSERT_NE(nullptr, resultados);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(resultados));
+  const ControlesRESULT& r = form.resultados()->controles;
+  QWidget* situacao = resultados->widgetDe(r.situacaoLabel);
+  QWidget* vazoes = resultados->widgetDe(r.vavelplan);
+  ASSERT_NE(nullptr, situacao);
+  EXPECT_FALSE(situacao->isVisible());
+  const int altura = resultados->height();
+  const int topo = vazoes->y();
+
+  // Two lines and the check's button: more than the room above the tables.
+  form.controles.ihtexto.defineTexto(QStringLiteral("1"));
+  form.controles.anelplan[1].defineCelula(2, 1, QStringLiteral("-3"));
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(situacao->isVisible());
+  EXPECT_LE(resultados->widgetDe(r.verificacaobotao)->geometry().bottom(), vazoes->y());
+  EXPECT_LE(situacao->geometry().bottom(), vazoes->y()) << "the tables are not covered";
+  EXPECT_GT(vazoes->y(), topo);
+  EXPECT_EQ(altura + vazoes->y() - topo, resultados->height()) << "the window grew by as much";
+
+  form.controles.ihtexto.defineTexto(QStringLiteral("50"));
+  form.controles.anelplan[1].defineCelula(2, 1, QStringLiteral("3"));
+  Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(situacao->isVisible());
+  EXPECT_EQ(topo, vazoes->y());
+  EXPECT_EQ(altura, resultados->height());
+}
+
+TEST_F(PontaAPontaTest, VelocidadeAcimaDaMaximaEmVermelhoComDica) {
+  EstadoPrograma calculado;
+  Rede rede;
+  rede.dados.NRS = 2;
+  rede.trechos[1].VEL = 1.5;
+  rede.trechos[1].VMAX = 1.0;
+  rede.trechos[2].VEL = 0.5;
+  rede.trechos[2].VMAX = 1.0;
+  rede.resultados.Convergiu = true;
+  calculado.calculo = CalculoConcluido{{}, rede, {}};
+  RESULTForm resultados(calculado, servicos, [] {});
+  JanelaQt* janela = JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)"));
+  ASSERT_NE(nullptr, janela);
+  auto* tabela = qobject_cast<QTableWidget*>(janela->widgetDe(resultados.controles.vavelplan));
+  ASSERT_NE(nullptr, tabela);
+  const QTableWidgetItem* acima = tabela->item(0, 1);
+  const QTableWidgetItem* abaixo = tabela->item(1, 1);
+  ASSERT_NE(nullptr, acima);
+  ASSERT_NE(nullptr, abaixo);
+  EXPECT_EQ(QColor(QStringLiteral("#c62828")), acima->foreground().color());
+  EXPECT_EQ(Qt::NoBrush, abaixo->foreground().style());
+  EXPECT_EQ(QStringLiteral("Velocidade acima da máxima: 1.5 m/s > 1. m/s"), acima->toolTip());
+  EXPECT_EQ(QString(), abaixo->toolTip());
+  for (const QTableWidgetItem* item : {acima, abaixo, static_cast<const QTableWidgetItem*>(tabela->item(0, 0))})
+    EXPECT_EQ(static_cast<int>(Qt::AlignRight | Qt::AlignVCenter), item->textAlignment());
+
+  // Ctrl+C on the grid puts the selected block on the clipboard.
+  resultados.controles.vavelplan.seleciona(1, 2);
+  resultados.controles.vavelplan.estende(2, 3);
+  QTest::keyClick(tabela, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QStringLiteral("1.5\t1.\n.5\t1.\n"), QGuiApplication::clipboard()->text());
+}
+
+TEST_F(PontaAPontaTest, FecharAJanelaAlteradaPerguntaSimNaoCancelar) {
+  ASSERT_NE(nullptr, principal);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(principal));
+  Digita(form.controles.ihtexto, QStringLiteral("50"));
+  QString texto;
+  QMessageBox::StandardButtons botoes;
+  QAbstractButton* padrao = nullptr;
+  QAbstractButton* sim = nullptr;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      texto = caixa->text();
+      botoes = caixa->standardButtons();
+      padrao = caixa->defaultButton();
+      sim = caixa->button(QMessageBox::Yes);
+      QTest::keyClick(caixa, Qt::Key_Escape);
+    }
+  });
+  vigia.start(10);
+  principal->close();
+  vigia.stop();
+  EXPECT_EQ(QStringLiteral("O projeto foi alterado. Salvar as alterações?"), texto);
+  EXPECT_EQ(QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel),
+            botoes);
+  EXPECT_EQ(sim, padrao);
+  EXPECT_TRUE(principal->isVisible()) << "Escape cancels the closing";
+  EXPECT_EQ(QStringLiteral("50"), form.controles.ihtexto.texto());
 }
 
 } // namespace
