@@ -292,4 +292,14 @@ inline constexpr std::string_view NaoGravouImagem = "Não foi possível gravar a
 inline constexpr std::string_view FalhaLayout = "o Graphviz não conseguiu dispor a rede";
 inline constexpr std::string_view EsquemaFalhou = "Não foi possível desenhar o esquema da rede: %1.";
 
+// The menu "Editar" and the limits of what a cell or field holds.
+inline constexpr std::string_view MenuEditar = "Editar";
+inline constexpr std::string_view Desfazer = "Desfazer";
+inline constexpr std::string_view Refazer = "Refazer";
+inline constexpr std::string_view Copiar = "Copiar";
+inline constexpr std::string_view Colar = "Colar";
+inline constexpr std::string_view Limpar = "Limpar";
+inline constexpr std::string_view PreencherBloco = "Preencher bloco";
+inline constexpr std::string_view PreencherAoSelecionar = "Preencher ao selecionar";
+
 } // namespace korva::texto

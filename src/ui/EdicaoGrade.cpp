@@ -15,12 +15,6 @@ bool EhControle(int codigo) {
   return codigo < 0x20 || (codigo >= 0x7F && codigo < 0xA0);
 }
 
-// A pasted value as a typed one would be: without control characters.
-QString SemControles(QString texto) {
-  texto.removeIf([](QChar c) { return EhControle(c.unicode()); });
-  return texto;
-}
-
 // The rows of a block of text, each a list of cells; the line end after the
 // last row, which spreadsheets write, ends the block.
 QList<QStringList> Linhas(const QString& texto) {
@@ -37,6 +31,11 @@ QList<QStringList> Linhas(const QString& texto) {
 }
 
 } // namespace
+
+QString SemControles(QString texto) {
+  texto.removeIf([](QChar c) { return EhControle(c.unicode()); });
+  return texto;
+}
 
 void Digita(Grade& grade, int codigo) {
   if (!grade.temCelulaAtual() || (codigo != TeclaRetrocesso && EhControle(codigo)))
@@ -62,6 +61,15 @@ void PreencheBloco(Grade& grade) {
       grade.visitaCelula(linha, coluna);
       grade.defineTexto(texto);
     }
+}
+
+void LimpaBloco(Grade& grade) {
+  if (!grade.temCelulaAtual())
+    return;
+  const Grade::Bloco bloco = grade.selecao();
+  for (int linha = bloco.linhaInicial; linha <= bloco.linhaFinal; ++linha)
+    for (int coluna = bloco.colunaInicial; coluna <= bloco.colunaFinal; ++coluna)
+      grade.defineCelula(linha, coluna, QString());
 }
 
 QString CopiaBloco(const Grade& grade) {

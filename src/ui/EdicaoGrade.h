@@ -8,6 +8,9 @@ namespace korva {
 
 inline constexpr int TeclaRetrocesso = 8;
 
+// A pasted text as a typed one would be: without control characters.
+QString SemControles(QString texto);
+
 // Backspace drops the last character of the current cell; any other control
 // character (Enter, Escape, Ctrl+letter) is ignored, and every other
 // character is appended.
@@ -17,6 +20,9 @@ void Digita(Grade& grade, int codigo);
 // every cell of the selected block, row by row, leaving the block selected
 // and the current cell at its bottom right corner.
 void PreencheBloco(Grade& grade);
+
+// Empties every cell of the selected block.
+void LimpaBloco(Grade& grade);
 
 // The selected block as text: cells separated by tabs, each row ended by a
 // line end.

@@ -43,6 +43,18 @@ int ContagemAneis(const ControlesKORVA& c) {
   return ContagemLimitada(Utf8(c.llopstexto.texto()), MaxAneis);
 }
 
+const QString PreferenciaPreencher = QStringLiteral("PreencherAoSelecionar");
+
+Historico::Lugar Digitacao(const Grade& grade) {
+  return {Historico::Lugar::Tipo::Digitacao, &grade, grade.linha(), grade.coluna()};
+}
+
+// The text of a text box pasted from the clipboard: its first line, as a
+// typed one would be, without control characters.
+QString TextoColado(const QString& area) {
+  return SemControles(area.section(u'\n', 0, 0));
+}
+
 } // namespace
 
 KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono dono)
@@ -84,6 +96,17 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.trechoplan, &Grade::colagemPedida, [this] { trechoplan_Cola(); });
   QObject::connect(&c.cotaplan, &Grade::copiaPedida, [this] { cotaplan_Copia(); });
   QObject::connect(&c.cotaplan, &Grade::colagemPedida, [this] { cotaplan_Cola(); });
+  for (Caixa* caixa : {&c.ntretexto, &c.nsstexto, &c.llopstexto, &c.ihtexto, &c.totexto,
+                       &c.tpctexto, &c.nntexto, &c.pctexto})
+    AcompanhaEdicao(*caixa);
+  QObject::connect(&c.DESFAZER, &ItemMenu::clique, [this] { DESFAZER_Click(); });
+  QObject::connect(&c.REFAZER, &ItemMenu::clique, [this] { REFAZER_Click(); });
+  QObject::connect(&c.COPIAR, &ItemMenu::clique, [this] { COPIAR_Click(); });
+  QObject::connect(&c.COLAR, &ItemMenu::clique, [this] { COLAR_Click(); });
+  QObject::connect(&c.LIMPAR, &ItemMenu::clique, [this] { LIMPAR_Click(); });
+  QObject::connect(&c.PREENCHERBLOCO, &ItemMenu::clique, [this] { PREENCHERBLOCO_Click(); });
+  QObject::connect(&c.PREENCHER, &ItemMenu::clique, [this] { PREENCHER_Click(); });
+  c.PREENCHER.defineMarcado(servicos_.Preferencia(PreferenciaPreencher, true));
   for (int indice : {1, 2})
     QObject::connect(&c.FORMULACAO(indice), &ItemMenu::clique,
                      [this](int elemento) { FORMULACAO_Click(elemento); });
@@ -113,6 +136,29 @@ void KORVAForm::CriaPainel() {
   QObject::connect(&anel, &Grade::teclaDigitada, [this](int codigo) { anelplan_KeyPress(codigo); });
   QObject::connect(&anel, &Grade::copiaPedida, [this] { anelplan_Copia(); });
   QObject::connect(&anel, &Grade::colagemPedida, [this] { anelplan_Cola(); });
+  QObject::connect(&anel, &Grade::selecaoMudou, [this] { historico_.Interrompe(); });
+  AcompanhaEdicao(nrt);
+}
+
+void KORVAForm::AcompanhaEdicao(Caixa& caixa) {
+  QObject::connect(&caixa, &Caixa::edicaoComeca, [this] { antesDaEdicao_ = ColetaProjeto(controles); });
+  QObject::connect(&caixa, &Caixa::editada, [this, &caixa] {
+    historico_.Registra(std::move(antesDaEdicao_), ColetaProjeto(controles),
+                        Historico::Lugar{Historico::Lugar::Tipo::Digitacao, &caixa});
+    AtualizaMenuEditar();
+  });
+}
+
+void KORVAForm::Gesto(const std::function<void()>& acao, std::optional<Historico::Lugar> lugar) {
+  Projeto antes = ColetaProjeto(controles);
+  acao();
+  historico_.Registra(std::move(antes), ColetaProjeto(controles), lugar);
+  AtualizaMenuEditar();
+}
+
+void KORVAForm::AtualizaMenuEditar() {
+  controles.DESFAZER.defineHabilitado(historico_.podeDesfazer());
+  controles.REFAZER.defineHabilitado(historico_.podeRefazer());
 }
 
 void KORVAForm::MostraPainel(int k) {
@@ -204,25 +250,46 @@ void KORVAForm::antebotao_Click() {
     c.antebotao.defineHabilitado(false);
 }
 
-void KORVAForm::trechoplan_Click() { TrechoClicado = true; }
-
-void KORVAForm::trechoplan_KeyPress(int codigo) { Digita(controles.trechoplan, codigo); }
-
-void KORVAForm::trechoplan_SelChange() {
-  if (TrechoClicado)
-    PreencheBloco(controles.trechoplan);
+void KORVAForm::trechoplan_Click() {
+  TrechoClicado = true;
+  historico_.Interrompe(); // a drag ends with the release
 }
 
-void KORVAForm::cotaplan_Click() { CotaClicada = true; }
-
-void KORVAForm::cotaplan_KeyPress(int codigo) { Digita(controles.cotaplan, codigo); }
-
-void KORVAForm::cotaplan_SelChange() {
-  if (CotaClicada)
-    PreencheBloco(controles.cotaplan);
+void KORVAForm::trechoplan_KeyPress(int codigo) {
+  Grade& grade = controles.trechoplan;
+  Gesto([&] { Digita(grade, codigo); }, Digitacao(grade));
 }
 
-void KORVAForm::anelplan_KeyPress(int codigo) { Digita(controles.anelplan[AnelAtual], codigo); }
+void KORVAForm::trechoplan_SelChange() { PreencheAoSelecionar(controles.trechoplan, TrechoClicado); }
+
+void KORVAForm::cotaplan_Click() {
+  CotaClicada = true;
+  historico_.Interrompe();
+}
+
+void KORVAForm::cotaplan_KeyPress(int codigo) {
+  Grade& grade = controles.cotaplan;
+  Gesto([&] { Digita(grade, codigo); }, Digitacao(grade));
+}
+
+void KORVAForm::cotaplan_SelChange() { PreencheAoSelecionar(controles.cotaplan, CotaClicada); }
+
+// Every step of one drag or of Shift+arrows fills from the same anchor:
+// together they are one step to undo.
+void KORVAForm::PreencheAoSelecionar(Grade& grade, bool clicada) {
+  if (!clicada || !controles.PREENCHER.marcado()) {
+    historico_.Interrompe();
+    return;
+  }
+  Gesto([&] { PreencheBloco(grade); }, Historico::Lugar{Historico::Lugar::Tipo::Preenchimento,
+                                                        &grade, grade.linhaAncora(),
+                                                        grade.colunaAncora()});
+}
+
+void KORVAForm::anelplan_KeyPress(int codigo) {
+  Grade& grade = controles.anelplan[AnelAtual];
+  Gesto([&] { Digita(grade, codigo); }, Digitacao(grade));
+}
 
 void KORVAForm::trechoplan_Copia() { Copia(controles.trechoplan); }
 void KORVAForm::trechoplan_Cola() { Cola(controles.trechoplan); }
@@ -236,10 +303,69 @@ void KORVAForm::Copia(const Grade& grade) {
 }
 
 void KORVAForm::Cola(Grade& grade) {
-  const int deixados = ColaBloco(grade, servicos_.TextoDaAreaDeTransferencia());
+  int deixados = 0;
+  Gesto([&] { deixados = ColaBloco(grade, servicos_.TextoDaAreaDeTransferencia()); });
   if (deixados > 0)
     servicos_.Avisa(QTexto(texto::Programa),
                     deixados == 1 ? QTexto(texto::ValorDeixado) : QTexto(texto::ValoresDeixados).arg(deixados));
+}
+
+Grade* KORVAForm::GradeComFoco() const {
+  Controle* foco = controles.foco();
+  if (foco == nullptr || foco->tipo() != Controle::Tipo::Grade || !foco->aceitaEntrada())
+    return nullptr;
+  return static_cast<Grade*>(foco);
+}
+
+Caixa* KORVAForm::CaixaComFoco() const {
+  Controle* foco = controles.foco();
+  if (foco == nullptr || foco->tipo() != Controle::Tipo::Caixa || !foco->aceitaEntrada())
+    return nullptr;
+  return static_cast<Caixa*>(foco);
+}
+
+void KORVAForm::Restaura(const std::optional<Projeto>& projeto) {
+  if (projeto)
+    RestauraProjeto(*projeto, controles);
+  AtualizaMenuEditar();
+}
+
+void KORVAForm::DESFAZER_Click() { Restaura(historico_.Desfaz(ColetaProjeto(controles))); }
+
+void KORVAForm::REFAZER_Click() { Restaura(historico_.Refaz(ColetaProjeto(controles))); }
+
+void KORVAForm::COPIAR_Click() {
+  if (const Grade* grade = GradeComFoco())
+    Copia(*grade);
+  else if (const Caixa* caixa = CaixaComFoco())
+    servicos_.PoeNaAreaDeTransferencia(caixa->texto());
+}
+
+void KORVAForm::COLAR_Click() {
+  if (Grade* grade = GradeComFoco())
+    Cola(*grade);
+  else if (Caixa* caixa = CaixaComFoco())
+    Gesto([&] { caixa->defineTexto(TextoColado(servicos_.TextoDaAreaDeTransferencia())); });
+}
+
+void KORVAForm::LIMPAR_Click() {
+  if (Grade* grade = GradeComFoco())
+    Gesto([&] { LimpaBloco(*grade); });
+  else if (Caixa* caixa = CaixaComFoco())
+    Gesto([&] { caixa->defineTexto(QString()); });
+}
+
+// The block fill as a command, in the grids that fill blocks.
+void KORVAForm::PREENCHERBLOCO_Click() {
+  Grade* grade = GradeComFoco();
+  if (grade == &controles.trechoplan || grade == &controles.cotaplan)
+    Gesto([&] { PreencheBloco(*grade); });
+}
+
+void KORVAForm::PREENCHER_Click() {
+  ItemMenu& item = controles.PREENCHER;
+  item.defineMarcado(!item.marcado());
+  servicos_.GuardaPreferencia(PreferenciaPreencher, item.marcado());
 }
 
 void KORVAForm::FORMULACAO_Click(int indice) {
@@ -306,6 +432,8 @@ bool KORVAForm::Abre(const QString& caminho) {
     return false;
   }
   MostraProjeto(projeto, controles);
+  historico_.Limpa();
+  AtualizaMenuEditar();
   DefineArquivoAtual(caminho);
   return true;
 }
