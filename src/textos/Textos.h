@@ -301,5 +301,7 @@ inline constexpr std::string_view Colar = "Colar";
 inline constexpr std::string_view Limpar = "Limpar";
 inline constexpr std::string_view PreencherBloco = "Preencher bloco";
 inline constexpr std::string_view PreencherAoSelecionar = "Preencher ao selecionar";
+inline constexpr std::string_view TextoCortado =
+    "Um campo ou uma célula guarda no máximo %1 caracteres: o texto além deles foi deixado de fora.";
 
 } // namespace korva::texto

@@ -37,20 +37,34 @@ QString SemControles(QString texto) {
   return texto;
 }
 
-void Digita(Grade& grade, int codigo) {
+bool LimitaTexto(QString& texto) {
+  // Characters, not UTF-16 units: a surrogate pair is one.
+  qsizetype fim = 0;
+  for (int n = 0; n < MaxCaracteresCampo && fim < texto.size(); ++n)
+    fim += texto[fim].isHighSurrogate() && fim + 1 < texto.size() && texto[fim + 1].isLowSurrogate() ? 2 : 1;
+  if (fim == texto.size())
+    return false;
+  texto.truncate(fim);
+  return true;
+}
+
+bool Digita(Grade& grade, int codigo) {
   if (!grade.temCelulaAtual() || (codigo != TeclaRetrocesso && EhControle(codigo)))
-    return;
+    return true;
   QString texto = grade.texto();
   if (codigo == TeclaRetrocesso) {
     if (texto.isEmpty())
-      return;
+      return true;
     const bool parSubstituto =
         texto.size() >= 2 && texto.back().isLowSurrogate() && texto[texto.size() - 2].isHighSurrogate();
     texto.chop(parSubstituto ? 2 : 1);
   } else {
     texto.append(QChar(static_cast<char16_t>(codigo)));
+    if (LimitaTexto(texto))
+      return false; // the cell is full
   }
   grade.defineTexto(texto);
+  return true;
 }
 
 void PreencheBloco(Grade& grade) {
@@ -84,30 +98,34 @@ QString CopiaBloco(const Grade& grade) {
   return texto;
 }
 
-int ColaBloco(Grade& grade, const QString& texto) {
+Colagem ColaBloco(Grade& grade, const QString& texto) {
+  Colagem colagem;
   if (!grade.temCelulaAtual())
-    return 0;
+    return colagem;
   const QList<QStringList> linhas = Linhas(texto);
   const Grade::Bloco bloco = grade.selecao();
+  auto valor = [&colagem](const QString& colado) {
+    QString texto = SemControles(colado);
+    colagem.cortada |= LimitaTexto(texto);
+    return texto;
+  };
   if (linhas.size() == 1 && linhas.front().size() == 1) {
-    const QString valor = SemControles(linhas.front().front());
+    const QString unico = valor(linhas.front().front());
     for (int linha = bloco.linhaInicial; linha <= bloco.linhaFinal; ++linha)
       for (int coluna = bloco.colunaInicial; coluna <= bloco.colunaFinal; ++coluna)
-        grade.defineCelula(linha, coluna, valor);
-    return 0;
+        grade.defineCelula(linha, coluna, unico);
+    return colagem;
   }
-  int deixados = 0;
   for (qsizetype i = 0; i < linhas.size(); ++i)
     for (qsizetype j = 0; j < linhas[i].size(); ++j) {
       const qsizetype linha = bloco.linhaInicial + i;
       const qsizetype coluna = bloco.colunaInicial + j;
       if (linha < grade.linhas() && coluna < grade.colunas())
-        grade.defineCelula(static_cast<int>(linha), static_cast<int>(coluna),
-                           SemControles(linhas[i][j]));
+        grade.defineCelula(static_cast<int>(linha), static_cast<int>(coluna), valor(linhas[i][j]));
       else
-        ++deixados;
+        ++colagem.deixados;
     }
-  return deixados;
+  return colagem;
 }
 
 } // namespace korva

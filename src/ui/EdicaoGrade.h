@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controles/Grade.h"
+#include "model/Projeto.h"
 
 namespace korva {
 
@@ -11,10 +12,15 @@ inline constexpr int TeclaRetrocesso = 8;
 // A pasted text as a typed one would be: without control characters.
 QString SemControles(QString texto);
 
+// Cuts a text to MaxCaracteresCampo characters, never inside a surrogate
+// pair; true when it was longer.
+bool LimitaTexto(QString& texto);
+
 // Backspace drops the last character of the current cell; any other control
 // character (Enter, Escape, Ctrl+letter) is ignored, and every other
-// character is appended.
-void Digita(Grade& grade, int codigo);
+// character is appended while the cell holds fewer than MaxCaracteresCampo.
+// False when a character was refused for that.
+bool Digita(Grade& grade, int codigo);
 
 // Copies the text of the cell where the user started the selection into
 // every cell of the selected block, row by row, leaving the block selected
@@ -28,11 +34,15 @@ void LimpaBloco(Grade& grade);
 // line end.
 QString CopiaBloco(const Grade& grade);
 
+struct Colagem {
+  int deixados = 0;     // values outside the cells shown, left out
+  bool cortada = false; // a value was cut to MaxCaracteresCampo
+};
+
 // Puts a block of text (tabs between cells, line ends between rows) into the
 // grid with its top left corner at the selected block's, each text as it
 // stands; a single value fills the whole selected block. The fixed row and
-// column are never written. Returns how many values fell outside the cells
-// shown and were left out.
-int ColaBloco(Grade& grade, const QString& texto);
+// column are never written.
+Colagem ColaBloco(Grade& grade, const QString& texto);
 
 } // namespace korva

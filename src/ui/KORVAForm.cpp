@@ -50,9 +50,10 @@ Historico::Lugar Digitacao(const Grade& grade) {
 }
 
 // The text of a text box pasted from the clipboard: its first line, as a
-// typed one would be, without control characters.
-QString TextoColado(const QString& area) {
-  return SemControles(area.section(u'\n', 0, 0));
+// typed one would be, without control characters; true when it was cut.
+bool TextoColado(const QString& area, QString& texto) {
+  texto = SemControles(area.section(u'\n', 0, 0));
+  return LimitaTexto(texto);
 }
 
 } // namespace
@@ -143,10 +144,29 @@ void KORVAForm::CriaPainel() {
 void KORVAForm::AcompanhaEdicao(Caixa& caixa) {
   QObject::connect(&caixa, &Caixa::edicaoComeca, [this] { antesDaEdicao_ = ColetaProjeto(controles); });
   QObject::connect(&caixa, &Caixa::editada, [this, &caixa] {
+    QString texto = caixa.texto();
+    const bool cortado = LimitaTexto(texto);
+    caixa.defineTexto(texto);
     historico_.Registra(std::move(antesDaEdicao_), ColetaProjeto(controles),
                         Historico::Lugar{Historico::Lugar::Tipo::Digitacao, &caixa});
     AtualizaMenuEditar();
+    if (cortado)
+      AvisaCorte();
   });
+}
+
+void KORVAForm::DigitaEm(Grade& grade, int codigo) {
+  bool cabe = true;
+  Gesto([&] { cabe = Digita(grade, codigo); }, Digitacao(grade));
+  if (!cabe)
+    AvisaCorte();
+}
+
+void KORVAForm::AvisaCorte() {
+  if (avisouCorte_)
+    return;
+  avisouCorte_ = true;
+  servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::TextoCortado).arg(MaxCaracteresCampo));
 }
 
 void KORVAForm::Gesto(const std::function<void()>& acao, std::optional<Historico::Lugar> lugar) {
@@ -255,10 +275,7 @@ void KORVAForm::trechoplan_Click() {
   historico_.Interrompe(); // a drag ends with the release
 }
 
-void KORVAForm::trechoplan_KeyPress(int codigo) {
-  Grade& grade = controles.trechoplan;
-  Gesto([&] { Digita(grade, codigo); }, Digitacao(grade));
-}
+void KORVAForm::trechoplan_KeyPress(int codigo) { DigitaEm(controles.trechoplan, codigo); }
 
 void KORVAForm::trechoplan_SelChange() { PreencheAoSelecionar(controles.trechoplan, TrechoClicado); }
 
@@ -267,10 +284,7 @@ void KORVAForm::cotaplan_Click() {
   historico_.Interrompe();
 }
 
-void KORVAForm::cotaplan_KeyPress(int codigo) {
-  Grade& grade = controles.cotaplan;
-  Gesto([&] { Digita(grade, codigo); }, Digitacao(grade));
-}
+void KORVAForm::cotaplan_KeyPress(int codigo) { DigitaEm(controles.cotaplan, codigo); }
 
 void KORVAForm::cotaplan_SelChange() { PreencheAoSelecionar(controles.cotaplan, CotaClicada); }
 
@@ -286,10 +300,7 @@ void KORVAForm::PreencheAoSelecionar(Grade& grade, bool clicada) {
                                                         grade.colunaAncora()});
 }
 
-void KORVAForm::anelplan_KeyPress(int codigo) {
-  Grade& grade = controles.anelplan[AnelAtual];
-  Gesto([&] { Digita(grade, codigo); }, Digitacao(grade));
-}
+void KORVAForm::anelplan_KeyPress(int codigo) { DigitaEm(controles.anelplan[AnelAtual], codigo); }
 
 void KORVAForm::trechoplan_Copia() { Copia(controles.trechoplan); }
 void KORVAForm::trechoplan_Cola() { Cola(controles.trechoplan); }
@@ -303,8 +314,11 @@ void KORVAForm::Copia(const Grade& grade) {
 }
 
 void KORVAForm::Cola(Grade& grade) {
-  int deixados = 0;
-  Gesto([&] { deixados = ColaBloco(grade, servicos_.TextoDaAreaDeTransferencia()); });
+  Colagem colagem;
+  Gesto([&] { colagem = ColaBloco(grade, servicos_.TextoDaAreaDeTransferencia()); });
+  if (colagem.cortada)
+    AvisaCorte();
+  const int deixados = colagem.deixados;
   if (deixados > 0)
     servicos_.Avisa(QTexto(texto::Programa),
                     deixados == 1 ? QTexto(texto::ValorDeixado) : QTexto(texto::ValoresDeixados).arg(deixados));
@@ -344,8 +358,13 @@ void KORVAForm::COPIAR_Click() {
 void KORVAForm::COLAR_Click() {
   if (Grade* grade = GradeComFoco())
     Cola(*grade);
-  else if (Caixa* caixa = CaixaComFoco())
-    Gesto([&] { caixa->defineTexto(TextoColado(servicos_.TextoDaAreaDeTransferencia())); });
+  else if (Caixa* caixa = CaixaComFoco()) {
+    QString texto;
+    const bool cortado = TextoColado(servicos_.TextoDaAreaDeTransferencia(), texto);
+    Gesto([&] { caixa->defineTexto(texto); });
+    if (cortado)
+      AvisaCorte();
+  }
 }
 
 void KORVAForm::LIMPAR_Click() {

@@ -100,6 +100,9 @@ private:
   void Gesto(const std::function<void()>& acao,
              std::optional<Historico::Lugar> lugar = std::nullopt);
   void AcompanhaEdicao(Caixa& caixa);
+  void DigitaEm(Grade& grade, int codigo);
+  // Says, the first time only, that a text was cut to MaxCaracteresCampo.
+  void AvisaCorte();
   void PreencheAoSelecionar(Grade& grade, bool clicada);
   void Restaura(const std::optional<Projeto>& projeto);
   void AtualizaMenuEditar();
@@ -129,6 +132,7 @@ private:
   std::unique_ptr<RESULTForm> resultados_;
   Historico historico_;
   Projeto antesDaEdicao_; // the input when the user began editing a text box
+  bool avisouCorte_ = false;
 };
 
 } // namespace korva
