@@ -1,8 +1,14 @@
 // Grid typing, block fill, and blocks copied and pasted as text.
 #include "ui/EdicaoGrade.h"
 
+#include "controles/TextoQt.h"
+#include "model/Numeros.h"
+
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <cmath>
 
 
 namespace korva {
@@ -28,6 +34,23 @@ QList<QStringList> Linhas(const QString& texto) {
   for (const QString& linha : corpo.split(u'\n'))
     linhas.append(linha.split(u'\t'));
   return linhas;
+}
+
+// A cell's text as copied: a whole number in the separator's form, with a
+// "0" before it below 1, else the text as it stands.
+QString FormaCopiada(const QString& celula, QChar separador) {
+  static const QRegularExpression numero(
+      QStringLiteral("^[ \\t]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$"));
+  if (separador == u'.' || !numero.match(celula).hasMatch())
+    return celula;
+  const double valor = LeNumero(Utf8(celula));
+  if (!std::isfinite(valor))
+    return celula;
+  QString texto = QTexto(TextoNumeroSimples(valor, Utf8(QString(separador))));
+  const qsizetype inicio = texto.startsWith(u'-') ? 1 : 0;
+  if (texto.mid(inicio, 1) == separador)
+    texto.insert(inicio, u'0');
+  return texto;
 }
 
 } // namespace
@@ -86,13 +109,13 @@ void LimpaBloco(Grade& grade) {
       grade.defineCelula(linha, coluna, QString());
 }
 
-QString CopiaBloco(const Grade& grade) {
+QString CopiaBloco(const Grade& grade, QChar separador) {
   const Grade::Bloco bloco = grade.selecao();
   QString texto;
   for (int linha = bloco.linhaInicial; linha <= bloco.linhaFinal; ++linha) {
     QStringList celulas;
     for (int coluna = bloco.colunaInicial; coluna <= bloco.colunaFinal; ++coluna)
-      celulas.append(grade.celula(linha, coluna));
+      celulas.append(FormaCopiada(grade.celula(linha, coluna), separador));
     texto += celulas.join(u'\t') + u'\n';
   }
   return texto;

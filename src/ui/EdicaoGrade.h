@@ -31,8 +31,10 @@ void PreencheBloco(Grade& grade);
 void LimpaBloco(Grade& grade);
 
 // The selected block as text: cells separated by tabs, each row ended by a
-// line end.
-QString CopiaBloco(const Grade& grade);
+// line end. Under a decimal separator other than the point, a cell whose
+// whole text is a number goes in that form (" .4" as "0,4"), so that the
+// user's spreadsheet reads it as a number; other texts go as they stand.
+QString CopiaBloco(const Grade& grade, QChar separador = u'.');
 
 struct Colagem {
   int deixados = 0;     // values outside the cells shown, left out

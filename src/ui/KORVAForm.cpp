@@ -310,7 +310,7 @@ void KORVAForm::anelplan_Copia() { Copia(controles.anelplan[AnelAtual]); }
 void KORVAForm::anelplan_Cola() { Cola(controles.anelplan[AnelAtual]); }
 
 void KORVAForm::Copia(const Grade& grade) {
-  servicos_.PoeNaAreaDeTransferencia(CopiaBloco(grade));
+  servicos_.PoeNaAreaDeTransferencia(CopiaBloco(grade, servicos_.SeparadorDecimal()));
 }
 
 void KORVAForm::Cola(Grade& grade) {

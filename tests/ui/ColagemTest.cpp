@@ -111,6 +111,23 @@ TEST_F(ColagemTest, GradeDeNosEDeAneis) {
   EXPECT_EQ(QStringLiteral("1"), trechos.celula(1, 1));
 }
 
+TEST_F(ColagemTest, NumerosCopiadosNaFormaDecimalDoUsuario) {
+  servicos.separador = u',';
+  const struct {
+    const char* celula;
+    const char* copiada;
+  } casos[] = {{" .4", "0,4"},       {"-.25", "-0,25"},   {" 300", "300"},   {"0.20 ", "0,2"},
+               {"1e-3", "0,001"},    {"+7.", "7"},         {"2e20", "2E+20"}, {"1e400", "1e400"},
+               {"0,20", "0,20"},     {"2.000,5", "2.000,5"}, {"12abc", "12abc"}, {"", ""},
+               {" ", " "},           {".", "."},           {"1.5.2", "1.5.2"}, {"١", "١"}};
+  for (const auto& caso : casos) {
+    trechos.defineCelula(1, 1, QString::fromUtf8(caso.celula));
+    trechos.seleciona(1, 1);
+    trechos.copiar();
+    EXPECT_EQ(QString::fromUtf8(caso.copiada) + u'\n', servicos.areaDeTransferencia) << caso.celula;
+  }
+}
+
 TEST_F(ColagemTest, CelulasECamposGuardamNoMaximo255Caracteres) {
   const QString cheio(255, u'7');
   const QString longo = cheio + QStringLiteral("89");
