@@ -142,7 +142,10 @@ void KORVAForm::CriaPainel() {
 }
 
 void KORVAForm::AcompanhaEdicao(Caixa& caixa) {
-  QObject::connect(&caixa, &Caixa::edicaoComeca, [this] { antesDaEdicao_ = ColetaProjeto(controles); });
+  QObject::connect(&caixa, &Caixa::edicaoComeca, [this, &caixa] {
+    antesDaEdicao_ = ColetaProjeto(controles);
+    textoAntesDaEdicao_ = caixa.texto();
+  });
   QObject::connect(&caixa, &Caixa::editada, [this, &caixa] {
     QString texto = caixa.texto();
     const bool cortado = LimitaTexto(texto);
@@ -152,7 +155,21 @@ void KORVAForm::AcompanhaEdicao(Caixa& caixa) {
     AtualizaMenuEditar();
     if (cortado)
       AvisaCorte();
+    AvisaContagemAlem(caixa, textoAntesDaEdicao_);
   });
+}
+
+void KORVAForm::AvisaContagemAlem(const Caixa& caixa, const QString& antes) {
+  const ControlesKORVA& c = controles;
+  const auto [capacidade, mensagem] =
+      &caixa == &c.ntretexto    ? std::pair(MaxTrechos, texto::TrechosAlemDaTabela)
+      : &caixa == &c.nsstexto   ? std::pair(MaxNos, texto::NosAlemDaTabela)
+      : &caixa == &c.llopstexto ? std::pair(MaxAneis, texto::AneisAlemDaTabela)
+      : caixa.indice() > 0      ? std::pair(MaxEntradasAnel, texto::EntradasAlemDaTabela)
+                                : std::pair(0, std::string_view());
+  if (capacidade > 0 && ValorContagem(Utf8(caixa.texto())) > capacidade &&
+      ValorContagem(Utf8(antes)) <= capacidade)
+    servicos_.Avisa(QTexto(texto::Programa), QTexto(mensagem));
 }
 
 void KORVAForm::DigitaEm(Grade& grade, int codigo) {
@@ -256,6 +273,8 @@ void KORVAForm::proxbotao_Click() {
   controles.antebotao.defineHabilitado(true);
   if (AnelAtual == ContagemAneis(controles))
     controles.proxbotao.defineHabilitado(false);
+  if (AnelAtual == MaxAneis && ValorContagem(Utf8(controles.llopstexto.texto())) > MaxAneis)
+    servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::UltimoAnel));
 }
 
 void KORVAForm::antebotao_Click() {
@@ -319,9 +338,19 @@ void KORVAForm::Cola(Grade& grade) {
   if (colagem.cortada)
     AvisaCorte();
   const int deixados = colagem.deixados;
-  if (deixados > 0)
-    servicos_.Avisa(QTexto(texto::Programa),
-                    deixados == 1 ? QTexto(texto::ValorDeixado) : QTexto(texto::ValoresDeixados).arg(deixados));
+  if (deixados == 0)
+    return;
+  QString mensagem =
+      deixados == 1 ? QTexto(texto::ValorDeixado) : QTexto(texto::ValoresDeixados).arg(deixados);
+  // A grid as large as its table can grow no further for the rest.
+  const ControlesKORVA& c = controles;
+  if (&grade == &c.trechoplan && grade.linhas() - 1 == MaxTrechos)
+    mensagem += u' ' + QTexto(texto::GradeTrechosNoLimite);
+  else if (&grade == &c.cotaplan && grade.colunas() - 1 == MaxNos)
+    mensagem += u' ' + QTexto(texto::GradeNosNoLimite);
+  else if (grade.indice() > 0 && grade.linhas() - 1 == MaxEntradasAnel)
+    mensagem += u' ' + QTexto(texto::GradeAnelNoLimite);
+  servicos_.Avisa(QTexto(texto::Programa), mensagem);
 }
 
 Grade* KORVAForm::GradeComFoco() const {

@@ -101,6 +101,8 @@ private:
              std::optional<Historico::Lugar> lugar = std::nullopt);
   void AcompanhaEdicao(Caixa& caixa);
   void DigitaEm(Grade& grade, int codigo);
+  // Says so when the user's edit takes a count beyond its table.
+  void AvisaContagemAlem(const Caixa& caixa, const QString& antes);
   // Says, the first time only, that a text was cut to MaxCaracteresCampo.
   void AvisaCorte();
   void PreencheAoSelecionar(Grade& grade, bool clicada);
@@ -132,6 +134,7 @@ private:
   std::unique_ptr<RESULTForm> resultados_;
   Historico historico_;
   Projeto antesDaEdicao_; // the input when the user began editing a text box
+  QString textoAntesDaEdicao_;
   bool avisouCorte_ = false;
 };
 
