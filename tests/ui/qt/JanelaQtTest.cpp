@@ -195,6 +195,36 @@ TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
   EXPECT_EQ(-1, novo[0][0].toInt());
 }
 
+TEST(JanelaQtTest, AtalhosEscolhemOsItensDeQualquerControle) {
+  JanelaDeTeste<ControlesKORVA> t;
+  ASSERT_TRUE(t.Mostra());
+  ControlesKORVA& c = *t.controles;
+  const struct {
+    ItemMenu* item;
+    QKeyCombination tecla;
+  } casos[] = {{&c.NOVO, Qt::CTRL | Qt::Key_N},    {&c.ABRIR, Qt::CTRL | Qt::Key_O},
+               {&c.SALVAR, Qt::CTRL | Qt::Key_S},  {&c.REFAZER, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+               {&c.LIMPAR, QKeyCombination(Qt::Key_Delete)}};
+  c.REFAZER.defineHabilitado(true);
+  c.cotaplan.defineHabilitado(true);
+  QWidget* grade = t.widget<QWidget>(c.cotaplan);
+  grade->setFocus();
+  for (const auto& caso : casos) {
+    QSignalSpy escolhido(caso.item, &ItemMenu::clique);
+    QTest::keyClick(grade, caso.tecla.key(), caso.tecla.keyboardModifiers());
+    EXPECT_EQ(1, escolhido.size()) << caso.item->nome().toStdString();
+  }
+  EXPECT_EQ(&c.cotaplan, c.foco()) << "the item knows which control held the focus";
+
+  // A disabled item is not chosen; in a text box Del is the box's.
+  QSignalSpy desfazer(&c.DESFAZER, &ItemMenu::clique);
+  QTest::keyClick(grade, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(0, desfazer.size());
+  QSignalSpy limpar(&c.LIMPAR, &ItemMenu::clique);
+  QTest::keyClick(t.widget<QWidget>(c.llopstexto), Qt::Key_Delete);
+  EXPECT_EQ(0, limpar.size());
+}
+
 TEST(JanelaQtTest, WidgetsMostramOEstadoDosControlesSemEco) {
   JanelaDeTeste<ControlesKORVA> t;
   ASSERT_TRUE(t.Mostra());
