@@ -72,22 +72,29 @@ public:
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::ShortcutOverride) {
+    const bool override = evento->type() == QEvent::ShortcutOverride;
+    if (override || evento->type() == QEvent::KeyPress) {
       const auto& tecla = *static_cast<const QKeyEvent*>(evento);
-      if (tecla.matches(QKeySequence::Undo) || tecla.matches(QKeySequence::Redo) ||
-          tecla.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
-        return true; // not taken by the box: the menu's shortcut runs
-      if (tecla.matches(QKeySequence::Delete)) {
+      // Not taken by the box: the menu's shortcut runs, or, with nothing to
+      // undo, nothing does.
+      if (DesfazOuRefaz(tecla))
+        return true;
+      if (override && tecla.matches(QKeySequence::Delete)) {
         evento->accept(); // Del deletes in the box, it clears no cells
         return true;
       }
+      if (!override && Ignora(tecla))
+        return true;
     }
-    if (evento->type() == QEvent::KeyPress && Ignora(*static_cast<const QKeyEvent*>(evento)))
-      return true;
     return QObject::eventFilter(objeto, evento);
   }
 
 private:
+  static bool DesfazOuRefaz(const QKeyEvent& tecla) {
+    return tecla.matches(QKeySequence::Undo) || tecla.matches(QKeySequence::Redo) ||
+           tecla.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+  }
+
   static bool Ignora(const QKeyEvent& tecla) {
     const Qt::KeyboardModifiers mods = tecla.modifiers();
     if (mods.testFlag(Qt::ControlModifier) == mods.testFlag(Qt::AltModifier))

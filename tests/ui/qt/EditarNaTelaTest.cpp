@@ -103,6 +103,11 @@ TEST_F(EditarNaTelaTest, NaCaixaDelApagaUmCaractereECtrlZDesfazOCampo) {
   QTest::keyClick(edicao, Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(QStringLiteral("4"), form.controles.ntretexto.texto());
   EXPECT_EQ(4, Tabela(grade)->rowCount());
+  QTest::keyClick(edicao, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(edicao, Qt::Key_Z, Qt::ControlModifier); // nothing left: not the box's own undo
+  EXPECT_EQ(QString(), form.controles.ntretexto.texto());
+  EXPECT_EQ(QString(), caixa.texto());
+  QTest::keyClick(edicao, Qt::Key_Y, Qt::ControlModifier);
 
   // Alt+E opens "Editar"; the menu's letters choose its items.
   QTest::keyClick(principal, Qt::Key_E, Qt::AltModifier);
