@@ -81,6 +81,22 @@ TEST_F(EditarNaTelaTest, SemPreencherOBlocoSoESelecionadoECopiado) {
   EXPECT_TRUE(ServicosQt().Preferencia(QStringLiteral("PreencherAoSelecionar"), false));
 }
 
+TEST_F(EditarNaTelaTest, ComPreencherUmCtrlZDevolveOBlocoArrastado) {
+  ASSERT_TRUE(form.controles.PREENCHER.marcado());
+  DigitaCelula(grade, 1, 2, QString());
+  QTest::mousePress(Vista(), Qt::LeftButton, {}, Centro(grade, 1, 2));
+  for (auto [linha, coluna] : {std::pair(1, 3), std::pair(2, 3), std::pair(3, 4), std::pair(4, 5)})
+    QTest::mouseMove(Vista(), Centro(grade, linha, coluna));
+  QTest::mouseRelease(Vista(), Qt::LeftButton, {}, Centro(grade, 4, 5));
+  EXPECT_EQ(QStringLiteral("1.2"), grade.celula(4, 5));
+  QTest::keyClick(Tabela(grade), Qt::Key_Z, Qt::ControlModifier);
+  for (int linha = 1; linha <= 4; ++linha)
+    for (int coluna = 1; coluna <= 7; ++coluna)
+      EXPECT_EQ(QStringLiteral("%1.%2").arg(linha).arg(coluna), grade.celula(linha, coluna))
+          << linha << "," << coluna;
+  EXPECT_EQ(QStringLiteral("4.5"), Tabela(grade)->item(3, 4)->text());
+}
+
 TEST_F(EditarNaTelaTest, NaCaixaDelApagaUmCaractereECtrlZDesfazOCampo) {
   Caixa& caixa = form.controles.ihtexto;
   auto* edicao = qobject_cast<QLineEdit*>(Widget(caixa));
