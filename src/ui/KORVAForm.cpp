@@ -368,9 +368,31 @@ Caixa* KORVAForm::CaixaComFoco() const {
 }
 
 void KORVAForm::Restaura(const std::optional<Projeto>& projeto) {
-  if (projeto)
+  if (projeto) {
+    const Projeto antes = ColetaProjeto(controles);
     RestauraProjeto(*projeto, controles);
+    MostraAnelAlterado(antes, ColetaProjeto(controles));
+  }
   AtualizaMenuEditar();
+}
+
+// What undo or redo changed in a loop is shown: the first loop whose panel
+// changed, if another one was on show.
+void KORVAForm::MostraAnelAlterado(const Projeto& antes, const Projeto& depois) {
+  ControlesKORVA& c = controles;
+  const int n = std::min(ContagemAneis(c), static_cast<int>(depois.paineis.size()));
+  for (int k = 1; k <= n; ++k) {
+    if (antes.painel(k) == depois.painel(k))
+      continue;
+    if (k != AnelAtual) {
+      EscondePainel(AnelAtual);
+      AnelAtual = k;
+      MostraPainel(k);
+      c.antebotao.defineHabilitado(k > 1);
+      c.proxbotao.defineHabilitado(k < ContagemAneis(c));
+    }
+    return;
+  }
 }
 
 void KORVAForm::DESFAZER_Click() { Restaura(historico_.Desfaz(ColetaProjeto(controles))); }

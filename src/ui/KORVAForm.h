@@ -107,6 +107,7 @@ private:
   void AvisaCorte();
   void PreencheAoSelecionar(Grade& grade, bool clicada);
   void Restaura(const std::optional<Projeto>& projeto);
+  void MostraAnelAlterado(const Projeto& antes, const Projeto& depois);
   void AtualizaMenuEditar();
   // The input grid or text box that holds the focus, or null.
   Grade* GradeComFoco() const;

@@ -247,13 +247,40 @@ TEST_F(DesfazerTest, DesfazerUmaContagemDevolveOQueElaMostrava) {
   EXPECT_EQ(inicial, agora);
   EXPECT_FALSE(c.anelframe.habilitado());
   Refaz();
-  Refaz();
-  Refaz();
   EXPECT_EQ(QStringLiteral("3"), c.llopstexto.texto());
-  EXPECT_EQ(QStringLiteral("-4"), c.anelplan[3].celula(2, 1));
-  EXPECT_EQ(3, c.anelplan[3].linhas());
   EXPECT_TRUE(c.anelframe.habilitado());
   EXPECT_EQ(1, form.AnelAtual) << "a changed loop count shows loop 1";
+  Refaz();
+  Refaz();
+  EXPECT_EQ(QStringLiteral("-4"), c.anelplan[3].celula(2, 1));
+  EXPECT_EQ(3, c.anelplan[3].linhas());
+  EXPECT_EQ(3, form.AnelAtual) << "and loop 3's redone entries show loop 3";
+}
+
+TEST_F(DesfazerTest, DesfazerNumAnelEscondidoMostraEsseAnel) {
+  Edita(c.llopstexto, QStringLiteral("3"));
+  c.proxbotao.clicar();
+  Edita(c.nrtTexto[2], QStringLiteral("2"));
+  c.anelplan[2].seleciona(1, 1);
+  Tecla(c.anelplan[2], QStringLiteral("5"));
+  c.antebotao.clicar();
+  ASSERT_EQ(1, form.AnelAtual);
+
+  Desfaz();
+  EXPECT_EQ(2, form.AnelAtual);
+  EXPECT_EQ(QStringLiteral("Anel 2"), c.anelframe.legenda());
+  EXPECT_TRUE(c.anelplan[2].visivel());
+  EXPECT_FALSE(c.anelplan[1].visivel());
+  EXPECT_TRUE(c.antebotao.habilitado());
+  EXPECT_TRUE(c.proxbotao.habilitado());
+  EXPECT_EQ(QString(), c.anelplan[2].celula(1, 1));
+
+  c.antebotao.clicar();
+  Refaz();
+  EXPECT_EQ(2, form.AnelAtual);
+  EXPECT_EQ(QStringLiteral("5"), c.anelplan[2].celula(1, 1));
+  Desfaz(); // the shown loop's change: it stays on show
+  EXPECT_EQ(2, form.AnelAtual);
 }
 
 TEST_F(DesfazerTest, OProgramaNaoRegistraPassosEAbrirLimpaOHistorico) {
