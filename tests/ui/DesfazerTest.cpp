@@ -5,6 +5,7 @@
 #include "tests/ui/RedeNaJanela.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "files/ArquivoTexto.h"
+#include "ui/Historico.h"
 #include "ui/KORVAForm.h"
 #include "ui/ProjetoNaJanela.h"
 
@@ -309,6 +310,27 @@ TEST_F(DesfazerTest, OProgramaNaoRegistraPassosEAbrirLimpaOHistorico) {
   const Projeto aberto = ColetaProjeto(c);
   Desfaz();
   EXPECT_EQ(aberto, ColetaProjeto(c));
+}
+
+TEST(HistoricoTest, PassosAlemDoLimiteEsquecemOMaisAntigo) {
+  Historico historico;
+  auto projeto = [](int n) {
+    Projeto p;
+    p.IH = std::to_string(n);
+    return p;
+  };
+  const int passos = static_cast<int>(Historico::MaxPassos) + 5;
+  for (int n = 1; n <= passos; ++n)
+    historico.Registra(projeto(n - 1), projeto(n));
+  Projeto agora = projeto(passos);
+  for (std::size_t i = 0; i < Historico::MaxPassos; ++i) {
+    std::optional<Projeto> anterior = historico.Desfaz(agora);
+    ASSERT_TRUE(anterior) << i;
+    agora = *anterior;
+  }
+  EXPECT_EQ("5", agora.IH) << "the five oldest steps are gone";
+  EXPECT_FALSE(historico.Desfaz(agora));
+  EXPECT_TRUE(historico.podeRefazer());
 }
 
 } // namespace
