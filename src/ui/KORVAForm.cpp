@@ -97,17 +97,7 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.trechoplan, &Grade::colagemPedida, [this] { trechoplan_Cola(); });
   QObject::connect(&c.cotaplan, &Grade::copiaPedida, [this] { cotaplan_Copia(); });
   QObject::connect(&c.cotaplan, &Grade::colagemPedida, [this] { cotaplan_Cola(); });
-  for (Caixa* caixa : {&c.ntretexto, &c.nsstexto, &c.llopstexto, &c.ihtexto, &c.totexto,
-                       &c.tpctexto, &c.nntexto, &c.pctexto})
-    AcompanhaEdicao(*caixa);
-  QObject::connect(&c.DESFAZER, &ItemMenu::clique, [this] { DESFAZER_Click(); });
-  QObject::connect(&c.REFAZER, &ItemMenu::clique, [this] { REFAZER_Click(); });
-  QObject::connect(&c.COPIAR, &ItemMenu::clique, [this] { COPIAR_Click(); });
-  QObject::connect(&c.COLAR, &ItemMenu::clique, [this] { COLAR_Click(); });
-  QObject::connect(&c.LIMPAR, &ItemMenu::clique, [this] { LIMPAR_Click(); });
-  QObject::connect(&c.PREENCHERBLOCO, &ItemMenu::clique, [this] { PREENCHERBLOCO_Click(); });
-  QObject::connect(&c.PREENCHER, &ItemMenu::clique, [this] { PREENCHER_Click(); });
-  c.PREENCHER.defineMarcado(servicos_.Preferencia(PreferenciaPreencher, true));
+  LigaEdicao();
   for (int indice : {1, 2})
     QObject::connect(&c.FORMULACAO(indice), &ItemMenu::clique,
                      [this](int elemento) { FORMULACAO_Click(elemento); });
@@ -127,6 +117,21 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   });
 
   servicos_.CriaJanela(c);
+}
+
+void KORVAForm::LigaEdicao() {
+  ControlesKORVA& c = controles;
+  for (Caixa* caixa : {&c.ntretexto, &c.nsstexto, &c.llopstexto, &c.ihtexto, &c.totexto,
+                       &c.tpctexto, &c.nntexto, &c.pctexto})
+    AcompanhaEdicao(*caixa);
+  QObject::connect(&c.DESFAZER, &ItemMenu::clique, [this] { DESFAZER_Click(); });
+  QObject::connect(&c.REFAZER, &ItemMenu::clique, [this] { REFAZER_Click(); });
+  QObject::connect(&c.COPIAR, &ItemMenu::clique, [this] { COPIAR_Click(); });
+  QObject::connect(&c.COLAR, &ItemMenu::clique, [this] { COLAR_Click(); });
+  QObject::connect(&c.LIMPAR, &ItemMenu::clique, [this] { LIMPAR_Click(); });
+  QObject::connect(&c.PREENCHERBLOCO, &ItemMenu::clique, [this] { PREENCHERBLOCO_Click(); });
+  QObject::connect(&c.PREENCHER, &ItemMenu::clique, [this] { PREENCHER_Click(); });
+  c.PREENCHER.defineMarcado(servicos_.Preferencia(PreferenciaPreencher, true));
 }
 
 void KORVAForm::CriaPainel() {

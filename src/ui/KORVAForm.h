@@ -96,6 +96,8 @@ public:
   RESULTForm* resultados() const { return resultados_.get(); }
 
 private:
+  // The menu "Editar" and the undo steps of the text boxes.
+  void LigaEdicao();
   // Runs one gesture of the user and records it as an undo step.
   void Gesto(const std::function<void()>& acao,
              std::optional<Historico::Lugar> lugar = std::nullopt);
