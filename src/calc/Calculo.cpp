@@ -24,6 +24,11 @@ void ExigeNaoNegativa(const Campo& contagem) {
     throw FalhaCalculo("contagem negativa");
 }
 
+void ExigeNaTabela(const Campo& contagem, int capacidade, FalhaCalculo::Tipo tabela) {
+  if (NumeroInteiro(contagem) > capacidade)
+    throw FalhaCalculo("contagem além da capacidade da tabela", tabela);
+}
+
 // Reads fields the way the calculation does; with `Reescreve` a corrected
 // decimal comma is written back into the project's text.
 template <bool Reescreve>
@@ -41,12 +46,15 @@ public:
     dados.NN = Texto(p_.NN);
     dados.PC = Texto(p_.PC);
     dados.LLOPS = Texto(p_.LLOPS, [this](auto t) { p_.defineLLOPS(std::move(t)); });
+    ExigeNaTabela(dados.LLOPS, MaxAneis, FalhaCalculo::Tipo::AneisAlemDaTabela);
     LeAneis();
     dados.NRS = Texto(p_.NRS);
     ExigeNaoNegativa(dados.NRS);
+    ExigeNaTabela(dados.NRS, MaxTrechos, FalhaCalculo::Tipo::TrechosAlemDaTabela);
     LeTrechos();
     dados.NSS = Texto(p_.NSS);
     ExigeNaoNegativa(dados.NSS);
+    ExigeNaTabela(dados.NSS, MaxNos, FalhaCalculo::Tipo::NosAlemDaTabela);
     LeNos();
   }
 
@@ -78,6 +86,7 @@ private:
       Anel& anel = rede_.aneis[k];
       auto& painel = p_.painel(k);
       anel.NRT = Texto(painel.NRT, [this, k](auto t) { p_.defineNRT(k, std::move(t)); });
+      ExigeNaTabela(anel.NRT, MaxEntradasAnel, FalhaCalculo::Tipo::EntradasAlemDaTabela);
       const int nrt = Inteiro(anel.NRT);
       for (int j = 1; j <= nrt; ++j) {
         ExigePresente(j < painel.linhas);
@@ -141,8 +150,21 @@ std::string Calcula(Projeto& projeto, Rede& rede, Lei lei, const Continuacao& co
 }
 
 std::string_view MensagemDeFalha(const FalhaCalculo& falha) {
-  return falha.tipo() == FalhaCalculo::Tipo::PressoesSemLigacao ? texto::PressoesSemLigacao
-                                                                : texto::VerifiqueDados;
+  switch (falha.tipo()) {
+  case FalhaCalculo::Tipo::PressoesSemLigacao:
+    return texto::PressoesSemLigacao;
+  case FalhaCalculo::Tipo::TrechosAlemDaTabela:
+    return texto::TrechosAlemDaTabela;
+  case FalhaCalculo::Tipo::NosAlemDaTabela:
+    return texto::NosAlemDaTabela;
+  case FalhaCalculo::Tipo::AneisAlemDaTabela:
+    return texto::AneisAlemDaTabela;
+  case FalhaCalculo::Tipo::EntradasAlemDaTabela:
+    return texto::EntradasAlemDaTabela;
+  case FalhaCalculo::Tipo::DadosInvalidos:
+    break;
+  }
+  return texto::VerifiqueDados;
 }
 
 } // namespace korva

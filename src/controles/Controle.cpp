@@ -86,4 +86,10 @@ void Caixa::defineTexto(QString texto) {
   emit textoMudou();
 }
 
+void Caixa::edita(QString texto) {
+  emit edicaoComeca();
+  defineTexto(std::move(texto));
+  emit editada();
+}
+
 } // namespace korva

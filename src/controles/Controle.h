@@ -132,9 +132,14 @@ public:
 
   const QString& texto() const { return texto_; }
   void defineTexto(QString texto);
+  // The user changed the text: the change event fires between the two
+  // signals of the edit, which the program's own changes never raise.
+  void edita(QString texto);
 
 signals:
   void textoMudou();
+  void edicaoComeca();
+  void editada();
 
 private:
   QString texto_;

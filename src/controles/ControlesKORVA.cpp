@@ -55,6 +55,16 @@ ControlesKORVA::ControlesKORVA()
       IMPRIMIR(QStringLiteral("IMPRIMIR"), QTexto(texto::Imprimir)),
       III(QStringLiteral("III"), ItemMenu::Separacao{}),
       SAIR(QStringLiteral("SAIR"), QTexto(texto::Sair)),
+      EDITAR(QStringLiteral("EDITAR"), QTexto(texto::MenuEditar)),
+      DESFAZER(QStringLiteral("DESFAZER"), QTexto(texto::Desfazer)),
+      REFAZER(QStringLiteral("REFAZER"), QTexto(texto::Refazer)),
+      SEPEDICAO(QStringLiteral("SEPEDICAO"), ItemMenu::Separacao{}),
+      COPIAR(QStringLiteral("COPIAR"), QTexto(texto::Copiar)),
+      COLAR(QStringLiteral("COLAR"), QTexto(texto::Colar)),
+      LIMPAR(QStringLiteral("LIMPAR"), QTexto(texto::Limpar)),
+      SEPBLOCO(QStringLiteral("SEPBLOCO"), ItemMenu::Separacao{}),
+      PREENCHERBLOCO(QStringLiteral("PREENCHERBLOCO"), QTexto(texto::PreencherBloco)),
+      PREENCHER(QStringLiteral("PREENCHER"), QTexto(texto::PreencherAoSelecionar)),
       calcmenu(QStringLiteral("calcmenu"), QTexto(texto::MenuCalcular)),
       ferrmenu(QStringLiteral("ferrmenu"), QTexto(texto::MenuFerramentas)),
       VERIFICAR(QStringLiteral("VERIFICAR"), QTexto(texto::VerificarRede)),
@@ -77,13 +87,45 @@ ControlesKORVA::ControlesKORVA()
 
   for (ItemMenu* item : {&NOVO, &ABRIR, &SALVAR, &salvacomo, &SEP, &IMPRIMIR, &III, &SAIR})
     ARQUIVO.acrescenta(*item);
+  for (ItemMenu* item : {&DESFAZER, &REFAZER, &SEPEDICAO, &COPIAR, &COLAR, &LIMPAR, &SEPBLOCO,
+                         &PREENCHERBLOCO, &PREENCHER})
+    EDITAR.acrescenta(*item);
   calcmenu.acrescenta(formulacaoHazen);
   calcmenu.acrescenta(formulacaoUniversal);
   registraMenu(ARQUIVO);
+  registraMenu(EDITAR);
   registraMenu(calcmenu);
   for (ItemMenu* item : {&VERIFICAR, &EXPORTAR, &ESQUEMA})
     ferrmenu.acrescenta(*item);
   registraMenu(ferrmenu);
+  DefineTeclas();
+}
+
+// Access keys distinct within the menu bar and within each menu.
+void ControlesKORVA::DefineTeclas() {
+  const std::pair<ItemMenu*, char16_t> acessos[] = {
+      {&ARQUIVO, u'A'},       {&NOVO, u'N'},        {&ABRIR, u'A'},          {&SALVAR, u'S'},
+      {&salvacomo, u'c'},     {&IMPRIMIR, u'I'},    {&SAIR, u'r'},           {&EDITAR, u'E'},
+      {&DESFAZER, u'D'},      {&REFAZER, u'R'},     {&COPIAR, u'C'},         {&COLAR, u'o'},
+      {&LIMPAR, u'L'},        {&PREENCHERBLOCO, u'P'}, {&PREENCHER, u's'},   {&calcmenu, u'C'},
+      {&formulacaoHazen, u'H'}, {&formulacaoUniversal, u'U'}, {&ferrmenu, u'F'},
+      {&VERIFICAR, u'V'},     {&EXPORTAR, u'x'},    {&ESQUEMA, u'E'}};
+  for (auto [item, letra] : acessos)
+    item->defineAcesso(QChar(letra));
+
+  NOVO.defineAtalhos({QStringLiteral("Ctrl+N")});
+  ABRIR.defineAtalhos({QStringLiteral("Ctrl+O")});
+  SALVAR.defineAtalhos({QStringLiteral("Ctrl+S")});
+  DESFAZER.defineAtalhos({QStringLiteral("Ctrl+Z")});
+  REFAZER.defineAtalhos({QStringLiteral("Ctrl+Y"), QStringLiteral("Ctrl+Shift+Z")});
+  COPIAR.defineAtalhos({QStringLiteral("Ctrl+C")});
+  COLAR.defineAtalhos({QStringLiteral("Ctrl+V")});
+  LIMPAR.defineAtalhos({QStringLiteral("Del")});
+  PREENCHERBLOCO.defineAtalhos({QStringLiteral("Ctrl+Return"), QStringLiteral("Ctrl+Enter")});
+  PREENCHER.defineMarcavel(true);
+  PREENCHER.defineMarcado(true);
+  DESFAZER.defineHabilitado(false);
+  REFAZER.defineHabilitado(false);
 }
 
 } // namespace korva

@@ -55,6 +55,18 @@ public:
   ItemMenu IMPRIMIR;
   ItemMenu III;
   ItemMenu SAIR;
+  // Undo and redo of every change to the cells and fields, the clipboard,
+  // clearing cells, and how a block gets filled.
+  ItemMenu EDITAR;
+  ItemMenu DESFAZER;
+  ItemMenu REFAZER;
+  ItemMenu SEPEDICAO;
+  ItemMenu COPIAR;
+  ItemMenu COLAR;
+  ItemMenu LIMPAR;
+  ItemMenu SEPBLOCO;
+  ItemMenu PREENCHERBLOCO;
+  ItemMenu PREENCHER; // checked: selecting a block fills it
   ItemMenu calcmenu;
   // The engineer's tools beyond the calculation.
   ItemMenu ferrmenu;
@@ -63,6 +75,8 @@ public:
   ItemMenu ESQUEMA;
 
 private:
+  void DefineTeclas();
+
   ItemMenu formulacaoHazen;
   ItemMenu formulacaoUniversal;
 };

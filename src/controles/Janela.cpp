@@ -8,6 +8,20 @@ ItemMenu::ItemMenu(QString nome, QString legenda, int indice)
 
 ItemMenu::ItemMenu(QString nome, Separacao) : nome_(std::move(nome)), indice_(-1), separador_(true) {}
 
+void ItemMenu::defineHabilitado(bool habilitado) {
+  if (habilitado_ == habilitado)
+    return;
+  habilitado_ = habilitado;
+  emit mudou();
+}
+
+void ItemMenu::defineMarcado(bool marcado) {
+  if (marcado_ == marcado)
+    return;
+  marcado_ = marcado;
+  emit mudou();
+}
+
 Janela::Janela(QString nome, QString legenda, Geometria externa)
     : nome_(std::move(nome)), legenda_(std::move(legenda)), geometria_(externa) {}
 

@@ -4,6 +4,8 @@
 
 #include "controles/Controle.h"
 
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,23 @@ public:
   int indice() const { return indice_; }
   bool separador() const { return separador_; }
 
+  // The access key: a letter of the caption that Alt (in the menu bar) or
+  // the letter alone (in an open menu) chooses; null for none.
+  QChar acesso() const { return acesso_; }
+  void defineAcesso(QChar letra) { acesso_ = letra; }
+  // Key sequences that choose the item from anywhere in its window, in the
+  // platform's portable form ("Ctrl+Z"); the first is the one shown.
+  const QStringList& atalhos() const { return atalhos_; }
+  void defineAtalhos(QStringList atalhos) { atalhos_ = std::move(atalhos); }
+
+  bool habilitado() const { return habilitado_; }
+  void defineHabilitado(bool habilitado);
+  // An item that shows a check mark; choosing it is its reaction's business.
+  bool marcavel() const { return marcavel_; }
+  void defineMarcavel(bool marcavel) { marcavel_ = marcavel; }
+  bool marcado() const { return marcado_; }
+  void defineMarcado(bool marcado);
+
   // A menu's items, in order; empty for an item.
   const std::vector<ItemMenu*>& itens() const { return itens_; }
   void acrescenta(ItemMenu& item) { itens_.push_back(&item); }
@@ -34,12 +53,18 @@ public:
 
 signals:
   void clique(int indice);
+  void mudou(); // enabled or checked
 
 private:
   QString nome_;
   QString legenda_;
   int indice_;
   bool separador_ = false;
+  QChar acesso_;
+  QStringList atalhos_;
+  bool habilitado_ = true;
+  bool marcavel_ = false;
+  bool marcado_ = false;
   std::vector<ItemMenu*> itens_;
 };
 
@@ -110,6 +135,11 @@ public:
   // can take it now, or null.
   Controle* primeiroFoco() const;
 
+  // The control that holds the keyboard focus, as the platform last
+  // reported it before a menu command; null while none of them does.
+  Controle* foco() const { return foco_; }
+  void defineFoco(Controle* controle) { foco_ = controle; }
+
 signals:
   // An element of a control array came into existence.
   void controleCriado(Controle* controle);
@@ -128,6 +158,7 @@ protected:
 
 private:
   Janela janela_;
+  Controle* foco_ = nullptr;
   std::vector<Controle*> controles_;
   std::vector<ItemMenu*> menus_;
 };

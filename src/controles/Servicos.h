@@ -88,6 +88,11 @@ public:
   virtual QString TextoDaAreaDeTransferencia() const = 0;
   virtual void PoeNaAreaDeTransferencia(const QString& texto) = 0;
 
+  // A choice of the user's kept between runs, by name; `padrao` until the
+  // user has made one.
+  virtual bool Preferencia(const QString& nome, bool padrao) const = 0;
+  virtual void GuardaPreferencia(const QString& nome, bool valor) = 0;
+
   // The busy (hourglass) mouse pointer on or off.
   virtual void PonteiroOcupado(bool ocupado) = 0;
 

@@ -11,7 +11,12 @@ class FalhaCalculo : public std::runtime_error {
 public:
   enum class Tipo {
     DadosInvalidos,    // a number, index or operation the calculation cannot use
-    PressoesSemLigacao // pressures cannot reach every pipe from the fixed node
+    PressoesSemLigacao, // pressures cannot reach every pipe from the fixed node
+    // A count beyond the model's tables: pipes, nodes, loops, one loop's entries.
+    TrechosAlemDaTabela,
+    NosAlemDaTabela,
+    AneisAlemDaTabela,
+    EntradasAlemDaTabela
   };
 
   explicit FalhaCalculo(const char* motivo, Tipo tipo = Tipo::DadosInvalidos)

@@ -12,6 +12,8 @@
 namespace korva {
 
 inline constexpr int ColunasTrecho = 7; // NóMon, NóJus, L, D, Q, C, E
+// The longest text a field or cell takes from the user, in characters.
+inline constexpr int MaxCaracteresCampo = 255;
 
 // One loop's panel: its count field and its grid of signed pipe numbers.
 struct PainelAnel {

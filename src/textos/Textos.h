@@ -340,4 +340,31 @@ inline constexpr std::string_view DicaAcimaVmax = "Velocidade acima da máxima: 
 inline constexpr std::string_view RelatorioNaoConvergiu =
     "ATENÇÃO: O EQUILÍBRIO PAROU NO LIMITE DE ITERAÇÕES (IH) SEM ATINGIR AS TOLERÂNCIAS";
 
+// The menu "Editar" and the limits of what a cell or field holds.
+inline constexpr std::string_view MenuEditar = "Editar";
+inline constexpr std::string_view Desfazer = "Desfazer";
+inline constexpr std::string_view Refazer = "Refazer";
+inline constexpr std::string_view Copiar = "Copiar";
+inline constexpr std::string_view Colar = "Colar";
+inline constexpr std::string_view Limpar = "Limpar";
+inline constexpr std::string_view PreencherBloco = "Preencher bloco";
+inline constexpr std::string_view PreencherAoSelecionar = "Preencher ao selecionar";
+// The tables' limits, where a count, a paste or the calculation meets them.
+inline constexpr std::string_view TrechosAlemDaTabela =
+    "O programa calcula redes de até 100 trechos: o total de trechos passa desse limite.";
+inline constexpr std::string_view NosAlemDaTabela =
+    "O programa calcula redes de até 100 nós: o número de nós passa desse limite.";
+inline constexpr std::string_view AneisAlemDaTabela =
+    "O programa calcula redes de até 20 anéis: o número de anéis passa desse limite.";
+inline constexpr std::string_view EntradasAlemDaTabela =
+    "Um anel tem no máximo 30 trechos: o número de trechos de um anel passa desse limite.";
+inline constexpr std::string_view GradeTrechosNoLimite = "A grade vai até 100 trechos, o limite do programa.";
+inline constexpr std::string_view GradeNosNoLimite = "A grade vai até 100 nós, o limite do programa.";
+inline constexpr std::string_view GradeAnelNoLimite =
+    "A grade vai até 30 trechos por anel, o limite do programa.";
+inline constexpr std::string_view UltimoAnel =
+    "O programa guarda até 20 anéis: o anel 20 é o último.";
+inline constexpr std::string_view TextoCortado =
+    "Um campo ou uma célula guarda no máximo %1 caracteres: o texto além deles foi deixado de fora.";
+
 } // namespace korva::texto

@@ -1,8 +1,14 @@
 // Grid typing, block fill, and blocks copied and pasted as text.
 #include "ui/EdicaoGrade.h"
 
+#include "controles/TextoQt.h"
+#include "model/Numeros.h"
+
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <cmath>
 
 
 namespace korva {
@@ -13,12 +19,6 @@ namespace {
 // number and make a saved project look like binary data.
 bool EhControle(int codigo) {
   return codigo < 0x20 || (codigo >= 0x7F && codigo < 0xA0);
-}
-
-// A pasted value as a typed one would be: without control characters.
-QString SemControles(QString texto) {
-  texto.removeIf([](QChar c) { return EhControle(c.unicode()); });
-  return texto;
 }
 
 // The rows of a block of text, each a list of cells; the line end after the
@@ -36,22 +36,58 @@ QList<QStringList> Linhas(const QString& texto) {
   return linhas;
 }
 
+// A cell's text as copied: a whole number in the separator's form, with a
+// "0" before it below 1, else the text as it stands.
+QString FormaCopiada(const QString& celula, QChar separador) {
+  static const QRegularExpression numero(
+      QStringLiteral("^[ \\t]*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?[ \\t]*$"));
+  if (separador == u'.' || !numero.match(celula).hasMatch())
+    return celula;
+  const double valor = LeNumero(Utf8(celula));
+  if (!std::isfinite(valor))
+    return celula;
+  QString texto = QTexto(TextoNumeroSimples(valor, Utf8(QString(separador))));
+  const qsizetype inicio = texto.startsWith(u'-') ? 1 : 0;
+  if (texto.mid(inicio, 1) == separador)
+    texto.insert(inicio, u'0');
+  return texto;
+}
+
 } // namespace
 
-void Digita(Grade& grade, int codigo) {
+QString SemControles(QString texto) {
+  texto.removeIf([](QChar c) { return EhControle(c.unicode()); });
+  return texto;
+}
+
+bool LimitaTexto(QString& texto) {
+  // Characters, not UTF-16 units: a surrogate pair is one.
+  qsizetype fim = 0;
+  for (int n = 0; n < MaxCaracteresCampo && fim < texto.size(); ++n)
+    fim += texto[fim].isHighSurrogate() && fim + 1 < texto.size() && texto[fim + 1].isLowSurrogate() ? 2 : 1;
+  if (fim == texto.size())
+    return false;
+  texto.truncate(fim);
+  return true;
+}
+
+bool Digita(Grade& grade, int codigo) {
   if (!grade.temCelulaAtual() || (codigo != TeclaRetrocesso && EhControle(codigo)))
-    return;
+    return true;
   QString texto = grade.texto();
   if (codigo == TeclaRetrocesso) {
     if (texto.isEmpty())
-      return;
+      return true;
     const bool parSubstituto =
         texto.size() >= 2 && texto.back().isLowSurrogate() && texto[texto.size() - 2].isHighSurrogate();
     texto.chop(parSubstituto ? 2 : 1);
   } else {
     texto.append(QChar(static_cast<char16_t>(codigo)));
+    if (LimitaTexto(texto))
+      return false; // the cell is full
   }
   grade.defineTexto(texto);
+  return true;
 }
 
 void PreencheBloco(Grade& grade) {
@@ -64,42 +100,55 @@ void PreencheBloco(Grade& grade) {
     }
 }
 
-QString CopiaBloco(const Grade& grade) {
+void LimpaBloco(Grade& grade) {
+  if (!grade.temCelulaAtual())
+    return;
+  const Grade::Bloco bloco = grade.selecao();
+  for (int linha = bloco.linhaInicial; linha <= bloco.linhaFinal; ++linha)
+    for (int coluna = bloco.colunaInicial; coluna <= bloco.colunaFinal; ++coluna)
+      grade.defineCelula(linha, coluna, QString());
+}
+
+QString CopiaBloco(const Grade& grade, QChar separador) {
   const Grade::Bloco bloco = grade.selecao();
   QString texto;
   for (int linha = bloco.linhaInicial; linha <= bloco.linhaFinal; ++linha) {
     QStringList celulas;
     for (int coluna = bloco.colunaInicial; coluna <= bloco.colunaFinal; ++coluna)
-      celulas.append(grade.celula(linha, coluna));
+      celulas.append(FormaCopiada(grade.celula(linha, coluna), separador));
     texto += celulas.join(u'\t') + u'\n';
   }
   return texto;
 }
 
-int ColaBloco(Grade& grade, const QString& texto) {
+Colagem ColaBloco(Grade& grade, const QString& texto) {
+  Colagem colagem;
   if (!grade.temCelulaAtual())
-    return 0;
+    return colagem;
   const QList<QStringList> linhas = Linhas(texto);
   const Grade::Bloco bloco = grade.selecao();
+  auto valor = [&colagem](const QString& colado) {
+    QString texto = SemControles(colado);
+    colagem.cortada |= LimitaTexto(texto);
+    return texto;
+  };
   if (linhas.size() == 1 && linhas.front().size() == 1) {
-    const QString valor = SemControles(linhas.front().front());
+    const QString unico = valor(linhas.front().front());
     for (int linha = bloco.linhaInicial; linha <= bloco.linhaFinal; ++linha)
       for (int coluna = bloco.colunaInicial; coluna <= bloco.colunaFinal; ++coluna)
-        grade.defineCelula(linha, coluna, valor);
-    return 0;
+        grade.defineCelula(linha, coluna, unico);
+    return colagem;
   }
-  int deixados = 0;
   for (qsizetype i = 0; i < linhas.size(); ++i)
     for (qsizetype j = 0; j < linhas[i].size(); ++j) {
       const qsizetype linha = bloco.linhaInicial + i;
       const qsizetype coluna = bloco.colunaInicial + j;
       if (linha < grade.linhas() && coluna < grade.colunas())
-        grade.defineCelula(static_cast<int>(linha), static_cast<int>(coluna),
-                           SemControles(linhas[i][j]));
+        grade.defineCelula(static_cast<int>(linha), static_cast<int>(coluna), valor(linhas[i][j]));
       else
-        ++deixados;
+        ++colagem.deixados;
     }
-  return deixados;
+  return colagem;
 }
 
 } // namespace korva

@@ -89,6 +89,19 @@ bool MesmaEntrada(Projeto a, Projeto b) {
   return a == b;
 }
 
+const QString PreferenciaPreencher = QStringLiteral("PreencherAoSelecionar");
+
+Historico::Lugar Digitacao(const Grade& grade) {
+  return {Historico::Lugar::Tipo::Digitacao, &grade, grade.linha(), grade.coluna()};
+}
+
+// The text of a text box pasted from the clipboard: its first line, as a
+// typed one would be, without control characters; true when it was cut.
+bool TextoColado(const QString& area, QString& texto) {
+  texto = SemControles(area.section(u'\n', 0, 0));
+  return LimitaTexto(texto);
+}
+
 } // namespace
 
 KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono dono)
@@ -130,6 +143,7 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.trechoplan, &Grade::colagemPedida, [this] { trechoplan_Cola(); });
   QObject::connect(&c.cotaplan, &Grade::copiaPedida, [this] { cotaplan_Copia(); });
   QObject::connect(&c.cotaplan, &Grade::colagemPedida, [this] { cotaplan_Cola(); });
+  LigaEdicao();
   for (int indice : {1, 2})
     QObject::connect(&c.FORMULACAO(indice), &ItemMenu::clique,
                      [this](int elemento) { FORMULACAO_Click(elemento); });
@@ -173,6 +187,21 @@ bool KORVAForm::PodeDeixar(const QString& pergunta) {
   return false;
 }
 
+void KORVAForm::LigaEdicao() {
+  ControlesKORVA& c = controles;
+  for (Caixa* caixa : {&c.ntretexto, &c.nsstexto, &c.llopstexto, &c.ihtexto, &c.totexto,
+                       &c.tpctexto, &c.nntexto, &c.pctexto})
+    AcompanhaEdicao(*caixa);
+  QObject::connect(&c.DESFAZER, &ItemMenu::clique, [this] { DESFAZER_Click(); });
+  QObject::connect(&c.REFAZER, &ItemMenu::clique, [this] { REFAZER_Click(); });
+  QObject::connect(&c.COPIAR, &ItemMenu::clique, [this] { COPIAR_Click(); });
+  QObject::connect(&c.COLAR, &ItemMenu::clique, [this] { COLAR_Click(); });
+  QObject::connect(&c.LIMPAR, &ItemMenu::clique, [this] { LIMPAR_Click(); });
+  QObject::connect(&c.PREENCHERBLOCO, &ItemMenu::clique, [this] { PREENCHERBLOCO_Click(); });
+  QObject::connect(&c.PREENCHER, &ItemMenu::clique, [this] { PREENCHER_Click(); });
+  c.PREENCHER.defineMarcado(servicos_.Preferencia(PreferenciaPreencher, true));
+}
+
 void KORVAForm::CriaPainel() {
   Caixa& nrt = controles.criaNrtTexto();
   Grade& anel = controles.criaAnelplan();
@@ -181,8 +210,67 @@ void KORVAForm::CriaPainel() {
   QObject::connect(&anel, &Grade::teclaDigitada, [this](int codigo) { anelplan_KeyPress(codigo); });
   QObject::connect(&anel, &Grade::copiaPedida, [this] { anelplan_Copia(); });
   QObject::connect(&anel, &Grade::colagemPedida, [this] { anelplan_Cola(); });
+  QObject::connect(&anel, &Grade::selecaoMudou, [this] { historico_.Interrompe(); });
   VigiaAlteracoes(nrt);
   VigiaAlteracoes(anel);
+  AcompanhaEdicao(nrt);
+}
+
+void KORVAForm::AcompanhaEdicao(Caixa& caixa) {
+  QObject::connect(&caixa, &Caixa::edicaoComeca, [this, &caixa] {
+    antesDaEdicao_ = ColetaProjeto(controles);
+    textoAntesDaEdicao_ = caixa.texto();
+  });
+  QObject::connect(&caixa, &Caixa::editada, [this, &caixa] {
+    QString texto = caixa.texto();
+    const bool cortado = LimitaTexto(texto);
+    caixa.defineTexto(texto);
+    historico_.Registra(std::move(antesDaEdicao_), ColetaProjeto(controles),
+                        Historico::Lugar{Historico::Lugar::Tipo::Digitacao, &caixa});
+    AtualizaMenuEditar();
+    if (cortado)
+      AvisaCorte();
+    AvisaContagemAlem(caixa, textoAntesDaEdicao_);
+  });
+}
+
+void KORVAForm::AvisaContagemAlem(const Caixa& caixa, const QString& antes) {
+  const ControlesKORVA& c = controles;
+  const auto [capacidade, mensagem] =
+      &caixa == &c.ntretexto    ? std::pair(MaxTrechos, texto::TrechosAlemDaTabela)
+      : &caixa == &c.nsstexto   ? std::pair(MaxNos, texto::NosAlemDaTabela)
+      : &caixa == &c.llopstexto ? std::pair(MaxAneis, texto::AneisAlemDaTabela)
+      : caixa.indice() > 0      ? std::pair(MaxEntradasAnel, texto::EntradasAlemDaTabela)
+                                : std::pair(0, std::string_view());
+  if (capacidade > 0 && ValorContagem(Utf8(caixa.texto())) > capacidade &&
+      ValorContagem(Utf8(antes)) <= capacidade)
+    servicos_.Avisa(QTexto(texto::Programa), QTexto(mensagem));
+}
+
+void KORVAForm::DigitaEm(Grade& grade, int codigo) {
+  bool cabe = true;
+  Gesto([&] { cabe = Digita(grade, codigo); }, Digitacao(grade));
+  if (!cabe)
+    AvisaCorte();
+}
+
+void KORVAForm::AvisaCorte() {
+  if (avisouCorte_)
+    return;
+  avisouCorte_ = true;
+  servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::TextoCortado).arg(MaxCaracteresCampo));
+}
+
+void KORVAForm::Gesto(const std::function<void()>& acao, std::optional<Historico::Lugar> lugar) {
+  Projeto antes = ColetaProjeto(controles);
+  acao();
+  historico_.Registra(std::move(antes), ColetaProjeto(controles), lugar);
+  AtualizaMenuEditar();
+}
+
+void KORVAForm::AtualizaMenuEditar() {
+  controles.DESFAZER.defineHabilitado(historico_.podeDesfazer());
+  controles.REFAZER.defineHabilitado(historico_.podeRefazer());
 }
 
 void KORVAForm::MostraPainel(int k) {
@@ -260,6 +348,8 @@ void KORVAForm::proxbotao_Click() {
   controles.antebotao.defineHabilitado(true);
   if (AnelAtual == ContagemAneis(controles))
     controles.proxbotao.defineHabilitado(false);
+  if (AnelAtual == MaxAneis && ValorContagem(Utf8(controles.llopstexto.texto())) > MaxAneis)
+    servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::UltimoAnel));
 }
 
 void KORVAForm::antebotao_Click() {
@@ -274,25 +364,37 @@ void KORVAForm::antebotao_Click() {
     c.antebotao.defineHabilitado(false);
 }
 
-void KORVAForm::trechoplan_Click() { TrechoClicado = true; }
-
-void KORVAForm::trechoplan_KeyPress(int codigo) { Digita(controles.trechoplan, codigo); }
-
-void KORVAForm::trechoplan_SelChange() {
-  if (TrechoClicado)
-    PreencheBloco(controles.trechoplan);
+void KORVAForm::trechoplan_Click() {
+  TrechoClicado = true;
+  historico_.Interrompe(); // a drag ends with the release
 }
 
-void KORVAForm::cotaplan_Click() { CotaClicada = true; }
+void KORVAForm::trechoplan_KeyPress(int codigo) { DigitaEm(controles.trechoplan, codigo); }
 
-void KORVAForm::cotaplan_KeyPress(int codigo) { Digita(controles.cotaplan, codigo); }
+void KORVAForm::trechoplan_SelChange() { PreencheAoSelecionar(controles.trechoplan, TrechoClicado); }
 
-void KORVAForm::cotaplan_SelChange() {
-  if (CotaClicada)
-    PreencheBloco(controles.cotaplan);
+void KORVAForm::cotaplan_Click() {
+  CotaClicada = true;
+  historico_.Interrompe();
 }
 
-void KORVAForm::anelplan_KeyPress(int codigo) { Digita(controles.anelplan[AnelAtual], codigo); }
+void KORVAForm::cotaplan_KeyPress(int codigo) { DigitaEm(controles.cotaplan, codigo); }
+
+void KORVAForm::cotaplan_SelChange() { PreencheAoSelecionar(controles.cotaplan, CotaClicada); }
+
+// Every step of one drag or of Shift+arrows fills from the same anchor:
+// together they are one step to undo.
+void KORVAForm::PreencheAoSelecionar(Grade& grade, bool clicada) {
+  if (!clicada || !controles.PREENCHER.marcado()) {
+    historico_.Interrompe();
+    return;
+  }
+  Gesto([&] { PreencheBloco(grade); }, Historico::Lugar{Historico::Lugar::Tipo::Preenchimento,
+                                                        &grade, grade.linhaAncora(),
+                                                        grade.colunaAncora()});
+}
+
+void KORVAForm::anelplan_KeyPress(int codigo) { DigitaEm(controles.anelplan[AnelAtual], codigo); }
 
 void KORVAForm::trechoplan_Copia() { Copia(controles.trechoplan); }
 void KORVAForm::trechoplan_Cola() { Cola(controles.trechoplan); }
@@ -302,14 +404,113 @@ void KORVAForm::anelplan_Copia() { Copia(controles.anelplan[AnelAtual]); }
 void KORVAForm::anelplan_Cola() { Cola(controles.anelplan[AnelAtual]); }
 
 void KORVAForm::Copia(const Grade& grade) {
-  servicos_.PoeNaAreaDeTransferencia(CopiaBloco(grade));
+  servicos_.PoeNaAreaDeTransferencia(CopiaBloco(grade, servicos_.SeparadorDecimal()));
 }
 
 void KORVAForm::Cola(Grade& grade) {
-  const int deixados = ColaBloco(grade, servicos_.TextoDaAreaDeTransferencia());
-  if (deixados > 0)
-    servicos_.Avisa(QTexto(texto::Programa),
-                    deixados == 1 ? QTexto(texto::ValorDeixado) : QTexto(texto::ValoresDeixados).arg(deixados));
+  Colagem colagem;
+  Gesto([&] { colagem = ColaBloco(grade, servicos_.TextoDaAreaDeTransferencia()); });
+  if (colagem.cortada)
+    AvisaCorte();
+  const int deixados = colagem.deixados;
+  if (deixados == 0)
+    return;
+  QString mensagem =
+      deixados == 1 ? QTexto(texto::ValorDeixado) : QTexto(texto::ValoresDeixados).arg(deixados);
+  // A grid as large as its table can grow no further for the rest.
+  const ControlesKORVA& c = controles;
+  if (&grade == &c.trechoplan && grade.linhas() - 1 == MaxTrechos)
+    mensagem += u' ' + QTexto(texto::GradeTrechosNoLimite);
+  else if (&grade == &c.cotaplan && grade.colunas() - 1 == MaxNos)
+    mensagem += u' ' + QTexto(texto::GradeNosNoLimite);
+  else if (grade.indice() > 0 && grade.linhas() - 1 == MaxEntradasAnel)
+    mensagem += u' ' + QTexto(texto::GradeAnelNoLimite);
+  servicos_.Avisa(QTexto(texto::Programa), mensagem);
+}
+
+Grade* KORVAForm::GradeComFoco() const {
+  Controle* foco = controles.foco();
+  if (foco == nullptr || foco->tipo() != Controle::Tipo::Grade || !foco->aceitaEntrada())
+    return nullptr;
+  return static_cast<Grade*>(foco);
+}
+
+Caixa* KORVAForm::CaixaComFoco() const {
+  Controle* foco = controles.foco();
+  if (foco == nullptr || foco->tipo() != Controle::Tipo::Caixa || !foco->aceitaEntrada())
+    return nullptr;
+  return static_cast<Caixa*>(foco);
+}
+
+void KORVAForm::Restaura(const std::optional<Projeto>& projeto) {
+  if (projeto) {
+    const Projeto antes = ColetaProjeto(controles);
+    RestauraProjeto(*projeto, controles);
+    MostraAnelAlterado(antes, ColetaProjeto(controles));
+  }
+  AtualizaMenuEditar();
+}
+
+// What undo or redo changed in a loop is shown: the first loop whose panel
+// changed, if another one was on show.
+void KORVAForm::MostraAnelAlterado(const Projeto& antes, const Projeto& depois) {
+  ControlesKORVA& c = controles;
+  const int n = std::min(ContagemAneis(c), static_cast<int>(depois.paineis.size()));
+  for (int k = 1; k <= n; ++k) {
+    if (antes.painel(k) == depois.painel(k))
+      continue;
+    if (k != AnelAtual) {
+      EscondePainel(AnelAtual);
+      AnelAtual = k;
+      MostraPainel(k);
+      c.antebotao.defineHabilitado(k > 1);
+      c.proxbotao.defineHabilitado(k < ContagemAneis(c));
+    }
+    return;
+  }
+}
+
+void KORVAForm::DESFAZER_Click() { Restaura(historico_.Desfaz(ColetaProjeto(controles))); }
+
+void KORVAForm::REFAZER_Click() { Restaura(historico_.Refaz(ColetaProjeto(controles))); }
+
+void KORVAForm::COPIAR_Click() {
+  if (const Grade* grade = GradeComFoco())
+    Copia(*grade);
+  else if (const Caixa* caixa = CaixaComFoco())
+    servicos_.PoeNaAreaDeTransferencia(caixa->texto());
+}
+
+void KORVAForm::COLAR_Click() {
+  if (Grade* grade = GradeComFoco())
+    Cola(*grade);
+  else if (Caixa* caixa = CaixaComFoco()) {
+    QString texto;
+    const bool cortado = TextoColado(servicos_.TextoDaAreaDeTransferencia(), texto);
+    Gesto([&] { caixa->defineTexto(texto); });
+    if (cortado)
+      AvisaCorte();
+  }
+}
+
+void KORVAForm::LIMPAR_Click() {
+  if (Grade* grade = GradeComFoco())
+    Gesto([&] { LimpaBloco(*grade); });
+  else if (Caixa* caixa = CaixaComFoco())
+    Gesto([&] { caixa->defineTexto(QString()); });
+}
+
+// The block fill as a command, in the grids that fill blocks.
+void KORVAForm::PREENCHERBLOCO_Click() {
+  Grade* grade = GradeComFoco();
+  if (grade == &controles.trechoplan || grade == &controles.cotaplan)
+    Gesto([&] { PreencheBloco(*grade); });
+}
+
+void KORVAForm::PREENCHER_Click() {
+  ItemMenu& item = controles.PREENCHER;
+  item.defineMarcado(!item.marcado());
+  servicos_.GuardaPreferencia(PreferenciaPreencher, item.marcado());
 }
 
 void KORVAForm::FORMULACAO_Click(int indice) {
@@ -400,6 +601,8 @@ bool KORVAForm::Abre(const QString& caminho) {
   }
   EsqueceCalculo();
   MostraProjeto(projeto, controles);
+  historico_.Limpa();
+  AtualizaMenuEditar();
   DefineArquivoAtual(caminho);
   Alterado = false;
   return true;

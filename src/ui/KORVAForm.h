@@ -6,6 +6,7 @@
 #include "controles/ControlesKORVA.h"
 #include "controles/Servicos.h"
 #include "ui/EstadoPrograma.h"
+#include "ui/Historico.h"
 #include "ui/RESULTForm.h"
 
 #include <functional>
@@ -58,6 +59,16 @@ public:
   void cotaplan_Cola();
   void anelplan_Copia();
   void anelplan_Cola();
+  // The menu "Editar": undo and redo of the cells and fields, and the
+  // clipboard, clearing and filling for the control that holds the focus.
+  void DESFAZER_Click();
+  void REFAZER_Click();
+  void COPIAR_Click();
+  void COLAR_Click();
+  void LIMPAR_Click();
+  void PREENCHERBLOCO_Click();
+  // Whether selecting a block fills it, kept for the next runs.
+  void PREENCHER_Click();
   // Calculates under the law of menu element `indice` (1 or 2) and shows the
   // results, or tells the user why it could not.
   void FORMULACAO_Click(int indice);
@@ -88,6 +99,24 @@ public:
   RESULTForm* resultados() const { return resultados_.get(); }
 
 private:
+  // The menu "Editar" and the undo steps of the text boxes.
+  void LigaEdicao();
+  // Runs one gesture of the user and records it as an undo step.
+  void Gesto(const std::function<void()>& acao,
+             std::optional<Historico::Lugar> lugar = std::nullopt);
+  void AcompanhaEdicao(Caixa& caixa);
+  void DigitaEm(Grade& grade, int codigo);
+  // Says so when the user's edit takes a count beyond its table.
+  void AvisaContagemAlem(const Caixa& caixa, const QString& antes);
+  // Says, the first time only, that a text was cut to MaxCaracteresCampo.
+  void AvisaCorte();
+  void PreencheAoSelecionar(Grade& grade, bool clicada);
+  void Restaura(const std::optional<Projeto>& projeto);
+  void MostraAnelAlterado(const Projeto& antes, const Projeto& depois);
+  void AtualizaMenuEditar();
+  // The input grid or text box that holds the focus, or null.
+  Grade* GradeComFoco() const;
+  Caixa* CaixaComFoco() const;
   void CriaPainel();
   // Every change of a text box or of a grid's data cell marks the project changed.
   void VigiaAlteracoes(Controle& controle);
@@ -120,6 +149,10 @@ private:
   Servicos& servicos_;
   PedidosAoDono dono_;
   std::unique_ptr<RESULTForm> resultados_;
+  Historico historico_;
+  Projeto antesDaEdicao_; // the input when the user began editing a text box
+  QString textoAntesDaEdicao_;
+  bool avisouCorte_ = false;
 };
 
 } // namespace korva

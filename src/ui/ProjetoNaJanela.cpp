@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace korva {
 namespace {
@@ -100,6 +101,22 @@ void MostraAlteracoes(const Projeto& projeto, ControlesKORVA& c) {
   for (auto [campo, caixa] : Campos)
     DefineSeMudou(c.*caixa, projeto.*campo);
   MostraCelulas(projeto, c);
+}
+
+void RestauraProjeto(const Projeto& projeto, ControlesKORVA& c) {
+  Projeto alvo = projeto;
+  const int paineis = c.nrtTexto.tamanho() - 1;
+  alvo.paineis.resize(std::max(alvo.paineis.size(), static_cast<std::size_t>(paineis)));
+  std::vector<bool> contagemMuda;
+  for (int k = 1; k <= paineis; ++k)
+    contagemMuda.push_back(c.nrtTexto[k].texto() != QTexto(alvo.painel(k).NRT));
+  MostraAlteracoes(alvo, c);
+  for (int k = 1; k <= PaineisComuns(alvo, c); ++k) {
+    Grade& anel = c.anelplan[k];
+    anel.defineLinhas(alvo.painel(k).linhas);
+    if (contagemMuda[static_cast<std::size_t>(k - 1)])
+      anel.defineHabilitado(ValorContagem(alvo.painel(k).NRT) > 0);
+  }
 }
 
 } // namespace korva

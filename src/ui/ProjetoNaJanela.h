@@ -20,4 +20,10 @@ void MostraProjeto(const Projeto& projeto, ControlesKORVA& controles);
 // cells, so that their rules shape the window as typing would.
 void MostraAlteracoes(const Projeto& projeto, ControlesKORVA& controles);
 
+// Brings the window back to a project it held before, as undo does: what
+// differs is written back as MostraAlteracoes writes it; a panel created
+// since is emptied, each loop grid gets the rows it had, and a loop grid
+// whose count changes is enabled as its count is positive.
+void RestauraProjeto(const Projeto& projeto, ControlesKORVA& controles);
+
 } // namespace korva

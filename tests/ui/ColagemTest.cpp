@@ -111,5 +111,68 @@ TEST_F(ColagemTest, GradeDeNosEDeAneis) {
   EXPECT_EQ(QStringLiteral("1"), trechos.celula(1, 1));
 }
 
+TEST_F(ColagemTest, NumerosCopiadosNaFormaDecimalDoUsuario) {
+  servicos.separador = u',';
+  const struct {
+    const char* celula;
+    const char* copiada;
+  } casos[] = {{" .4", "0,4"},       {"-.25", "-0,25"},   {" 300", "300"},   {"0.20 ", "0,2"},
+               {"1e-3", "0,001"},    {"+7.", "7"},         {"2e20", "2E+20"}, {"1e400", "1e400"},
+               {"0,20", "0,20"},     {"2.000,5", "2.000,5"}, {"12abc", "12abc"}, {"", ""},
+               {" ", " "},           {".", "."},           {"1.5.2", "1.5.2"}, {"١", "١"}};
+  for (const auto& caso : casos) {
+    trechos.defineCelula(1, 1, QString::fromUtf8(caso.celula));
+    trechos.seleciona(1, 1);
+    trechos.copiar();
+    EXPECT_EQ(QString::fromUtf8(caso.copiada) + u'\n', servicos.areaDeTransferencia) << caso.celula;
+  }
+}
+
+TEST_F(ColagemTest, CelulasECamposGuardamNoMaximo255Caracteres) {
+  const QString cheio(255, u'7');
+  const QString longo = cheio + QStringLiteral("89");
+  const QString aviso =
+      QStringLiteral("Um campo ou uma célula guarda no máximo 255 caracteres: o texto além deles foi "
+                     "deixado de fora.");
+
+  // Typing stops at the limit, and says so the first time only.
+  trechos.seleciona(1, 1);
+  trechos.defineTexto(cheio.chopped(1));
+  trechos.digitar('5');
+  EXPECT_TRUE(servicos.avisos.empty());
+  trechos.digitar('6');
+  EXPECT_EQ(cheio.chopped(1) + u'5', trechos.texto());
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_EQ(aviso, servicos.avisos[0].texto);
+  trechos.digitar(8);
+  EXPECT_EQ(254, trechos.texto().size()) << "Backspace still works";
+
+  // A character beyond the Basic Plane counts as one and is never split.
+  const char16_t par[] = {0xD83D, 0xDCA7};
+  trechos.digitar(par[0]);
+  trechos.digitar(par[1]);
+  EXPECT_EQ(256, trechos.texto().size()) << "254 characters and a pair: 255";
+  trechos.digitar(8);
+  trechos.digitar('1');
+  trechos.digitar(par[0]);
+  trechos.digitar(par[1]);
+  EXPECT_EQ(cheio.chopped(1) + u'1', trechos.texto()) << "no half of a pair";
+
+  // Pasted values are cut, one value or a block; a text box too.
+  trechos.seleciona(2, 1);
+  Cola(trechos, longo);
+  EXPECT_EQ(cheio, trechos.celula(2, 1));
+  trechos.seleciona(3, 1);
+  Cola(trechos, QStringLiteral("1\t") + longo + QStringLiteral("\n"));
+  EXPECT_EQ(cheio, trechos.celula(3, 2));
+  c.ihtexto.edita(longo);
+  EXPECT_EQ(cheio, c.ihtexto.texto());
+  c.defineFoco(&c.pctexto);
+  servicos.areaDeTransferencia = longo;
+  c.COLAR.clicar();
+  EXPECT_EQ(cheio, c.pctexto.texto());
+  EXPECT_EQ(1u, servicos.avisos.size()) << "said once";
+}
+
 } // namespace
 } // namespace korva

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <deque>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,11 @@ public:
   bool ArquivoExiste(const QString& caminho) const override { return QFileInfo::exists(caminho); }
   QString TextoDaAreaDeTransferencia() const override { return areaDeTransferencia; }
   void PoeNaAreaDeTransferencia(const QString& texto) override { areaDeTransferencia = texto; }
+  bool Preferencia(const QString& nome, bool padrao) const override {
+    const auto achada = preferencias.find(nome);
+    return achada == preferencias.end() ? padrao : achada->second;
+  }
+  void GuardaPreferencia(const QString& nome, bool valor) override { preferencias[nome] = valor; }
   void PonteiroOcupado(bool ocupado) override { ponteiro.push_back(ocupado); }
   QChar SeparadorDecimal() const override { return separador; }
   void MostraLista(const QString& titulo, const QStringList& linhas) override {
@@ -185,6 +191,8 @@ public:
   std::deque<std::function<void()>> pendentes;
   std::deque<Impresso> impressos; // one per print job, in order
   QString areaDeTransferencia;
+  std::map<QString, bool> preferencias; // kept between runs
+
   QChar separador = u'.';
   bool haImpressora = true;
   bool falhaImpressao = false;

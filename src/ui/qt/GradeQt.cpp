@@ -98,6 +98,15 @@ GradeQt::GradeQt(Grade& grade, QWidget* parent) : QTableWidget(parent), grade_(&
     cabecalho->setMinimumSectionSize(0);
     cabecalho->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   }
+  // The user widens or narrows a column by its heading's edge, and a double
+  // click on the edge fits it to its texts; the grid keeps the new width.
+  horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  horizontalHeader()->setMinimumSectionSize(LarguraMinima); // never narrowed out of sight
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int secao, int, int largura) {
+            if (grade_ != nullptr && !espelhando_)
+              Protege([&] { grade_->defineLarguraColuna(secao + 1, qRound(largura * TwipsPorPixel)); });
+          });
   horizontalHeader()->setFixedHeight(AlturaLinha);
   verticalHeader()->setDefaultSectionSize(AlturaLinha);
 
@@ -126,6 +135,7 @@ void GradeQt::EspelhaForma() {
     return;
   const Grade& g = *grade_;
   const QSignalBlocker bloqueio(this);
+  espelhando_ = true;
   setRowCount(g.linhas() - 1);
   setColumnCount(g.colunas() - 1);
   verticalHeader()->setFixedWidth(Pixels(g.larguraColuna(0)));
@@ -143,6 +153,7 @@ void GradeQt::EspelhaForma() {
     for (int c = 1; c < g.colunas(); ++c)
       EspelhaTexto(l, c);
   }
+  espelhando_ = false;
   if (canto_ != nullptr)
     canto_->update();
   EspelhaCursor();

@@ -20,6 +20,8 @@ public:
   static constexpr int AlturaLinha = 16;
   // Pixels of the frame that shows which grid holds the keyboard focus.
   static constexpr int LarguraMolduraFoco = 2;
+  // Pixels: the narrowest the user can make a column.
+  static constexpr int LarguraMinima = 8;
 
   explicit GradeQt(Grade& grade, QWidget* parent = nullptr);
 
@@ -59,6 +61,7 @@ private:
   QAbstractButton* canto_ = nullptr;
   bool pressionado_ = false; // left button went down in the cells area
   bool arrastando_ = false;  // ... and on a data cell, so moves extend the block
+  bool espelhando_ = false;  // the widths come from the grid, not the user
 };
 
 } // namespace korva

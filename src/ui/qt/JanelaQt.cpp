@@ -9,6 +9,7 @@
 #include "ui/qt/Guarda.h"
 #include "ui/qt/Medidas.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QGroupBox>
@@ -30,6 +31,25 @@ namespace {
 // Captions carry no mnemonics: a literal '&' stays one.
 QString SemMnemonico(QString legenda) { return legenda.replace(u'&', QStringLiteral("&&")); }
 
+// A menu caption with its access key marked: the first occurrence of the
+// letter, in its case, else in the other.
+QString ComAcesso(const ItemMenu& item) {
+  QString legenda = SemMnemonico(item.legenda());
+  if (item.acesso().isNull())
+    return legenda;
+  qsizetype onde = legenda.indexOf(item.acesso());
+  if (onde < 0)
+    onde = legenda.indexOf(item.acesso(), 0, Qt::CaseInsensitive);
+  if (onde >= 0)
+    legenda.insert(onde, u'&');
+  return legenda;
+}
+
+void EspelhaItem(const ItemMenu& item, QAction& acao) {
+  acao.setEnabled(item.habilitado());
+  acao.setChecked(item.marcado());
+}
+
 Qt::Alignment Alinhamento(Rotulo::Alinhamento alinhamento) {
   switch (alinhamento) {
   case Rotulo::Alinhamento::Direita:
@@ -44,19 +64,37 @@ Qt::Alignment Alinhamento(Rotulo::Alinhamento alinhamento) {
 
 // A text box types what a key's text says, but not while Ctrl or Alt alone
 // is held: Alt+C must not replace a count by "c". Ctrl+Alt is AltGr on some
-// keyboards. The editing shortcuts still reach the box.
+// keyboards. The editing shortcuts still reach the box, but undo and redo
+// are the window's: the box's own history would not know the grids.
 class SemTeclasModificadas : public QObject {
 public:
   using QObject::QObject;
 
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::KeyPress && Ignora(*static_cast<const QKeyEvent*>(evento)))
-      return true;
+    const bool override = evento->type() == QEvent::ShortcutOverride;
+    if (override || evento->type() == QEvent::KeyPress) {
+      const auto& tecla = *static_cast<const QKeyEvent*>(evento);
+      // Not taken by the box: the menu's shortcut runs, or, with nothing to
+      // undo, nothing does.
+      if (DesfazOuRefaz(tecla))
+        return true;
+      if (override && tecla.matches(QKeySequence::Delete)) {
+        evento->accept(); // Del deletes in the box, it clears no cells
+        return true;
+      }
+      if (!override && Ignora(tecla))
+        return true;
+    }
     return QObject::eventFilter(objeto, evento);
   }
 
 private:
+  static bool DesfazOuRefaz(const QKeyEvent& tecla) {
+    return tecla.matches(QKeySequence::Undo) || tecla.matches(QKeySequence::Redo) ||
+           tecla.keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+  }
+
   static bool Ignora(const QKeyEvent& tecla) {
     const Qt::KeyboardModifiers mods = tecla.modifiers();
     if (mods.testFlag(Qt::ControlModifier) == mods.testFlag(Qt::AltModifier))
@@ -117,20 +155,40 @@ void JanelaQt::CriaMenus() {
   barra->setNativeMenuBar(false);
   for (ItemMenu* menu : controles_->menus()) {
     if (menu->itens().empty()) {
-      QAction* acao = barra->addAction(SemMnemonico(menu->legenda()));
-      connect(acao, &QAction::triggered, menu, [menu] { Protege([&] { menu->clicar(); }); });
+      LigaAcao(*menu, *barra->addAction(ComAcesso(*menu)));
       continue;
     }
-    QMenu* submenu = barra->addMenu(SemMnemonico(menu->legenda()));
+    QMenu* submenu = barra->addMenu(ComAcesso(*menu));
     for (ItemMenu* item : menu->itens()) {
-      if (item->separador()) {
+      if (item->separador())
         submenu->addSeparator();
-        continue;
-      }
-      QAction* acao = submenu->addAction(SemMnemonico(item->legenda()));
-      connect(acao, &QAction::triggered, item, [item] { Protege([&] { item->clicar(); }); });
+      else
+        LigaAcao(*item, *submenu->addAction(ComAcesso(*item)));
     }
   }
+}
+
+void JanelaQt::LigaAcao(ItemMenu& item, QAction& acao) {
+  QList<QKeySequence> atalhos;
+  for (const QString& atalho : item.atalhos())
+    atalhos.append(QKeySequence(atalho, QKeySequence::PortableText));
+  acao.setShortcuts(atalhos);
+  acao.setCheckable(item.marcavel());
+  EspelhaItem(item, acao);
+  connect(&item, &ItemMenu::mudou, &acao, [&item, &acao] { EspelhaItem(item, acao); });
+  connect(&acao, &QAction::triggered, &item, [this, &item, &acao] {
+    EspelhaItem(item, acao); // a checkable action checks itself; the item decides
+    if (controles_ != nullptr)
+      controles_->defineFoco(ControleDe(focusWidget()));
+    Protege([&] { item.clicar(); });
+  });
+}
+
+Controle* JanelaQt::ControleDe(const QWidget* widget) const {
+  for (auto par = widgets_.cbegin(); par != widgets_.cend(); ++par)
+    if (par.value() == widget)
+      return const_cast<Controle*>(par.key());
+  return nullptr;
 }
 
 void JanelaQt::CriaWidget(Controle& controle) {
@@ -157,7 +215,7 @@ void JanelaQt::CriaWidget(Controle& controle) {
     edicao->installEventFilter(filtroTeclas_);
     // textEdited is the user's alone; setText does not raise it.
     connect(edicao, &QLineEdit::textEdited, &caixa,
-            [&caixa](const QString& texto) { Protege([&] { caixa.defineTexto(texto); }); });
+            [&caixa](const QString& texto) { Protege([&] { caixa.edita(texto); }); });
     connect(&caixa, &Caixa::textoMudou, edicao, [&caixa, edicao] {
       if (edicao->text() != caixa.texto())
         edicao->setText(caixa.texto());

@@ -7,10 +7,13 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAction;
+
 namespace korva {
 
 class ConjuntoControles;
 class Controle;
+class ItemMenu;
 
 class JanelaQt : public QMainWindow {
   Q_OBJECT
@@ -29,6 +32,11 @@ protected:
 
 private:
   void CriaMenus();
+  // The action on screen of a menu item: caption, access key, shortcuts,
+  // check mark and enabled state; choosing it tells the item which control
+  // holds the focus.
+  void LigaAcao(ItemMenu& item, QAction& acao);
+  Controle* ControleDe(const QWidget* widget) const;
   void CriaWidget(Controle& controle);
   void Espelha(const Controle& controle, QWidget& widget);
   void RefazOrdemTab();

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QTimer>
 
 namespace korva {
@@ -117,6 +118,17 @@ QString ServicosQt::TextoDaAreaDeTransferencia() const {
 
 void ServicosQt::PoeNaAreaDeTransferencia(const QString& texto) {
   QGuiApplication::clipboard()->setText(texto);
+}
+
+// The program's settings file of the user (on Linux under ~/.config/KORVA).
+bool ServicosQt::Preferencia(const QString& nome, bool padrao) const {
+  const QSettings preferencias(QStringLiteral("KORVA"), QStringLiteral("KORVA"));
+  return preferencias.value(nome, padrao).toBool();
+}
+
+void ServicosQt::GuardaPreferencia(const QString& nome, bool valor) {
+  QSettings preferencias(QStringLiteral("KORVA"), QStringLiteral("KORVA"));
+  preferencias.setValue(nome, valor);
 }
 
 void ServicosQt::PonteiroOcupado(bool ocupado) {

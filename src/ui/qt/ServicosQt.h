@@ -24,6 +24,8 @@ public:
   bool ArquivoExiste(const QString& caminho) const override;
   QString TextoDaAreaDeTransferencia() const override;
   void PoeNaAreaDeTransferencia(const QString& texto) override;
+  bool Preferencia(const QString& nome, bool padrao) const override;
+  void GuardaPreferencia(const QString& nome, bool valor) override;
   void PonteiroOcupado(bool ocupado) override;
   QChar SeparadorDecimal() const override;
   void MostraLista(const QString& titulo, const QStringList& linhas) override;

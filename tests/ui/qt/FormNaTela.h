@@ -16,6 +16,13 @@
 
 namespace korva::teste {
 
+// A menu caption as the user reads it, without the access key's marker.
+inline QString SemAcesso(QString legenda) {
+  legenda.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  legenda.remove(u'&');
+  return legenda.replace(u'\x01', u'&');
+}
+
 inline JanelaQt* JanelaIntitulada(const QString& titulo) {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (auto* janela = qobject_cast<JanelaQt*>(widget); janela && janela->windowTitle() == titulo)
@@ -26,6 +33,8 @@ inline JanelaQt* JanelaIntitulada(const QString& titulo) {
 class FormNaTela : public ::testing::Test {
 protected:
   FormNaTela() {
+    // The previous test's window goes once its controls have gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     form.Mostra();
     principal = JanelaIntitulada(QStringLiteral("KORVA (ARQUIVO1)"));
   }
@@ -58,9 +67,9 @@ protected:
 
   void Escolhe(const QString& menu, const QString& item) {
     for (QAction* acao : principal->menuBar()->actions())
-      if (acao->text() == menu)
+      if (SemAcesso(acao->text()) == menu)
         for (QAction* subitem : acao->menu()->actions())
-          if (subitem->text() == item) {
+          if (SemAcesso(subitem->text()) == item) {
             subitem->trigger();
             return;
           }

@@ -292,7 +292,7 @@ TEST_F(GradeQtTest, ArrastarSelecionaOBlocoComAncoraNaCelulaPressionada) {
   EXPECT_EQ(0, teclas.size());
 }
 
-TEST_F(GradeQtTest, CabecalhosNaoSelecionamNemRedimensionam) {
+TEST_F(GradeQtTest, CabecalhosNaoSelecionamMasAlarganColunas) {
   QHeaderView* colunas = grade->horizontalHeader();
   QHeaderView* linhas = grade->verticalHeader();
   QTest::mouseClick(colunas->viewport(), Qt::LeftButton, {},
@@ -302,12 +302,27 @@ TEST_F(GradeQtTest, CabecalhosNaoSelecionamNemRedimensionam) {
   EXPECT_EQ(std::make_pair(QPoint(1, 1), Bloco{1, 1, 1, 1}), Cursor());
   EXPECT_EQ(0, selecao.size());
 
-  // A drag on the border between two columns leaves the widths alone.
+  // A drag on the border between two columns widens the first; the grid
+  // keeps the width, so a change of shape does not take it back.
   const QPoint borda(colunas->sectionViewportPosition(1) - 1, colunas->height() / 2);
   QTest::mousePress(colunas->viewport(), Qt::LeftButton, {}, borda);
   QTest::mouseMove(colunas->viewport(), borda + QPoint(30, 0));
   QTest::mouseRelease(colunas->viewport(), Qt::LeftButton, {}, borda + QPoint(30, 0));
-  EXPECT_EQ(44, grade->columnWidth(0));
+  EXPECT_EQ(74, grade->columnWidth(0));
+  EXPECT_EQ(74 * 15, g.larguraColuna(1));
+  g.defineLinhas(8);
+  EXPECT_EQ(74, grade->columnWidth(0));
+  EXPECT_EQ(660, g.larguraColuna(2)) << "the others as laid out";
+  EXPECT_EQ(0, selecao.size());
+
+  // A double click on the edge fits the column to its longest text.
+  g.defineCelula(2, 3, QStringLiteral("54.675123456"));
+  EXPECT_EQ(QStringLiteral("54.675123456"), grade->item(1, 2)->toolTip()) << "it does not fit";
+  const QPoint borda3(colunas->sectionViewportPosition(3) - 1, colunas->height() / 2);
+  QTest::mouseDClick(colunas->viewport(), Qt::LeftButton, {}, borda3);
+  EXPECT_GE(grade->columnWidth(2), grade->fontMetrics().horizontalAdvance(QStringLiteral("54.675123456")));
+  EXPECT_EQ(grade->columnWidth(2) * 15, g.larguraColuna(3));
+  EXPECT_EQ(QString(), grade->item(1, 2)->toolTip()) << "it fits now";
 }
 
 TEST_F(GradeQtTest, SoOBotaoEsquerdoDeUmaGradeHabilitadaConta) {

@@ -123,33 +123,69 @@ TEST(JanelaQtTest, CadaControleTemSeuWidgetNoLugar) {
 TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
   JanelaDeTeste<ControlesKORVA> t;
   const QList<QAction*> menus = t.janela->menuBar()->actions();
-  ASSERT_EQ(3, menus.size());
-  EXPECT_EQ(QStringLiteral("Arquivo"), menus[0]->text());
-  EXPECT_EQ(QStringLiteral("Calcular"), menus[1]->text());
-  EXPECT_EQ(QStringLiteral("Ferramentas"), menus[2]->text()) << "the tools come after the window's own menus";
-
-  auto legendas = [](const QMenu& menu) {
+  ASSERT_EQ(4, menus.size());
+  // Each caption with its access key marked, and the shortcuts of each item.
+  auto itens = [](const QAction& menu) {
     QStringList texto;
-    for (const QAction* acao : menu.actions())
-      texto << (acao->isSeparator() ? QStringLiteral("-") : acao->text());
+    for (const QAction* acao : menu.menu()->actions()) {
+      QString item = acao->isSeparator() ? QStringLiteral("-") : acao->text();
+      for (const QKeySequence& atalho : acao->shortcuts())
+        item += u' ' + atalho.toString(QKeySequence::PortableText);
+      texto << item;
+    }
     return texto;
   };
-  EXPECT_EQ(QStringList({"Novo", "Abrir...", "Salvar", "Salvar como...", "-", "Imprimir", "-",
-                         "Sair"}),
-            legendas(*menus[0]->menu()));
-  EXPECT_EQ(QStringList({"Hazen Williams", QStringLiteral("Fórmula Universal")}),
-            legendas(*menus[1]->menu()));
-  EXPECT_EQ(QStringList({"Verificar rede", "Exportar para EPANET (.inp)...", "Esquema da rede"}),
-            legendas(*menus[2]->menu()));
-  for (const QAction* acao : menus[0]->menu()->actions())
-    EXPECT_TRUE(acao->shortcut().isEmpty()) << qPrintable(acao->text());
+  EXPECT_EQ(QStringLiteral("&Arquivo"), menus[0]->text());
+  EXPECT_EQ(QStringLiteral("&Editar"), menus[1]->text()) << "right after the file menu";
+  EXPECT_EQ(QStringLiteral("&Calcular"), menus[2]->text());
+  EXPECT_EQ(QStringLiteral("&Ferramentas"), menus[3]->text()) << "the tools come after the window's own menus";
+  EXPECT_EQ(QStringList({"&Novo Ctrl+N", "&Abrir... Ctrl+O", "&Salvar Ctrl+S", "Salvar &como...",
+                         "-", "&Imprimir", "-", "Sai&r"}),
+            itens(*menus[0]));
+  EXPECT_EQ(QStringList({"&Desfazer Ctrl+Z", "&Refazer Ctrl+Y Ctrl+Shift+Z", "-", "&Copiar Ctrl+C",
+                         "C&olar Ctrl+V", "&Limpar Del", "-",
+                         "&Preencher bloco Ctrl+Return Ctrl+Enter", "Preencher ao &selecionar"}),
+            itens(*menus[1]));
+  EXPECT_EQ(QStringList({"&Hazen Williams", QStringLiteral("Fórmula &Universal")}), itens(*menus[2]));
+  EXPECT_EQ(QStringList({"&Verificar rede", "E&xportar para EPANET (.inp)...", "&Esquema da rede"}),
+            itens(*menus[3]));
+
+  // One access key per letter in the bar and in each menu.
+  auto letras = [](const QList<QAction*>& acoes) {
+    QStringList vistas;
+    for (const QAction* acao : acoes) {
+      const qsizetype marca = acao->text().indexOf(u'&');
+      if (!acao->isSeparator()) {
+        EXPECT_GE(marca, 0) << qPrintable(acao->text());
+        vistas << acao->text().mid(marca + 1, 1).toLower();
+      }
+    }
+    vistas.removeDuplicates();
+    return vistas.size();
+  };
+  EXPECT_EQ(4, letras(menus));
+  for (const QAction* menu : menus) {
+    QList<QAction*> acoes = menu->menu()->actions();
+    acoes.removeIf([](const QAction* a) { return a->isSeparator(); });
+    EXPECT_EQ(acoes.size(), letras(acoes)) << qPrintable(menu->text());
+  }
+
+  // The check mark and the enabled state follow the items.
+  QAction* preencher = menus[1]->menu()->actions()[8];
+  EXPECT_TRUE(preencher->isCheckable());
+  EXPECT_TRUE(preencher->isChecked());
+  EXPECT_FALSE(menus[1]->menu()->actions()[0]->isEnabled()) << "nothing to undo yet";
+  t.controles->PREENCHER.defineMarcado(false);
+  EXPECT_FALSE(preencher->isChecked());
+  t.controles->DESFAZER.defineHabilitado(true);
+  EXPECT_TRUE(menus[1]->menu()->actions()[0]->isEnabled());
 
   ControlesKORVA& c = *t.controles;
   QSignalSpy hazen(&c.FORMULACAO(1), &ItemMenu::clique);
   QSignalSpy universal(&c.FORMULACAO(2), &ItemMenu::clique);
   QSignalSpy novo(&c.NOVO, &ItemMenu::clique);
-  menus[1]->menu()->actions()[1]->trigger();
-  menus[1]->menu()->actions()[0]->trigger();
+  menus[2]->menu()->actions()[1]->trigger();
+  menus[2]->menu()->actions()[0]->trigger();
   menus[0]->menu()->actions()[0]->trigger();
   ASSERT_EQ(1, hazen.size());
   EXPECT_EQ(1, hazen[0][0].toInt());
@@ -157,6 +193,36 @@ TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
   EXPECT_EQ(2, universal[0][0].toInt());
   ASSERT_EQ(1, novo.size());
   EXPECT_EQ(-1, novo[0][0].toInt());
+}
+
+TEST(JanelaQtTest, AtalhosEscolhemOsItensDeQualquerControle) {
+  JanelaDeTeste<ControlesKORVA> t;
+  ASSERT_TRUE(t.Mostra());
+  ControlesKORVA& c = *t.controles;
+  const struct {
+    ItemMenu* item;
+    QKeyCombination tecla;
+  } casos[] = {{&c.NOVO, Qt::CTRL | Qt::Key_N},    {&c.ABRIR, Qt::CTRL | Qt::Key_O},
+               {&c.SALVAR, Qt::CTRL | Qt::Key_S},  {&c.REFAZER, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+               {&c.LIMPAR, QKeyCombination(Qt::Key_Delete)}};
+  c.REFAZER.defineHabilitado(true);
+  c.cotaplan.defineHabilitado(true);
+  QWidget* grade = t.widget<QWidget>(c.cotaplan);
+  grade->setFocus();
+  for (const auto& caso : casos) {
+    QSignalSpy escolhido(caso.item, &ItemMenu::clique);
+    QTest::keyClick(grade, caso.tecla.key(), caso.tecla.keyboardModifiers());
+    EXPECT_EQ(1, escolhido.size()) << caso.item->nome().toStdString();
+  }
+  EXPECT_EQ(&c.cotaplan, c.foco()) << "the item knows which control held the focus";
+
+  // A disabled item is not chosen; in a text box Del is the box's.
+  QSignalSpy desfazer(&c.DESFAZER, &ItemMenu::clique);
+  QTest::keyClick(grade, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(0, desfazer.size());
+  QSignalSpy limpar(&c.LIMPAR, &ItemMenu::clique);
+  QTest::keyClick(t.widget<QWidget>(c.llopstexto), Qt::Key_Delete);
+  EXPECT_EQ(0, limpar.size());
 }
 
 TEST(JanelaQtTest, WidgetsMostramOEstadoDosControlesSemEco) {
