@@ -683,9 +683,9 @@ void KORVAForm::EXPORTAR_Click() {
   const std::optional<Rede> lida = LeSemAlterar();
   if (!lida)
     return;
+  const std::optional<Lei> lei = estado_.rede.resultados.Formulacao;
   const ArquivoEpanet epanet =
-      ExportaEpanet(*lida, estado_.rede.resultados.Formulacao,
-                    Utf8(QFileInfo(estado_.ArquivoAtual).completeBaseName()));
+      ExportaEpanet(*lida, lei, Utf8(QFileInfo(estado_.ArquivoAtual).completeBaseName()));
   if (!epanet.impedimentos.empty()) {
     QString mensagem = QTexto(texto::EpanetImpedido);
     for (const std::string& impedimento : epanet.impedimentos)
@@ -696,8 +696,14 @@ void KORVAForm::EXPORTAR_Click() {
   const std::optional<QString> caminho = EscolheOndeGravarDoTipo(servicos_, FiltroEpanet());
   if (!caminho)
     return;
-  if (!GravaLinhas(Caminho(*caminho), epanet.linhas))
+  if (!GravaLinhas(Caminho(*caminho), epanet.linhas)) {
     servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(*caminho));
+    return;
+  }
+  // The file's title says it too: EPANET updates the friction as it balances.
+  if (lei == Lei::Universal)
+    servicos_.Avisa(QTexto(texto::Programa),
+                    QTexto(texto::EpanetAtritoInicial) + u' ' + QTexto(texto::EpanetVazoesDiferem));
 }
 
 std::optional<std::string> KORVAForm::DesenhaEsquema() {

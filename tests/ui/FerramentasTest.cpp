@@ -71,6 +71,7 @@ TEST_F(FerramentasTest, ExportarSegueALeiDoUltimoCalculo) {
   EXPECT_EQ(QStringLiteral("ARQUIVOS EPANET"), servicos.dialogos[0].filtro.descricao);
   EXPECT_EQ((QStringList{"*.inp", "*.INP"}), servicos.dialogos[0].filtro.padroes);
   EXPECT_TRUE(Conteudo(inp).contains(QStringLiteral("H-W"))) << "Hazen-Williams before any calculation";
+  EXPECT_TRUE(servicos.avisos.empty());
 
   form.FORMULACAO_Click(2);
   servicos.arquivos.push_back(inp);
@@ -82,7 +83,11 @@ TEST_F(FerramentasTest, ExportarSegueALeiDoUltimoCalculo) {
   EXPECT_TRUE(exportado.contains(QStringLiteral("D-W")));
   EXPECT_TRUE(exportado.contains(QStringLiteral("[RESERVOIRS]")));
   EXPECT_TRUE(exportado.endsWith(QStringLiteral("[END]\r\n")));
-  EXPECT_TRUE(servicos.avisos.empty());
+  // Under the universal formula EPANET's flows differ, and the user is told why.
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_TRUE(servicos.avisos[0].texto.startsWith(
+      QStringLiteral("Fórmula universal: o KORVA calcula o atrito de cada trecho com a vazão inicial e não o atualiza")))
+      << servicos.avisos[0].texto.toStdString();
 }
 
 TEST_F(FerramentasTest, RedeQueOEpanetRecusaNaoPedeArquivo) {
