@@ -51,6 +51,9 @@ struct MemoriaCalculo {
   int IH = 0;
   std::vector<PassoMemoria> passos; // in the order they ran
   bool convergiu = false;           // every loop met a tolerance in the last iteration
+  // L/s by pipe number, 1..NRS (0 unused): the flows after the last step as
+  // the results pass gives them; empty when the calculation failed.
+  std::vector<double> vazoes;
   // Set when the calculation failed: its message; the record ends at the
   // loop that failed.
   std::optional<std::string> falha;
