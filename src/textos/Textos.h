@@ -182,8 +182,8 @@ inline constexpr std::string_view ImpressoraFalhou = "A impressora informou um e
 // The batch command.
 inline constexpr std::string_view UsoLote =
     "Uso: korva-calc [--hazen-williams | --universal] [--ponto] ARQUIVO.KRV... [-o SAÍDA]\n"
-    "     korva-calc [--hazen-williams | --universal] [--ponto] --memoria SAÍDA.txt|SAÍDA.csv\n"
-    "                [--simultanea] ARQUIVO.KRV\n"
+    "     korva-calc [--hazen-williams | --universal] [--ponto]\n"
+    "                --memoria SAÍDA.txt|SAÍDA.csv [--simultanea] ARQUIVO.KRV\n"
     "\n"
     "Calcula cada projeto como o menu \"Calcular\" do KORVA e escreve o relatório que\n"
     "\"Salvar resp.\" gravaria (Windows-1252, CR LF), na saída padrão ou em SAÍDA.\n"
