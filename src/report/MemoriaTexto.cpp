@@ -145,8 +145,9 @@ public:
     csv_ += texto;
   }
   void Inteiro(int valor) { Texto(std::to_string(valor)); }
-  // The shortest form that reads back as the same double.
-  void Numero(double valor) { Texto(ComVirgula(Curto(valor), virgula_)); }
+  // The shortest form that reads back as the same double; a zero flow along a
+  // reversed entry is −0, written as 0.
+  void Numero(double valor) { Texto(ComVirgula(Curto(valor == 0 ? 0.0 : valor), virgula_)); }
   void Vazios(int quantos) {
     for (int n = 0; n < quantos; ++n)
       Texto({});

@@ -198,5 +198,11 @@ TEST(MemoriaTexto, CsvLidoDeVoltaTemOsNumerosDoRegistro) {
   }
 }
 
+TEST(MemoriaTexto, CsvEscreveZeroSemSinal) {
+  // Pipe 3 carries no flow and runs against loop 1: its Q and hf are −0.
+  const std::string csv = CsvDaMemoria(Registra(&teste::DigitaOitoSemVazao), ".");
+  EXPECT_NE(std::string::npos, csv.find("\r\n1,1,trecho,3,-3,0.25,200,0,0,0,,,,,\r\n")) << csv;
+}
+
 } // namespace
 } // namespace korva
