@@ -1,6 +1,9 @@
 // Hardy Cross balancing: each loop in turn gets the flow correction
-// DQ = ΣR·q·|q|^(n−1) / Σn·R·|q|^(n−1), applied at once to its pipes.
+// DQ = ΣR·q·|q|^(n−1) / Σn·R·|q|^(n−1), applied at once to its pipes. The
+// same iterations can keep a record of every loop's step, and can take every
+// correction of an iteration from the flows it started with.
 #include "calc/Leitura.h"
+#include "calc/Memoria.h"
 #include "calc/PerdaCarga.h"
 #include "calc/Solucao.h"
 
@@ -15,6 +18,7 @@ namespace {
 // runs with or against the loop's sense of travel.
 struct Entrada {
   int trecho;
+  int posicao; // the entry's row in the loop's grid
   double sinal;
 };
 
@@ -36,22 +40,92 @@ Malha LeMalha(const Rede& rede, int llops) {
         continue;
       const int trecho = numero > 0 ? numero : -numero;
       (void)rede.trechos[trecho]; // an entry beyond the pipe table is a failure
-      malha.entradas.push_back({trecho, numero > 0 ? 1.0 : -1.0});
+      malha.entradas.push_back({trecho, j, numero > 0 ? 1.0 : -1.0});
     }
     malha.inicio.push_back(malha.entradas.size());
   }
   return malha;
 }
 
-template <class Perda>
+using Vazoes = std::array<double, MaxTrechos + 1>;
+
+// Keeps no record: the calculation's own balancing.
+struct SemRegistro {
+  void Passo(int, int, const Entrada*, const Entrada*, const Vazoes&, const Vazoes&, double,
+             double) {}
+};
+
+// Writes each loop's step into the record from the very values the iteration
+// summed: the flows before the loop's correction, in L/s along the loop's
+// sense, and the head losses along it, each the term the sum added.
+template <class Perda> class Registro {
+public:
+  Registro(MemoriaCalculo& memoria, const Rede& rede, const Malha& malha)
+      : memoria_(memoria), rede_(rede) {
+    std::array<std::size_t, MaxTrechos + 1> ultimoAnel{};
+    std::array<int, MaxTrechos + 1> aneis{};
+    for (std::size_t k = 1; k < malha.inicio.size(); ++k) {
+      for (std::size_t i = malha.inicio[k - 1]; i < malha.inicio[k]; ++i) {
+        const int trecho = malha.entradas[i].trecho;
+        if (ultimoAnel[trecho] != k) {
+          ultimoAnel[trecho] = k;
+          ++aneis[trecho];
+        }
+      }
+    }
+    for (int trecho = 0; trecho <= MaxTrechos; ++trecho)
+      compartilhado_[trecho] = aneis[trecho] > 1;
+  }
+
+  void Passo(int it, int k, const Entrada* primeira, const Entrada* fim, const Vazoes& Q,
+             const Vazoes& R, double SH, double DQ) {
+    PassoMemoria passo;
+    passo.iteracao = it;
+    passo.anel = k + 1;
+    for (const Entrada* e = primeira; e != fim; ++e) {
+      const double q = Q[e->trecho];
+      const double termo = R[e->trecho] * Perda::PotenciaDerivada(std::abs(q));
+      const Trecho& trecho = rede_.trechos[e->trecho];
+      EntradaMemoria entrada;
+      entrada.posicao = e->posicao;
+      entrada.trecho = e->sinal > 0 ? e->trecho : -e->trecho;
+      entrada.D = trecho.D.numero();
+      entrada.L = trecho.COMPRIMENTO;
+      entrada.Q = e->sinal * q * 1000;
+      entrada.hf = e->sinal * termo * q;
+      entrada.hfSobreQ = termo / 1000;
+      entrada.compartilhado = compartilhado_[e->trecho];
+      passo.somaHfSobreQ += entrada.hfSobreQ;
+      passo.entradas.push_back(entrada);
+    }
+    passo.somaHf = SH;
+    passo.dQ = -DQ * 1000;
+    if (std::abs(DQ) <= memoria_.T)
+      passo.tolerancia = Tolerancia::T;
+    else if (std::abs(SH) <= memoria_.TPC)
+      passo.tolerancia = Tolerancia::TPC;
+    memoria_.passos.push_back(std::move(passo));
+  }
+
+private:
+  MemoriaCalculo& memoria_;
+  const Rede& rede_;
+  std::array<bool, MaxTrechos + 1> compartilhado_{};
+};
+
+// Under Simultanea every loop of an iteration sums over the flows the
+// iteration started with, and a pipe in two loops takes both corrections.
+template <class Perda, Correcao modo, class Observador>
 void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double TPC,
-           const Continuacao& continua) {
-  std::array<double, MaxTrechos + 1> Q{};
-  std::array<double, MaxTrechos + 1> R{};
+           const Continuacao& continua, Observador& observador) {
+  Vazoes Q{};
+  Vazoes R{};
   for (const Entrada& entrada : malha.entradas) {
     Q[entrada.trecho] = rede.trechos[entrada.trecho].Q;
     R[entrada.trecho] = rede.trechos[entrada.trecho].R;
   }
+  Vazoes inicioDaIteracao{};
+  const Vazoes& somadas = modo == Correcao::Simultanea ? inicioDaIteracao : Q;
 
   Resultados& resultados = rede.resultados;
   resultados.IT = ih > 0 ? ih : 0;
@@ -67,6 +141,8 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
     for (; it <= ih; ++it) {
       if (continua && !continua(it, ih))
         throw CalculoInterrompido();
+      if constexpr (modo == Correcao::Simultanea)
+        inicioDaIteracao = Q;
       int convergidos = 0;
       for (int k = 0; k < llops; ++k) {
         const Entrada* primeira = malha.entradas.data() + malha.inicio[k];
@@ -74,7 +150,7 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
         double SH = 0;
         double SD = 0;
         for (const Entrada* e = primeira; e != fim; ++e) {
-          const double q = Q[e->trecho];
+          const double q = somadas[e->trecho];
           const double termo = R[e->trecho] * Perda::PotenciaDerivada(std::abs(q));
           SH += e->sinal * termo * q;
           SD += Perda::expoente * termo;
@@ -82,6 +158,7 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
         Finito(SH, "soma das perdas do anel inválida");
         Finito(SD, "soma das derivadas do anel inválida");
         const double DQ = Finito(SH / SD, "correção do anel inválida");
+        observador.Passo(it, k, primeira, fim, somadas, R, SH, DQ);
         for (const Entrada* e = primeira; e != fim; ++e)
           Q[e->trecho] -= e->sinal * DQ;
         if (std::abs(DQ) <= T || std::abs(SH) <= TPC)
@@ -103,20 +180,53 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
   devolve();
 }
 
+struct Parametros {
+  int ih;
+  int llops;
+  double T;
+  double TPC;
+};
+
+Parametros LeParametros(const Rede& rede) {
+  const DadosProblema& dados = rede.dados;
+  return {NumeroInteiro(dados.IH), NumeroInteiro(dados.LLOPS), Numero(dados.T), Numero(dados.TPC)};
+}
+
+// The loops are walked only by an iteration, so without one nothing in them
+// can fail.
+Malha LeMalhaSeItera(const Rede& rede, const Parametros& p) {
+  return p.ih > 0 ? LeMalha(rede, p.llops) : Malha{};
+}
+
 } // namespace
 
 void EquilibraAneis(Rede& rede, Lei lei, const Continuacao& continua) {
-  const DadosProblema& dados = rede.dados;
-  const int ih = NumeroInteiro(dados.IH);
-  const int llops = NumeroInteiro(dados.LLOPS);
-  const double T = Numero(dados.T);
-  const double TPC = Numero(dados.TPC);
-  // The loops are walked only by an iteration, so without one nothing in
-  // them can fail.
-  const Malha malha = ih > 0 ? LeMalha(rede, llops) : Malha{};
+  const Parametros p = LeParametros(rede);
+  const Malha malha = LeMalhaSeItera(rede, p);
+  SemRegistro nenhum;
   ComPerda(lei, [&](auto perda) {
-    Itera<decltype(perda)>(rede, malha, llops, ih, T, TPC, continua);
+    Itera<decltype(perda), Correcao::Sucessiva>(rede, malha, p.llops, p.ih, p.T, p.TPC, continua,
+                                                nenhum);
   });
+}
+
+void EquilibraAneis(Rede& rede, Lei lei, Correcao correcao, MemoriaCalculo& memoria,
+                    const Continuacao& continua) {
+  const Parametros p = LeParametros(rede);
+  memoria.IH = p.ih;
+  memoria.T = p.T;
+  memoria.TPC = p.TPC;
+  const Malha malha = LeMalhaSeItera(rede, p);
+  ComPerda(lei, [&](auto perda) {
+    using Perda = decltype(perda);
+    Registro<Perda> registro(memoria, rede, malha);
+    if (correcao == Correcao::Simultanea)
+      Itera<Perda, Correcao::Simultanea>(rede, malha, p.llops, p.ih, p.T, p.TPC, continua,
+                                         registro);
+    else
+      Itera<Perda, Correcao::Sucessiva>(rede, malha, p.llops, p.ih, p.T, p.TPC, continua, registro);
+  });
+  memoria.convergiu = rede.resultados.Convergiu;
 }
 
 } // namespace korva

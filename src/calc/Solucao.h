@@ -8,6 +8,9 @@
 
 namespace korva {
 
+enum class Correcao;
+struct MemoriaCalculo;
+
 // Marks the pressure head of nodes 1..100 undetermined and fixes node NN at PC.
 void PreparaPressoes(Rede& rede);
 
@@ -20,6 +23,12 @@ void CalculaCoeficientes(Rede& rede, Lei lei);
 // `continua` before each iteration and throws CalculoInterrompido when it
 // says stop.
 void EquilibraAneis(Rede& rede, Lei lei, const Continuacao& continua = {});
+
+// The same iterations keeping their record in `memoria` (its T, TPC, IH, steps
+// and convergence), the loops corrected as `correcao` says. Under Sucessiva
+// the flows end exactly as the balancing above leaves them.
+void EquilibraAneis(Rede& rede, Lei lei, Correcao correcao, MemoriaCalculo& memoria,
+                    const Continuacao& continua = {});
 
 // Head losses, pressures propagated from NN, velocities, flows back in L/s,
 // piezometric heads, costs and running totals (lengths included).

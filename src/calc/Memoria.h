@@ -1,0 +1,72 @@
+// The record of a Hardy Cross calculation, the table a design's calculation
+// memory lists: per iteration and loop, each entry's flow and head loss in the
+// loop's sense, the loop's sums and its flow correction.
+#pragma once
+
+#include "calc/Interrupcao.h"
+#include "model/Lei.h"
+#include "model/Projeto.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korva {
+
+// How the loops of an iteration are corrected: one after the other, each
+// from the flows the loops before it just corrected (the calculation's own
+// way), or all from the flows the iteration started with, as textbooks do.
+enum class Correcao { Sucessiva, Simultanea };
+
+// The tolerance a loop met in an iteration.
+enum class Tolerancia { Nenhuma, T, TPC };
+
+// One non-zero entry of a loop, before the loop's correction.
+struct EntradaMemoria {
+  int posicao = 0;     // the entry's row in the loop's grid, 1..NRT
+  int trecho = 0;      // the pipe number as typed, with its sign
+  double D = 0;        // m
+  double L = 0;        // m
+  double Q = 0;        // L/s, positive along the loop's sense
+  double hf = 0;       // m, positive along the loop's sense
+  double hfSobreQ = 0; // m per L/s, never negative
+  bool compartilhado = false; // the pipe belongs to another loop too
+};
+
+// One loop in one iteration.
+struct PassoMemoria {
+  int iteracao = 0;
+  int anel = 0;
+  std::vector<EntradaMemoria> entradas;
+  double somaHf = 0;       // m: the loop's head-loss sum
+  double somaHfSobreQ = 0; // m per L/s
+  double dQ = 0;           // L/s, added to the flows along the loop's sense
+  Tolerancia tolerancia = Tolerancia::Nenhuma;
+};
+
+struct MemoriaCalculo {
+  Lei lei = Lei::HazenWilliams;
+  Correcao correcao = Correcao::Sucessiva;
+  double T = 0;   // m³/s
+  double TPC = 0; // m
+  int IH = 0;
+  std::vector<PassoMemoria> passos; // in the order they ran
+  bool convergiu = false;           // every loop met a tolerance in the last iteration
+  // L/s by pipe number, 1..NRS (0 unused): the flows after the last step as
+  // the results pass gives them; empty when the calculation failed.
+  std::vector<double> vazoes;
+  // Set when the calculation failed: its message; the record ends at the
+  // loop that failed.
+  std::optional<std::string> falha;
+};
+
+// Reads the project as a calculation reads it (changing no text) and
+// balances it with the record on. Under Sucessiva it is the calculation
+// itself: the flows after the last step are the results' flows, bit for bit.
+// A failure gives the record up to the failing loop, never a throw. Asks
+// `continua` before each iteration, as a calculation does, and throws
+// CalculoInterrompido when it says stop.
+MemoriaCalculo RegistraCalculo(const Projeto& projeto, Lei lei, Correcao correcao,
+                               const Continuacao& continua = {});
+
+} // namespace korva
