@@ -1,6 +1,7 @@
 // Timings of a whole calculation and of the balancing alone under both laws,
 // beside the floor a Hazen-Williams iteration cannot beat: its power evaluations.
 #include "bench/RedesBench.h"
+#include "calc/Memoria.h"
 #include "calc/Solucao.h"
 
 #include <benchmark/benchmark.h>
@@ -73,6 +74,19 @@ void IteracoesInterrompiveis(benchmark::State& state, Lei lei) {
   });
 }
 
+// The iterations keeping their record, as the calculation record asks; beside
+// Iteracoes, which keeps none, this is the record's price (the bare
+// iterations pay nothing for it).
+void IteracoesRegistradas(benchmark::State& state, Lei lei) {
+  Rede preparada = Rede_(static_cast<int>(state.range(0)));
+  CalculaCoeficientes(preparada, lei);
+  Mede(state, preparada, [lei](Rede& rede) {
+    MemoriaCalculo memoria;
+    EquilibraAneis(rede, lei, Correcao::Sucessiva, memoria);
+    benchmark::DoNotOptimize(memoria.passos.data());
+  });
+}
+
 // One Hazen-Williams iteration evaluates |q|^0.85 once per loop entry and
 // nothing else as costly: the same number of pow calls, on flows of the same
 // size, is its floor.
@@ -96,6 +110,12 @@ void HazenWilliams(benchmark::State& state) { Calculo(state, Lei::HazenWilliams)
 void Universal(benchmark::State& state) { Calculo(state, Lei::Universal); }
 void IteracoesHazenWilliams(benchmark::State& state) { Iteracoes(state, Lei::HazenWilliams); }
 void IteracoesUniversal(benchmark::State& state) { Iteracoes(state, Lei::Universal); }
+void IteracoesRegistradasHazenWilliams(benchmark::State& state) {
+  IteracoesRegistradas(state, Lei::HazenWilliams);
+}
+void IteracoesRegistradasUniversal(benchmark::State& state) {
+  IteracoesRegistradas(state, Lei::Universal);
+}
 void IteracoesInterrompiveisHazenWilliams(benchmark::State& state) {
   IteracoesInterrompiveis(state, Lei::HazenWilliams);
 }
@@ -107,6 +127,8 @@ BENCHMARK(HazenWilliams)->DenseRange(0, 1);
 BENCHMARK(Universal)->DenseRange(0, 1);
 BENCHMARK(IteracoesHazenWilliams)->DenseRange(0, 1);
 BENCHMARK(IteracoesUniversal)->DenseRange(0, 1);
+BENCHMARK(IteracoesRegistradasHazenWilliams)->DenseRange(0, 1);
+BENCHMARK(IteracoesRegistradasUniversal)->DenseRange(0, 1);
 BENCHMARK(IteracoesInterrompiveisHazenWilliams)->DenseRange(0, 1);
 BENCHMARK(IteracoesInterrompiveisUniversal)->DenseRange(0, 1);
 BENCHMARK(PisoPow)->DenseRange(0, 1);

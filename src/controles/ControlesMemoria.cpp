@@ -26,7 +26,7 @@ constexpr int DireitaBotao(int ordem) {
 } // namespace
 
 ControlesMemoria::ControlesMemoria()
-    : ConjuntoControles(QStringLiteral("MemoriaForm"), QTexto(texto::MemoriaCalculo),
+    : ConjuntoControles(QStringLiteral("MemoriaForm"), QTexto(texto::MemoriaDeCalculo),
                         {600, 900, LarguraTotal + 3 * Margem, TopoBotoes + AlturaBotao + 1200}),
       tituloLabel(QStringLiteral("tituloLabel"), QString(), {Margem, Margem, LarguraTotal, 300}, 0),
       avisoLabel(QStringLiteral("avisoLabel"), QString(), {Margem, 420, LarguraTotal, 480}, 0),

@@ -367,9 +367,39 @@ inline constexpr std::string_view UltimoAnel =
 inline constexpr std::string_view TextoCortado =
     "Um campo ou uma célula guarda no máximo %1 caracteres: o texto além deles foi deixado de fora.";
 
+// The calculation record (memória de cálculo): its text file and its table.
+inline constexpr std::string_view TituloMemoria = " M E M Ó R I A   D E   C Á L C U L O";
+inline constexpr std::string_view MemoriaHazenWilliams =
+    "PELA FÓRMULA DE HAZEN-WILLIAMS PARA A PERDA DE CARGA";
+inline constexpr std::string_view MemoriaUniversal = "PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA";
+inline constexpr std::string_view MemoriaSucessiva =
+    "CORREÇÃO SUCESSIVA DOS ANÉIS (A DO PROGRAMA): CADA ANEL PARTE DAS VAZÕES JÁ CORRIGIDAS";
+inline constexpr std::string_view MemoriaSimultanea =
+    "CORREÇÃO SIMULTÂNEA DOS ANÉIS (A DOS LIVROS): TODOS PARTEM DAS VAZÕES DO INÍCIO DA ITERAÇÃO";
+inline constexpr std::string_view MemoriaNaoSaoResultados =
+    "ESTAS VAZÕES NÃO SÃO OS RESULTADOS DO PROGRAMA, QUE CORRIGE OS ANÉIS UM APÓS O OUTRO.";
+inline constexpr std::string_view MemoriaParametros = "T = %1 m³/s   TPC = %2 m   IH = %3";
+inline constexpr std::string_view MemoriaCompartilhado = "* TRECHO QUE PERTENCE A MAIS DE UM ANEL";
+inline constexpr std::string_view MemoriaPasso = "ITERAÇÃO %1   ANEL %2";
+inline constexpr std::string_view MemoriaColunas[] = {"ENTRADA", "TRECHO", "D(m)", "L(m)",
+                                                      "Q(L/s)",  "hf(m)",  "hf/Q"};
+inline constexpr std::string_view MemoriaSomas = "SOMAS";
+inline constexpr std::string_view MemoriaCorrecao = "dQ(L/s) = %1   %2";
+inline constexpr std::string_view MemoriaAtingiuT = "TOLERÂNCIA T ATINGIDA";
+inline constexpr std::string_view MemoriaAtingiuTPC = "TOLERÂNCIA TPC ATINGIDA";
+inline constexpr std::string_view MemoriaNaoAtingiu = "NENHUMA TOLERÂNCIA ATINGIDA";
+inline constexpr std::string_view MemoriaConvergiu =
+    "TODOS OS ANÉIS ATINGIRAM UMA TOLERÂNCIA NA ITERAÇÃO %1";
+inline constexpr std::string_view MemoriaFalhou = "O CÁLCULO FALHOU AQUI: %1";
+// The table's first row; its column names are what spreadsheets and
+// scripts look the columns up by.
+inline constexpr std::string_view MemoriaCsvColunas[] = {
+    "iteracao", "anel", "linha", "entrada", "trecho", "D (m)", "L (m)", "Q (L/s)",
+    "hf (m)", "hf/Q", "soma hf (m)", "soma hf/Q", "dQ (L/s)", "convergiu", "tolerancia"};
+
 // The calculation record's window ("Memória de cálculo"), its table, its
 // convergence plot and its files.
-inline constexpr std::string_view MemoriaCalculo = "Memória de cálculo";
+inline constexpr std::string_view MemoriaDeCalculo = "Memória de cálculo";
 inline constexpr std::string_view MenuCorrecao = "Correção";
 inline constexpr std::string_view CorrecaoSucessiva = "sucessiva (a do programa)";
 inline constexpr std::string_view CorrecaoSimultanea = "simultânea (a dos livros)";

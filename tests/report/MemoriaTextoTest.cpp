@@ -1,0 +1,202 @@
+// The calculation record written out: the text file's blocks in the report's
+// style, and the CSV table read back field by field.
+#include "report/MemoriaTexto.h"
+#include "calc/Memoria.h"
+#include "tests/calc/RedesMemoria.h"
+#include "textos/Textos.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace korva {
+namespace {
+
+MemoriaCalculo Registra(void (*digita)(Projeto&), Correcao correcao = Correcao::Sucessiva,
+                        void (*muda)(Projeto&) = nullptr) {
+  Projeto projeto;
+  digita(projeto);
+  if (muda)
+    muda(projeto);
+  return RegistraCalculo(projeto, Lei::HazenWilliams, correcao);
+}
+
+bool Contem(const std::vector<std::string>& linhas, std::string_view linha) {
+  return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
+}
+
+TEST(MemoriaTexto, UmBlocoPorIteracaoEAnelEmColunasFixas) {
+  const std::vector<std::string> linhas =
+      LinhasDaMemoria(Registra(&teste::DigitaQuadradoPublicado), ".");
+  // Iteration 1 worked by hand from the published data.
+  const std::vector<std::string> esperadas = {
+      " M E M Ó R I A   D E   C Á L C U L O",
+      "",
+      "PELA FÓRMULA DE HAZEN-WILLIAMS PARA A PERDA DE CARGA",
+      std::string(texto::MemoriaSucessiva),
+      "T = 0.0001 m³/s   TPC = 0 m   IH = 20",
+      "",
+      "ITERAÇÃO 1   ANEL 1",
+      " ENTRADA   TRECHO    D(m)      L(m)     Q(L/s)      hf(m)       hf/Q",
+      "       1        2   0.250   2000.00     40.000     9.4149    0.23537",
+      "       2        3   0.200   1000.00     20.000     3.8711    0.19355",
+      "       3       -4   0.250   2000.00    -30.000    -5.5294    0.18431",
+      "       4       -5   0.300   1000.00    -60.000    -4.1015    0.06836",
+      "                                         SOMAS     3.6551    0.68160",
+      "dQ(L/s) = -2.899   NENHUMA TOLERÂNCIA ATINGIDA",
+      "",
+      "ITERAÇÃO 2   ANEL 1",
+  };
+  ASSERT_GT(linhas.size(), esperadas.size());
+  EXPECT_EQ(esperadas, std::vector<std::string>(linhas.begin(), linhas.begin() + 16));
+  EXPECT_EQ("dQ(L/s) = -0.045   TOLERÂNCIA T ATINGIDA", linhas[linhas.size() - 3]);
+  EXPECT_EQ("TODOS OS ANÉIS ATINGIRAM UMA TOLERÂNCIA NA ITERAÇÃO 2", linhas.back());
+}
+
+TEST(MemoriaTexto, ModoSeparadorFimEMarcaDosCompartilhados) {
+  struct Caso {
+    const char* nome;
+    MemoriaCalculo memoria;
+    std::string_view separador;
+    std::vector<std::string> presentes;
+    std::vector<std::string> ausentes;
+    std::string ultima;
+  };
+  const std::string convergiu = "TODOS OS ANÉIS ATINGIRAM UMA TOLERÂNCIA NA ITERAÇÃO ";
+  const std::string falhou = "O CÁLCULO FALHOU AQUI: " + std::string(texto::VerifiqueDados);
+  const Caso casos[] = {
+      {"vírgula",
+       Registra(&teste::DigitaQuadradoPublicado),
+       ",",
+       {"T = 0,0001 m³/s   TPC = 0 m   IH = 20",
+        "       1        2   0,250   2000,00     40,000     9,4149    0,23537"},
+       {std::string(texto::MemoriaNaoSaoResultados), std::string(texto::MemoriaCompartilhado)},
+       convergiu + "2"},
+      {"simultânea",
+       Registra(&teste::DigitaDuasMalhas, Correcao::Simultanea),
+       ".",
+       {std::string(texto::MemoriaSimultanea), std::string(texto::MemoriaNaoSaoResultados),
+        std::string(texto::MemoriaCompartilhado),
+        "       2        4*  0.100    220.00     30.000    32.4521    1.08174",
+        "       4       -4*  0.100    220.00    -30.000   -32.4521    1.08174"},
+       {std::string(texto::MemoriaSucessiva)},
+       ""},
+      {"sem convergir",
+       Registra(&teste::DigitaDuasMalhas, Correcao::Sucessiva, [](Projeto& p) { p.IH = "2"; }),
+       ".",
+       {"ITERAÇÃO 2   ANEL 2"},
+       {"ITERAÇÃO 3   ANEL 1"},
+       std::string(texto::RelatorioNaoConvergiu)},
+      {"falha",
+       Registra(&teste::DigitaOitoSemVazao),
+       ".",
+       {"ITERAÇÃO 1   ANEL 1"},
+       {"ITERAÇÃO 1   ANEL 2"},
+       falhou},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const std::vector<std::string> linhas = LinhasDaMemoria(caso.memoria, caso.separador);
+    for (const std::string& linha : caso.presentes)
+      EXPECT_TRUE(Contem(linhas, linha)) << linha;
+    for (const std::string& linha : caso.ausentes)
+      EXPECT_FALSE(Contem(linhas, linha)) << linha;
+    if (caso.ultima.empty())
+      EXPECT_TRUE(linhas.back().starts_with(convergiu)) << linhas.back();
+    else
+      EXPECT_EQ(caso.ultima, linhas.back());
+  }
+}
+
+// A CSV reader for the table's plain fields (none is quoted): rows end in
+// CR LF, fields split at `campo`.
+std::vector<std::vector<std::string>> LeCsv(const std::string& csv, char campo) {
+  std::vector<std::vector<std::string>> linhas;
+  std::size_t inicio = 0;
+  while (inicio < csv.size()) {
+    const std::size_t fim = csv.find("\r\n", inicio);
+    EXPECT_NE(std::string::npos, fim) << "a row without CR LF";
+    if (fim == std::string::npos)
+      break;
+    const std::string linha = csv.substr(inicio, fim - inicio);
+    EXPECT_EQ(std::string::npos, linha.find('\n'));
+    std::vector<std::string> campos(1);
+    for (char c : linha) {
+      if (c == campo)
+        campos.emplace_back();
+      else
+        campos.back() += c;
+    }
+    linhas.push_back(std::move(campos));
+    inicio = fim + 2;
+  }
+  return linhas;
+}
+
+double Numero(std::string texto, char decimal) {
+  std::replace(texto.begin(), texto.end(), decimal, '.');
+  double valor = 0;
+  const auto lido = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  EXPECT_EQ(texto.data() + texto.size(), lido.ptr) << texto;
+  return valor;
+}
+
+TEST(MemoriaTexto, CsvLidoDeVoltaTemOsNumerosDoRegistro) {
+  const MemoriaCalculo memoria = Registra(&teste::DigitaDuasMalhas);
+  struct Caso {
+    std::string_view separador;
+    char campo;
+  };
+  for (const Caso& caso : {Caso{",", ';'}, Caso{".", ','}}) {
+    SCOPED_TRACE(caso.campo);
+    const std::string csv = CsvDaMemoria(memoria, caso.separador);
+    EXPECT_TRUE(csv.starts_with("iteracao")) << "no byte-order mark";
+    const char decimal = caso.separador.front();
+    const std::vector<std::vector<std::string>> linhas = LeCsv(csv, caso.campo);
+    ASSERT_FALSE(linhas.empty());
+    EXPECT_EQ((std::vector<std::string>{"iteracao", "anel", "linha", "entrada", "trecho", "D (m)",
+                                        "L (m)", "Q (L/s)", "hf (m)", "hf/Q", "soma hf (m)",
+                                        "soma hf/Q", "dQ (L/s)", "convergiu", "tolerancia"}),
+              linhas[0]);
+    std::size_t n = 1;
+    for (const PassoMemoria& passo : memoria.passos) {
+      const std::string iteracao = std::to_string(passo.iteracao);
+      const std::string anel = std::to_string(passo.anel);
+      for (const EntradaMemoria& e : passo.entradas) {
+        ASSERT_LT(n, linhas.size());
+        const std::vector<std::string>& l = linhas[n++];
+        ASSERT_EQ(15u, l.size());
+        EXPECT_EQ((std::vector<std::string>{iteracao, anel, "trecho", std::to_string(e.posicao),
+                                            std::to_string(e.trecho)}),
+                  std::vector<std::string>(l.begin(), l.begin() + 5));
+        const double valores[] = {e.D, e.L, e.Q, e.hf, e.hfSobreQ};
+        for (std::size_t c = 0; c < 5; ++c)
+          EXPECT_EQ(valores[c], Numero(l[5 + c], decimal)) << l[5 + c];
+        EXPECT_EQ(std::vector<std::string>(5), std::vector<std::string>(l.begin() + 10, l.end()));
+      }
+      ASSERT_LT(n, linhas.size());
+      const std::vector<std::string>& l = linhas[n++];
+      ASSERT_EQ(15u, l.size());
+      EXPECT_EQ((std::vector<std::string>{iteracao, anel, "anel", "", "", "", "", "", "", ""}),
+                std::vector<std::string>(l.begin(), l.begin() + 10));
+      EXPECT_EQ(passo.somaHf, Numero(l[10], decimal));
+      EXPECT_EQ(passo.somaHfSobreQ, Numero(l[11], decimal));
+      EXPECT_EQ(passo.dQ, Numero(l[12], decimal));
+      const bool atingiu = passo.tolerancia != Tolerancia::Nenhuma;
+      EXPECT_EQ(atingiu ? "sim" : "nao", l[13]);
+      EXPECT_EQ(passo.tolerancia == Tolerancia::T     ? "T"
+                : passo.tolerancia == Tolerancia::TPC ? "TPC"
+                                                      : "",
+                l[14]);
+    }
+    EXPECT_EQ(n, linhas.size());
+    EXPECT_EQ("sim", linhas.back()[13]) << "the last iteration met a tolerance";
+  }
+}
+
+} // namespace
+} // namespace korva
