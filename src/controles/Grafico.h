@@ -22,7 +22,7 @@ struct Convergencia {
   std::vector<PontoConvergencia> somaHf; // max |Σhf| of the loops, m
   std::optional<double> T;               // L/s; none when it is not above zero
   std::optional<double> TPC;             // m
-  // The y axis from 10^decadaMin to 10^decadaMax, holding every point and line.
+  // The y axis from 10^decadaMin to 10^decadaMax, every point and line inside.
   int decadaMin = 0;
   int decadaMax = 1;
 

@@ -19,8 +19,8 @@ std::optional<double> Positivo(double valor) {
   return std::nullopt;
 }
 
-// Whole decades around every value; one decade at least, and one around 1
-// when there is nothing to show.
+// Whole decades with every value strictly inside, so that no line lies on
+// the frame; one around 1 when there is nothing to show.
 void DefineDecadas(Convergencia& c) {
   std::vector<double> valores;
   for (const auto* serie : {&c.dQ, &c.somaHf})
@@ -32,8 +32,9 @@ void DefineDecadas(Convergencia& c) {
   if (valores.empty())
     return;
   const auto [menor, maior] = std::minmax_element(valores.begin(), valores.end());
-  c.decadaMin = static_cast<int>(std::floor(std::log10(*menor)));
-  c.decadaMax = std::max(c.decadaMin + 1, static_cast<int>(std::ceil(std::log10(*maior))));
+  constexpr double folga = 1e-9; // a power of ten computed a hair off still counts as one
+  c.decadaMin = static_cast<int>(std::floor(std::log10(*menor) - folga));
+  c.decadaMax = static_cast<int>(std::ceil(std::log10(*maior) + folga));
 }
 
 } // namespace

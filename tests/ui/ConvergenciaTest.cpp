@@ -49,10 +49,10 @@ TEST(ConvergenciaTest, DecadasETolerancias) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Caso casos[] = {
       {"sem tolerâncias acima de zero", {Passo(1, 1, 0.5, 0.05)}, 0, -1, false, false, -2, 0},
-      {"valores numa só década exata", {Passo(1, 1, 10, 10)}, 0, 0, false, false, 1, 2},
+      {"potências de dez longe das bordas", {Passo(1, 1, 10, 10)}, 0, 0.0001, false, true, -5, 2},
       {"registro vazio", {}, 0, 0, false, false, 0, 1},
       {"falha com valores que não são números", {Passo(1, 1, nan, 0.3), Passo(2, 1, 0.2, nan)},
-       0.001, 0.01, true, true, -2, 0},
+       0.001, 0.01, true, true, -3, 1},
   };
   for (const Caso& caso : casos) {
     MemoriaCalculo m;
