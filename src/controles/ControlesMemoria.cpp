@@ -10,7 +10,7 @@ namespace {
 constexpr int Margem = 120;     // twips
 constexpr int TopoTabela = 960; // under the heading and two lines of notices
 constexpr int AlturaTabela = 6600;
-constexpr int LarguraTabela = 8520;
+constexpr int LarguraTabela = 8700;
 constexpr int EsquerdaGrafico = Margem + LarguraTabela + Margem;
 constexpr int LarguraGrafico = 6000;
 constexpr int AlturaGrafico = 5880;

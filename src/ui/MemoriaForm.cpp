@@ -22,7 +22,7 @@ void Cabecalhos(Grade& grade) {
   const std::pair<std::string_view, int> colunas[] = {
       {texto::MemoriaIteracaoAnel, 750}, {texto::MemoriaEntrada, 720}, {texto::MemoriaTrecho, 660},
       {texto::MemoriaD, 660},            {texto::MemoriaL, 720},       {texto::MemoriaQ, 840},
-      {texto::MemoriaHf, 900},           {texto::MemoriaHfSobreQ, 900}, {texto::MemoriaDQ, 840},
+      {texto::MemoriaHf, 960},           {texto::MemoriaHfSobreQ, 900}, {texto::MemoriaDQ, 840},
       {texto::MemoriaTolerancia, 960}};
   int coluna = 0;
   for (const auto& [titulo, largura] : colunas) {
