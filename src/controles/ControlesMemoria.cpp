@@ -7,8 +7,10 @@
 namespace korva {
 namespace {
 
-constexpr int Margem = 120;     // twips
-constexpr int TopoTabela = 960; // under the heading and two lines of notices
+constexpr int Margem = 120;      // twips
+constexpr int TopoAviso = 420;   // under the heading
+constexpr int AlturaAviso = 720; // three lines of notices
+constexpr int TopoTabela = TopoAviso + AlturaAviso + 60;
 constexpr int AlturaTabela = 6600;
 constexpr int LarguraTabela = 8700;
 constexpr int EsquerdaGrafico = Margem + LarguraTabela + Margem;
@@ -29,7 +31,8 @@ ControlesMemoria::ControlesMemoria()
     : ConjuntoControles(QStringLiteral("MemoriaForm"), QTexto(texto::MemoriaDeCalculo),
                         {600, 900, LarguraTotal + 3 * Margem, TopoBotoes + AlturaBotao + 1200}),
       tituloLabel(QStringLiteral("tituloLabel"), QString(), {Margem, Margem, LarguraTotal, 300}, 0),
-      avisoLabel(QStringLiteral("avisoLabel"), QString(), {Margem, 420, LarguraTotal, 480}, 0),
+      avisoLabel(QStringLiteral("avisoLabel"), QString(),
+                 {Margem, TopoAviso, LarguraTotal, AlturaAviso}, 0),
       memoriaplan(QStringLiteral("memoriaplan"), {Margem, TopoTabela, LarguraTabela, AlturaTabela},
                   1, nullptr, 2, NumeroColunas),
       convergencia(QStringLiteral("convergencia"),
@@ -43,9 +46,9 @@ ControlesMemoria::ControlesMemoria()
       correcaomenu(QStringLiteral("correcaomenu"), QTexto(texto::MenuCorrecao)),
       SUCESSIVA(QStringLiteral("SUCESSIVA"), QTexto(texto::CorrecaoSucessiva)),
       SIMULTANEA(QStringLiteral("SIMULTANEA"), QTexto(texto::CorrecaoSimultanea)) {
-  for (Controle* controle : std::initializer_list<Controle*>{
-           &tituloLabel, &avisoLabel, &memoriaplan, &convergencia, &salvarbotao, &imprimirbotao,
-           &fecharbotao})
+  for (Controle* controle :
+       std::initializer_list<Controle*>{&tituloLabel, &avisoLabel, &memoriaplan, &convergencia,
+                                        &salvarbotao, &imprimirbotao, &fecharbotao})
     registra(*controle);
   correcaomenu.acrescenta(SUCESSIVA);
   correcaomenu.acrescenta(SIMULTANEA);

@@ -127,10 +127,11 @@ int MemoriaForm::MostraPasso(const PassoMemoria& passo, int linha, bool final) {
     grade.defineNegrito(linha, final);
   };
   for (const EntradaMemoria& e : passo.entradas) {
-    const QString trecho = QString::number(e.trecho) + (e.compartilhado ? QStringLiteral("*") : QString());
-    escreve({rotulo, QString::number(e.posicao), trecho, numero(e.D, "0.000"),
-             numero(e.L, "0.0"), numero(e.Q, "0.000"), numero(e.hf, "0.0000"),
-             numero(e.hfSobreQ, "0.00000"), QString(), QString()});
+    const QString trecho =
+        QString::number(e.trecho) + (e.compartilhado ? QStringLiteral("*") : QString());
+    escreve({rotulo, QString::number(e.posicao), trecho, numero(e.D, "0.000"), numero(e.L, "0.0"),
+             numero(e.Q, "0.000"), numero(e.hf, "0.0000"), numero(e.hfSobreQ, "0.00000"), QString(),
+             QString()});
     if (e.compartilhado)
       grade.defineAlerta(linha, C::Trecho, QTexto(texto::TrechoComum));
     ++linha;

@@ -25,7 +25,7 @@ TEST(ConvergenciaTest, MaioresValoresAbsolutosDeCadaIteracao) {
   m.T = 0.0001; // m³/s: 0.1 L/s on the plot
   m.TPC = 0.002;
   m.passos = {Passo(1, 1, 1.5, -2.91), Passo(1, 2, -3.2, 0.8), Passo(2, 1, 0.01, -0.04),
-              Passo(2, 2, -0.02, 0.0), Passo(3, 1, 0.0, 0.0), Passo(3, 2, 0.0, 0.0)};
+              Passo(2, 2, -0.02, 0.0), Passo(3, 1, 0.0, 0.0),  Passo(3, 2, 0.0, 0.0)};
   const Convergencia c = ConvergenciaDaMemoria(m);
   EXPECT_EQ(3, c.iteracoes);
   EXPECT_EQ((std::vector<PontoConvergencia>{{1, 2.91}, {2, 0.04}}), c.dQ)
@@ -51,8 +51,14 @@ TEST(ConvergenciaTest, DecadasETolerancias) {
       {"sem tolerâncias acima de zero", {Passo(1, 1, 0.5, 0.05)}, 0, -1, false, false, -2, 0},
       {"potências de dez longe das bordas", {Passo(1, 1, 10, 10)}, 0, 0.0001, false, true, -5, 2},
       {"registro vazio", {}, 0, 0, false, false, 0, 1},
-      {"falha com valores que não são números", {Passo(1, 1, nan, 0.3), Passo(2, 1, 0.2, nan)},
-       0.001, 0.01, true, true, -3, 1},
+      {"falha com valores que não são números",
+       {Passo(1, 1, nan, 0.3), Passo(2, 1, 0.2, nan)},
+       0.001,
+       0.01,
+       true,
+       true,
+       -3,
+       1},
   };
   for (const Caso& caso : casos) {
     MemoriaCalculo m;

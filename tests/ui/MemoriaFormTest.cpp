@@ -25,9 +25,10 @@ using C = ControlesMemoria;
 constexpr int HazenWilliams = 1;
 constexpr int Universal = 2;
 
-const QString Falhou = QStringLiteral("O último cálculo falhou; estes são os resultados do anterior.");
-const QString Simultanea = QStringLiteral(
-    "Correção simultânea, como nos livros: as vazões desta tabela não são os resultados do programa.");
+const QString Falhou =
+    QStringLiteral("O último cálculo falhou; estes são os resultados do anterior.");
+const QString Simultanea = QStringLiteral("Correção simultânea, como nos livros: as vazões desta "
+                                          "tabela não são os resultados do programa.");
 
 class MemoriaFormTest : public ::testing::Test {
 protected:
@@ -64,8 +65,8 @@ TEST_F(MemoriaFormTest, HabilitadaSoComUmCalculoBemSucedido) {
   EXPECT_TRUE(c.MEMORIA.habilitado());
   form.MEMORIA_Click();
   ASSERT_NE(nullptr, form.memoria());
-  EXPECT_TRUE(std::find(servicos.janelas.begin(), servicos.janelas.end(), &form.memoria()->controles) !=
-              servicos.janelas.end());
+  EXPECT_TRUE(std::find(servicos.janelas.begin(), servicos.janelas.end(),
+                        &form.memoria()->controles) != servicos.janelas.end());
   EXPECT_TRUE(M().janela().visivel());
   EXPECT_EQ(QStringLiteral("Memória de cálculo"), M().janela().legenda());
   EXPECT_EQ(u'M', c.MEMORIA.acesso());
@@ -86,13 +87,14 @@ TEST_F(MemoriaFormTest, TabelaDoRegistroDoCalculo) {
   ASSERT_FALSE(memoria.passos.empty());
   const int ultima = memoria.passos.back().iteracao;
   EXPECT_EQ(estado.calculo->rede.resultados.IT, ultima);
-  EXPECT_EQ(QStringLiteral("Hazen Williams, correção sucessiva (a do programa): %1 iterações").arg(ultima),
+  EXPECT_EQ(QStringLiteral("Hazen Williams, correção sucessiva (a do programa): %1 iterações")
+                .arg(ultima),
             M().tituloLabel.legenda());
   EXPECT_EQ(QString(), M().avisoLabel.legenda());
 
   const Grade& t = Tabela();
-  const QString colunas[] = {"It./anel", "entrada", "trecho", "D (m)", "L (m)", "Q (L/s)",
-                             "hf (m)", "hf/Q", "ΔQ (L/s)", "tolerância"};
+  const QString colunas[] = {"It./anel", "entrada", "trecho", "D (m)",    "L (m)",
+                             "Q (L/s)",  "hf (m)",  "hf/Q",   "ΔQ (L/s)", "tolerância"};
   for (int coluna = 0; coluna < C::NumeroColunas; ++coluna)
     EXPECT_EQ(colunas[coluna], t.celula(0, coluna));
   int linha = 1;
@@ -105,8 +107,10 @@ TEST_F(MemoriaFormTest, TabelaDoRegistroDoCalculo) {
       EXPECT_EQ(QString::number(e.posicao), t.celula(linha, C::Entrada));
       const bool comum = std::abs(e.trecho) == 4; // the pipe both loops hold
       comuns += comum;
-      EXPECT_EQ(QString::number(e.trecho) + (comum ? "*" : ""), t.celula(linha, C::Trecho)) << rotulo.toStdString();
-      EXPECT_EQ(comum ? QStringLiteral("trecho comum a dois anéis") : QString(), t.alerta(linha, C::Trecho));
+      EXPECT_EQ(QString::number(e.trecho) + (comum ? "*" : ""), t.celula(linha, C::Trecho))
+          << rotulo.toStdString();
+      EXPECT_EQ(comum ? QStringLiteral("trecho comum a dois anéis") : QString(),
+                t.alerta(linha, C::Trecho));
       EXPECT_EQ(QString::fromStdString(FormataPadrao(e.Q, "0.000")), t.celula(linha, C::Q));
       EXPECT_EQ(QString::fromStdString(FormataPadrao(e.hf, "0.0000")), t.celula(linha, C::Hf));
       EXPECT_EQ(QString(), t.celula(linha, C::DQ));
@@ -115,7 +119,8 @@ TEST_F(MemoriaFormTest, TabelaDoRegistroDoCalculo) {
     }
     EXPECT_EQ(rotulo, t.celula(linha, 0));
     EXPECT_EQ(QStringLiteral("Σ"), t.celula(linha, C::Entrada));
-    EXPECT_EQ(QString::fromStdString(FormataPadrao(passo.somaHf, "0.0000")), t.celula(linha, C::Hf));
+    EXPECT_EQ(QString::fromStdString(FormataPadrao(passo.somaHf, "0.0000")),
+              t.celula(linha, C::Hf));
     EXPECT_EQ(QString::fromStdString(FormataPadrao(passo.somaHfSobreQ, "0.00000")),
               t.celula(linha, C::HfSobreQ));
     EXPECT_EQ(QString::fromStdString(FormataPadrao(passo.dQ, "0.000")), t.celula(linha, C::DQ));
@@ -182,7 +187,8 @@ TEST_F(MemoriaFormTest, CorrecaoSucessivaOuSimultanea) {
   EXPECT_EQ(Correcao::Simultanea, simultanea.correcao);
   EXPECT_FALSE(M().SUCESSIVA.marcado());
   EXPECT_TRUE(M().SIMULTANEA.marcado());
-  EXPECT_TRUE(M().tituloLabel.legenda().contains(QStringLiteral("correção simultânea (a dos livros)")));
+  EXPECT_TRUE(
+      M().tituloLabel.legenda().contains(QStringLiteral("correção simultânea (a dos livros)")));
   EXPECT_EQ(Simultanea, M().avisoLabel.legenda());
   // Loop 2 of the first iteration starts from flows loop 1 has not corrected.
   ASSERT_LE(2u, simultanea.passos.size());
@@ -190,7 +196,8 @@ TEST_F(MemoriaFormTest, CorrecaoSucessivaOuSimultanea) {
   EXPECT_NE(sucessiva.passos[1].somaHf, simultanea.passos[1].somaHf);
   EXPECT_EQ(QString::fromStdString(FormataPadrao(simultanea.passos[1].somaHf, "0.0000")),
             Tabela().celula(static_cast<int>(simultanea.passos[0].entradas.size() +
-                                             simultanea.passos[1].entradas.size()) + 2,
+                                             simultanea.passos[1].entradas.size()) +
+                                2,
                             C::Hf));
 
   // The choice holds for the next calculation, and both notices stack.
@@ -224,7 +231,8 @@ TEST_F(MemoriaFormTest, SalvarPelaExtensao) {
   ASSERT_EQ(4u, servicos.dialogos.size());
   EXPECT_TRUE(servicos.dialogos[0].salvar);
   EXPECT_EQ((QStringList{"*.txt", "*.csv"}), servicos.dialogos[0].filtro.padroes);
-  EXPECT_EQ(pasta.filePath("memoria.csv"), servicos.dialogos[1].nomeInicial) << "the last name chosen";
+  EXPECT_EQ(pasta.filePath("memoria.csv"), servicos.dialogos[1].nomeInicial)
+      << "the last name chosen";
   EXPECT_TRUE(servicos.perguntas.empty());
 
   // Over an existing file: No keeps it, Yes replaces it.

@@ -54,8 +54,9 @@ void Eixos(QPainter& p, const Area& a, const QColor& cor) {
     const double y = a.Y(std::pow(10.0, d));
     p.drawLine(QPointF(a.caixa.left() - 4, y), QPointF(a.caixa.left(), y));
     const QString rotulo = Decada(d);
-    p.drawText(QPointF(a.caixa.left() - 6 - medidas.horizontalAdvance(rotulo), y + medidas.ascent() / 2.0),
-               rotulo);
+    p.drawText(
+        QPointF(a.caixa.left() - 6 - medidas.horizontalAdvance(rotulo), y + medidas.ascent() / 2.0),
+        rotulo);
   }
   const int n = a.c.iteracoes;
   const int passo = std::max(1, (n + 9) / 10);
@@ -63,7 +64,8 @@ void Eixos(QPainter& p, const Area& a, const QColor& cor) {
     const double x = a.X(i);
     p.drawLine(QPointF(x, a.caixa.bottom()), QPointF(x, a.caixa.bottom() + 4));
     const QString rotulo = QString::number(i);
-    p.drawText(QPointF(x - medidas.horizontalAdvance(rotulo) / 2.0, a.caixa.bottom() + 6 + medidas.ascent()),
+    p.drawText(QPointF(x - medidas.horizontalAdvance(rotulo) / 2.0,
+                       a.caixa.bottom() + 6 + medidas.ascent()),
                rotulo);
   }
   const QString x = QTexto(texto::GraficoEixoX);

@@ -18,7 +18,8 @@ int PixelsDaCor(const QImage& imagem, const QColor& cor) {
     for (int x = 0; x < imagem.width(); ++x) {
       const QColor pixel = imagem.pixelColor(x, y);
       n += std::abs(pixel.red() - cor.red()) + std::abs(pixel.green() - cor.green()) +
-               std::abs(pixel.blue() - cor.blue()) < 24;
+               std::abs(pixel.blue() - cor.blue()) <
+           24;
     }
   return n;
 }
@@ -49,9 +50,11 @@ TEST_F(MemoriaNaTelaTest, AbreComATabelaEOGrafico) {
   auto* tabela = qobject_cast<QTableWidget*>(janela->widgetDe(m.memoriaplan));
   ASSERT_NE(nullptr, tabela);
   EXPECT_EQ(m.memoriaplan.linhas() - 1, tabela->rowCount());
-  EXPECT_EQ(QStringLiteral("trecho"), tabela->horizontalHeaderItem(ControlesMemoria::Trecho - 1)->text());
+  EXPECT_EQ(QStringLiteral("trecho"),
+            tabela->horizontalHeaderItem(ControlesMemoria::Trecho - 1)->text());
   const int ultima = tabela->rowCount() - 1;
-  EXPECT_TRUE(tabela->item(ultima, ControlesMemoria::Hf - 1)->font().bold()) << "the last iteration";
+  EXPECT_TRUE(tabela->item(ultima, ControlesMemoria::Hf - 1)->font().bold())
+      << "the last iteration";
   EXPECT_FALSE(tabela->item(0, ControlesMemoria::Hf - 1)->font().bold());
   QTableWidgetItem* comum = tabela->item(1, ControlesMemoria::Trecho - 1); // pipe 4 in loop 1
   ASSERT_NE(nullptr, comum);
