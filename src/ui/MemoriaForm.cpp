@@ -106,8 +106,14 @@ void MemoriaForm::MostraTabela() {
   int linha = 1;
   for (const PassoMemoria& passo : memoria_.passos)
     linha = MostraPasso(passo, linha, passo.iteracao == ultima);
-  for (int coluna = 0; coluna < grade.colunas() && linha < grade.linhas(); ++coluna)
-    grade.defineCelula(linha, coluna, QString()); // an empty record keeps one blank row
+  if (linha == grade.linhas())
+    return;
+  // An empty record (IH of 0) keeps one blank row.
+  grade.defineNegrito(linha, false);
+  for (int coluna = 0; coluna < grade.colunas(); ++coluna) {
+    grade.defineCelula(linha, coluna, QString());
+    grade.defineAlerta(linha, coluna, QString());
+  }
 }
 
 int MemoriaForm::MostraPasso(const PassoMemoria& passo, int linha, bool final) {

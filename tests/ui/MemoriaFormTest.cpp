@@ -174,6 +174,28 @@ TEST_F(MemoriaFormTest, SegueCadaNovoCalculo) {
   EXPECT_EQ(QString::fromStdString(FormataPadrao(70, "0.000")), Tabela().celula(1, C::Q));
 }
 
+// A balance stopped at IH says so; with IH of 0 there is no step to list.
+TEST_F(MemoriaFormTest, ParadaEmIH) {
+  c.ihtexto.defineTexto(QStringLiteral("1"));
+  Abre();
+  EXPECT_EQ(QStringLiteral("Atenção: parou em IH = 1 iterações sem atingir as tolerâncias."),
+            M().avisoLabel.legenda());
+  EXPECT_TRUE(Tabela().negrito(1));
+  EXPECT_FALSE(Tabela().alerta(2, C::Trecho).isEmpty());
+
+  c.ihtexto.defineTexto(QStringLiteral("0"));
+  form.FORMULACAO_Click(HazenWilliams);
+  EXPECT_TRUE(form.memoria()->memoria().passos.empty());
+  EXPECT_EQ(2, Tabela().linhas());
+  for (int coluna = 0; coluna < C::NumeroColunas; ++coluna) {
+    EXPECT_EQ(QString(), Tabela().celula(1, coluna)) << coluna;
+    EXPECT_EQ(QString(), Tabela().alerta(1, coluna)) << coluna;
+  }
+  EXPECT_FALSE(Tabela().negrito(1));
+  EXPECT_TRUE(M().tituloLabel.legenda().endsWith(QStringLiteral(": 0 iterações")));
+  EXPECT_EQ(0, M().convergencia.convergencia().iteracoes);
+}
+
 TEST_F(MemoriaFormTest, CorrecaoSucessivaOuSimultanea) {
   MemoriaForm& janela = Abre();
   const MemoriaCalculo sucessiva = janela.memoria();
