@@ -9,7 +9,7 @@ pacotes=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
   libgraphviz-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales poppler-utils desktop-file-utils time
+  locales poppler-utils desktop-file-utils time python3
 )
 
 sudo_() {

@@ -5,12 +5,14 @@
 #include "analise/Epanet.h"
 #include "analise/Verificacao.h"
 #include "calc/Calculo.h"
+#include "calc/Memoria.h"
 #include "esquema/DesenhoSvg.h"
 #include "esquema/MontaEsquema.h"
 #include "files/ArquivoProjeto.h"
 #include "files/ArquivoTexto.h"
 #include "model/Numeros.h"
 #include "report/ArquivoResultados.h"
+#include "report/MemoriaTexto.h"
 #include "textos/Textos.h"
 
 #include <sched.h>
@@ -43,18 +45,21 @@ static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it"
 
 bool Continua(int, int) { return !Interrompido.load(std::memory_order_relaxed); }
 
-// What to do with each project: its report (the default), its check, or the
-// network for another program after calculating it.
-enum class Modo { Relatorio, Verificacao, Epanet, Esquema };
+// What to do with each project: its report (the default), its check, the
+// network for another program after calculating it, or the record of its
+// calculation.
+enum class Modo { Relatorio, Verificacao, Epanet, Esquema, Memoria };
 
 const std::map<std::string, Modo, std::less<>> Modos{{"--verificar", Modo::Verificacao},
                                                      {"--epanet", Modo::Epanet},
-                                                     {"--esquema", Modo::Esquema}};
+                                                     {"--esquema", Modo::Esquema},
+                                                     {"--memoria", Modo::Memoria}};
 
 struct Pedido {
   Modo modo = Modo::Relatorio;
-  std::optional<std::string> destinoModo; // the file --epanet or --esquema writes
+  std::optional<std::string> destinoModo; // the file --epanet, --esquema or --memoria writes
   Lei lei = Lei::HazenWilliams;
+  bool simultanea = false; // the record corrects the loops of an iteration all at once
   bool leiEscolhida = false;
   bool ponto = false;
   bool ajuda = false;
@@ -71,7 +76,7 @@ std::string Preenche(std::string_view modelo, std::initializer_list<std::string_
 std::variant<Pedido, std::string> Interpreta(const std::vector<std::string>& argumentos) {
   Pedido pedido;
   bool soProjetos = false;
-  // --verificar, --epanet FILE, --esquema FILE: one of them at the most.
+  // --verificar, --epanet FILE, --esquema FILE, --memoria FILE: one of them at the most.
   auto escolheModo = [&](Modo modo, std::size_t& i) -> std::optional<std::string> {
     if (pedido.modo != Modo::Relatorio)
       return std::string(texto::ModoDuplo);
@@ -101,6 +106,8 @@ std::variant<Pedido, std::string> Interpreta(const std::vector<std::string>& arg
         return std::string(texto::LeiDupla);
     } else if (argumento == "--ponto") {
       pedido.ponto = true;
+    } else if (argumento == "--simultanea") {
+      pedido.simultanea = true;
     } else if (argumento == "-o") {
       if (++i == argumentos.size())
         return Preenche(texto::FaltaValor, {argumento});
@@ -258,6 +265,58 @@ int Entrega(const std::string& arquivo, const Pedido& pedido, std::string_view s
   return trabalho.Grava(destino, svg, saida);
 }
 
+// The last extension of a file's name, in lower case: ".svg" for "A.SVG".
+std::string ExtensaoMinuscula(const std::string& destino) {
+  std::string extensao = fs::path(destino).extension().string();
+  std::transform(extensao.begin(), extensao.end(), extensao.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extensao;
+}
+
+// The record as its file's extension asks: ".csv" the table, ".txt" (or "-")
+// the text file in the report's style; any other name is refused before any work.
+enum class FormatoMemoria { Texto, Csv };
+
+std::optional<FormatoMemoria> FormatoDaMemoria(const std::string& destino) {
+  if (destino == SaidaPadrao)
+    return FormatoMemoria::Texto;
+  const std::string extensao = ExtensaoMinuscula(destino);
+  if (extensao == ".txt")
+    return FormatoMemoria::Texto;
+  if (extensao == ".csv")
+    return FormatoMemoria::Csv;
+  return std::nullopt;
+}
+
+// The record of the calculation, written even when the calculation fails:
+// then it ends where the failure came, and the status says the failure.
+int Memoriza(const std::string& arquivo, const Pedido& pedido, std::string_view separador,
+             std::ostream& saida, std::ostream& erros) {
+  Trabalho trabalho(arquivo, separador, erros);
+  if (const int aberto = trabalho.Abre(); aberto != SaidaSucesso)
+    return aberto;
+  MemoriaCalculo memoria;
+  try {
+    memoria =
+        RegistraCalculo(trabalho.projeto(), pedido.lei,
+                        pedido.simultanea ? Correcao::Simultanea : Correcao::Sucessiva, Continua);
+  } catch (const CalculoInterrompido&) {
+    return SaidaInterrompida;
+  }
+  const std::string& destino = *pedido.destinoModo;
+  const std::string bytes = FormatoDaMemoria(destino) == FormatoMemoria::Csv
+                                ? CsvDaMemoria(memoria, separador)
+                                : BytesDasLinhas(LinhasDaMemoria(memoria, separador));
+  const int gravado = trabalho.Grava(destino, bytes, saida);
+  if (memoria.falha) {
+    trabalho.Avisa(*memoria.falha);
+    return MaisGrave(gravado, SaidaFalhaCalculo);
+  }
+  if (!memoria.convergiu)
+    erros << Preenche(texto::AvisoNaoConvergiu, {arquivo, std::to_string(std::max(memoria.IH, 0))});
+  return gravado;
+}
+
 int Uso(std::ostream& erros, const std::string& motivo) {
   erros << Preenche(texto::ArgumentoInvalido, {motivo}) << texto::UsoLote;
   return SaidaUso;
@@ -330,7 +389,7 @@ std::optional<std::string> DestinosRecusados(const std::vector<std::string>& des
 // The file each project's output goes to, "-" for standard output; in a
 // folder, each report is named after its project.
 std::vector<std::string> Destinos(const Pedido& pedido, bool pasta) {
-  if (pedido.modo == Modo::Epanet || pedido.modo == Modo::Esquema)
+  if (pedido.destinoModo)
     return {*pedido.destinoModo};
   if (!pasta)
     return {pedido.saida.value_or(std::string(SaidaPadrao))};
@@ -343,10 +402,7 @@ std::vector<std::string> Destinos(const Pedido& pedido, bool pasta) {
 // The picture is written in SVG alone: a name that promises another format
 // would get SVG inside.
 bool NomeDeSvg(const std::string& destino) {
-  std::string extensao = fs::path(destino).extension().string();
-  std::transform(extensao.begin(), extensao.end(), extensao.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return destino == SaidaPadrao || extensao == ".svg";
+  return destino == SaidaPadrao || ExtensaoMinuscula(destino) == ".svg";
 }
 
 // The command's work once the arguments are read; the caller checks what
@@ -368,6 +424,10 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
     return Uso(erros, std::string(texto::ModoComUmProjeto));
   if (pedido.modo == Modo::Esquema && !NomeDeSvg(*pedido.destinoModo))
     return Uso(erros, Preenche(texto::EsquemaSoSvg, {*pedido.destinoModo}));
+  if (pedido.simultanea && pedido.modo != Modo::Memoria)
+    return Uso(erros, std::string(texto::SimultaneaSemMemoria));
+  if (pedido.modo == Modo::Memoria && !FormatoDaMemoria(*pedido.destinoModo))
+    return Uso(erros, Preenche(texto::MemoriaSoTxtOuCsv, {*pedido.destinoModo}));
   std::error_code erro;
   const bool pasta = pedido.saida && *pedido.saida != SaidaPadrao &&
                      fs::is_directory(fs::path(*pedido.saida), erro);
@@ -382,6 +442,7 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   case Modo::Verificacao: return Verifica(projeto, sep, saida, erros);
   case Modo::Epanet:
   case Modo::Esquema: return Entrega(projeto, pedido, sep, saida, erros);
+  case Modo::Memoria: return Memoriza(projeto, pedido, sep, saida, erros);
   case Modo::Relatorio: break;
   }
   if (!pasta)

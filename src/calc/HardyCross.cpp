@@ -58,8 +58,7 @@ struct SemRegistro {
 // Writes each loop's step into the record from the very values the iteration
 // summed: the flows before the loop's correction, in L/s along the loop's
 // sense, and the head losses along it, each the term the sum added.
-template <class Perda>
-class Registro {
+template <class Perda> class Registro {
 public:
   Registro(MemoriaCalculo& memoria, const Rede& rede, const Malha& malha)
       : memoria_(memoria), rede_(rede) {
@@ -211,7 +210,8 @@ void EquilibraAneis(Rede& rede, Lei lei, const Continuacao& continua) {
   });
 }
 
-void EquilibraAneis(Rede& rede, Lei lei, Correcao correcao, MemoriaCalculo& memoria) {
+void EquilibraAneis(Rede& rede, Lei lei, Correcao correcao, MemoriaCalculo& memoria,
+                    const Continuacao& continua) {
   const Parametros p = LeParametros(rede);
   memoria.IH = p.ih;
   memoria.T = p.T;
@@ -221,9 +221,10 @@ void EquilibraAneis(Rede& rede, Lei lei, Correcao correcao, MemoriaCalculo& memo
     using Perda = decltype(perda);
     Registro<Perda> registro(memoria, rede, malha);
     if (correcao == Correcao::Simultanea)
-      Itera<Perda, Correcao::Simultanea>(rede, malha, p.llops, p.ih, p.T, p.TPC, {}, registro);
+      Itera<Perda, Correcao::Simultanea>(rede, malha, p.llops, p.ih, p.T, p.TPC, continua,
+                                         registro);
     else
-      Itera<Perda, Correcao::Sucessiva>(rede, malha, p.llops, p.ih, p.T, p.TPC, {}, registro);
+      Itera<Perda, Correcao::Sucessiva>(rede, malha, p.llops, p.ih, p.T, p.TPC, continua, registro);
   });
   memoria.convergiu = rede.resultados.Convergiu;
 }

@@ -7,7 +7,8 @@
 
 namespace korva {
 
-MemoriaCalculo RegistraCalculo(const Projeto& projeto, Lei lei, Correcao correcao) {
+MemoriaCalculo RegistraCalculo(const Projeto& projeto, Lei lei, Correcao correcao,
+                               const Continuacao& continua) {
   MemoriaCalculo memoria;
   memoria.lei = lei;
   memoria.correcao = correcao;
@@ -15,7 +16,7 @@ MemoriaCalculo RegistraCalculo(const Projeto& projeto, Lei lei, Correcao correca
     Rede rede = LeEntradaSemAlterar(projeto);
     PreparaPressoes(rede);
     CalculaCoeficientes(rede, lei);
-    EquilibraAneis(rede, lei, correcao, memoria);
+    EquilibraAneis(rede, lei, correcao, memoria, continua);
     CalculaResultados(rede, lei);
     const int nrs = Alcance(rede.dados.NRS, rede.trechos);
     memoria.vazoes.assign(static_cast<std::size_t>(nrs) + 1, 0.0);

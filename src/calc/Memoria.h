@@ -3,6 +3,7 @@
 // loop's sense, the loop's sums and its flow correction.
 #pragma once
 
+#include "calc/Interrupcao.h"
 #include "model/Lei.h"
 #include "model/Projeto.h"
 
@@ -62,7 +63,10 @@ struct MemoriaCalculo {
 // Reads the project as a calculation reads it (changing no text) and
 // balances it with the record on. Under Sucessiva it is the calculation
 // itself: the flows after the last step are the results' flows, bit for bit.
-// A failure gives the record up to the failing loop, never a throw.
-MemoriaCalculo RegistraCalculo(const Projeto& projeto, Lei lei, Correcao correcao);
+// A failure gives the record up to the failing loop, never a throw. Asks
+// `continua` before each iteration, as a calculation does, and throws
+// CalculoInterrompido when it says stop.
+MemoriaCalculo RegistraCalculo(const Projeto& projeto, Lei lei, Correcao correcao,
+                               const Continuacao& continua = {});
 
 } // namespace korva

@@ -27,7 +27,8 @@ void EquilibraAneis(Rede& rede, Lei lei, const Continuacao& continua = {});
 // The same iterations keeping their record in `memoria` (its T, TPC, IH, steps
 // and convergence), the loops corrected as `correcao` says. Under Sucessiva
 // the flows end exactly as the balancing above leaves them.
-void EquilibraAneis(Rede& rede, Lei lei, Correcao correcao, MemoriaCalculo& memoria);
+void EquilibraAneis(Rede& rede, Lei lei, Correcao correcao, MemoriaCalculo& memoria,
+                    const Continuacao& continua = {});
 
 // Head losses, pressures propagated from NN, velocities, flows back in L/s,
 // piezometric heads, costs and running totals (lengths included).

@@ -182,6 +182,8 @@ inline constexpr std::string_view ImpressoraFalhou = "A impressora informou um e
 // The batch command.
 inline constexpr std::string_view UsoLote =
     "Uso: korva-calc [--hazen-williams | --universal] [--ponto] ARQUIVO.KRV... [-o SAÍDA]\n"
+    "     korva-calc [--hazen-williams | --universal] [--ponto]\n"
+    "                --memoria SAÍDA.txt|SAÍDA.csv [--simultanea] ARQUIVO.KRV\n"
     "\n"
     "Calcula cada projeto como o menu \"Calcular\" do KORVA e escreve o relatório que\n"
     "\"Salvar resp.\" gravaria (Windows-1252, CR LF), na saída padrão ou em SAÍDA.\n"
@@ -194,10 +196,19 @@ inline constexpr std::string_view UsoLote =
     "  --verificar       verifica a rede de um projeto em vez de calculá-la\n"
     "  --epanet SAÍDA.inp  calcula um projeto e o exporta para o EPANET\n"
     "  --esquema SAÍDA.svg calcula um projeto e desenha o esquema da rede em SVG\n"
+    "  --memoria SAÍDA.txt | SAÍDA.csv\n"
+    "                    calcula um projeto e grava a memória de cálculo, a tabela\n"
+    "                    de cada iteração e anel: em texto como o relatório, ou em\n"
+    "                    CSV para planilhas (UTF-8; ';' entre campos com a vírgula\n"
+    "                    decimal, ',' com o ponto); se o cálculo falha, grava até o\n"
+    "                    anel que falhou e sai com 1\n"
+    "  --simultanea      na memória, corrige os anéis de uma iteração todos a partir\n"
+    "                    das mesmas vazões, como os livros; não são os resultados\n"
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
     "\n"
-    "Uma SAÍDA - é a saída padrão. Nenhuma saída pode ser um dos projetos.\n"
+    "Uma SAÍDA - é a saída padrão (a memória vai então em texto). Nenhuma saída\n"
+    "pode ser um dos projetos.\n"
     "\n"
     "Código de saída: 0 sucesso; 1 falha no cálculo; 2 projeto ilegível ou recusado,\n"
     "ou saída que não pôde ser gravada; 3 a verificação achou problemas; 64 argumentos\n"
@@ -214,9 +225,9 @@ inline constexpr std::string_view LeiDupla = "escolha só uma fórmula";
 inline constexpr std::string_view MesmoRelatorio =
     "dois projetos teriam o mesmo relatório %1; dê-lhes nomes diferentes";
 inline constexpr std::string_view ModoDuplo =
-    "escolha só um entre --verificar, --epanet e --esquema";
+    "escolha só um entre --verificar, --epanet, --esquema e --memoria";
 inline constexpr std::string_view ModoComUmProjeto =
-    "--verificar, --epanet e --esquema tratam um projeto só, sem -o";
+    "--verificar, --epanet, --esquema e --memoria tratam um projeto só, sem -o";
 inline constexpr std::string_view AvisoNaoConvergiu =
     "aviso: %1: o equilíbrio parou após %2 iterações (IH) sem que todos os anéis "
     "atingissem uma tolerância\n";
@@ -393,6 +404,9 @@ inline constexpr std::string_view MemoriaConvergiu =
 inline constexpr std::string_view MemoriaFalhou = "O CÁLCULO FALHOU AQUI: %1";
 // The table's first row; its column names are what spreadsheets and
 // scripts look the columns up by.
+inline constexpr std::string_view SimultaneaSemMemoria = "--simultanea só vale com --memoria";
+inline constexpr std::string_view MemoriaSoTxtOuCsv =
+    "a memória de cálculo é gravada em .txt ou .csv, não em %1";
 inline constexpr std::string_view MemoriaCsvColunas[] = {
     "iteracao", "anel", "linha", "entrada", "trecho", "D (m)", "L (m)", "Q (L/s)",
     "hf (m)", "hf/Q", "soma hf (m)", "soma hf/Q", "dQ (L/s)", "convergiu", "tolerancia"};

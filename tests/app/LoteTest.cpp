@@ -3,8 +3,10 @@
 // messages, several projects into a folder, the check and the export.
 #include "app/Lote.h"
 #include "app/Separador.h"
+#include "files/ArquivoTexto.h"
 #include "tests/Arquivos.h"
 #include "tests/ui/ServicosFalsos.h"
+#include "textos/Textos.h"
 #include "ui/KORVAForm.h"
 
 #include <QDir>
@@ -233,7 +235,10 @@ TEST_F(LoteTest, TracoEASaidaPadrao) {
   const struct Caso {
     const char* opcao;
     const char* arquivo;
-  } casos[] = {{"-o", "rede.DAT"}, {"--epanet", "rede.inp"}, {"--esquema", "rede.svg"}};
+  } casos[] = {{"-o", "rede.DAT"},
+               {"--epanet", "rede.inp"},
+               {"--esquema", "rede.svg"},
+               {"--memoria", "rede.txt"}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.opcao);
     const QString arquivo = Caminho(caso.arquivo);
@@ -244,6 +249,88 @@ TEST_F(LoteTest, TracoEASaidaPadrao) {
     EXPECT_EQ(teste::BytesDoArquivo(arquivo), traco.saida);
     EXPECT_EQ(QString(), traco.erros);
     EXPECT_FALSE(fs::exists(fs::symlink_status("-")));
+  }
+}
+
+TEST_F(LoteTest, MemoriaDeCalculoEmTextoOuCsv) {
+  const QString duas = teste::Fixture("duas-malhas.KRV");
+  const QString txt = Caminho("memoria.txt");
+  const Execucao texto = Executa({QStringLiteral("--memoria"), txt, duas});
+  EXPECT_EQ(SaidaSucesso, texto.codigo) << texto.erros.toStdString();
+  const QByteArray bytes = teste::BytesDoArquivo(txt);
+  EXPECT_TRUE(bytes.startsWith(" M E M \xD3 R I A")) << "Windows-1252";
+  EXPECT_TRUE(bytes.contains("ITERA\xC7\xC3O 2   ANEL 2\r\n"));
+  EXPECT_TRUE(bytes.endsWith("\r\n"));
+  EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n"));
+
+  // The field separator follows the decimal one; the modes and laws give
+  // their own tables.
+  const QString csv = Caminho("memoria.CSV");
+  auto tabela = [&](QStringList argumentos, QChar separador) {
+    argumentos << QStringLiteral("--memoria") << csv << duas;
+    const Execucao execucao = Executa(argumentos, separador);
+    EXPECT_EQ(SaidaSucesso, execucao.codigo) << execucao.erros.toStdString();
+    return teste::BytesDoArquivo(csv);
+  };
+  const QByteArray virgula = tabela({}, u',');
+  EXPECT_TRUE(virgula.startsWith("iteracao;anel;linha;entrada;trecho;D (m);L (m);Q (L/s);"));
+  EXPECT_TRUE(virgula.contains("\r\n1;1;trecho;1;1;0,2;300;60;"));
+  const QByteArray ponto = tabela({QStringLiteral("--ponto")}, u',');
+  EXPECT_TRUE(ponto.startsWith("iteracao,anel,linha,"));
+  EXPECT_TRUE(ponto.contains("\r\n1,1,trecho,1,1,0.2,300,60,"));
+  const QByteArray simultanea = tabela({QStringLiteral("--simultanea")}, u',');
+  const QByteArray universal = tabela({QStringLiteral("--universal")}, u',');
+  for (const QByteArray* outra : {&simultanea, &universal}) {
+    EXPECT_NE(virgula, *outra);
+    EXPECT_EQ(virgula.left(virgula.indexOf("\r\n")), outra->left(outra->indexOf("\r\n")));
+  }
+}
+
+TEST_F(LoteTest, MemoriaDeCalculoQueFalhaVaiAteOAnel) {
+  const QString oito = teste::Fixture("oito-sem-vazao.KRV");
+  const QString csv = Caminho("falha.csv");
+  const Execucao tabela = Executa({QStringLiteral("--memoria"), csv, oito});
+  EXPECT_EQ(SaidaFalhaCalculo, tabela.codigo);
+  EXPECT_TRUE(tabela.erros.contains(oito + QStringLiteral(": Verifique se os dados")))
+      << tabela.erros.toStdString();
+  const QList<QByteArray> linhas = teste::BytesDoArquivo(csv).split('\n');
+  ASSERT_EQ(6, linhas.size()) << "heading, loop 1's three pipes and its sums, the end";
+  EXPECT_TRUE(linhas[4].startsWith("1,1,anel,"));
+
+  const Execucao texto = Executa({QStringLiteral("--memoria"), QStringLiteral("-"), oito});
+  EXPECT_EQ(SaidaFalhaCalculo, texto.codigo);
+  const std::string ultima = "O CÁLCULO FALHOU AQUI: " + std::string(texto::VerifiqueDados);
+  EXPECT_TRUE(texto.saida.endsWith(QByteArray::fromStdString(ParaWindows1252(ultima) + "\r\n")))
+      << texto.saida.toStdString();
+}
+
+TEST_F(LoteTest, MemoriaDeCalculoRecusadaAntesDeTudo) {
+  const QString projeto = teste::Fixture("triangulo-hazen-williams.KRV");
+  const QString memoria = QStringLiteral("--memoria");
+  const struct Caso {
+    const char* nome;
+    QStringList argumentos;
+    QString mensagem;
+  } casos[] = {
+      {"outra extensão", {memoria, Caminho("m.pdf"), projeto},
+       QStringLiteral("a memória de cálculo é gravada em .txt ou .csv, não em ") + Caminho("m.pdf")},
+      {"sem extensão", {memoria, Caminho("m"), projeto}, QStringLiteral("gravada em .txt ou .csv")},
+      {"--simultanea sem --memoria", {QStringLiteral("--simultanea"), projeto},
+       QStringLiteral("--simultanea só vale com --memoria")},
+      {"dois projetos", {memoria, Caminho("m.csv"), projeto, projeto},
+       QStringLiteral("tratam um projeto só")},
+      {"com -o", {memoria, Caminho("m.csv"), projeto, QStringLiteral("-o"), Caminho("r.DAT")},
+       QStringLiteral("tratam um projeto só")},
+      {"com outro modo", {memoria, Caminho("m.csv"), QStringLiteral("--verificar"), projeto},
+       QStringLiteral("escolha só um entre --verificar, --epanet, --esquema e --memoria")},
+      {"sem valor", {projeto, memoria}, QStringLiteral("a opção --memoria precisa de um valor")},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const Execucao execucao = Executa(caso.argumentos);
+    EXPECT_EQ(SaidaUso, execucao.codigo);
+    EXPECT_TRUE(execucao.erros.contains(caso.mensagem)) << execucao.erros.toStdString();
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty()) << "nothing written";
   }
 }
 

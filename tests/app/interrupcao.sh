@@ -47,9 +47,9 @@ termina() {
   grep -q 'interrompido' "$pasta/erros" || falha "no word of the interruption"
 }
 
-# One project, interrupted while it balances, for a report or a picture:
-# nothing written.
-for opcao in -o:DAT --esquema:svg; do
+# One project, interrupted while it balances, for a report, a picture or a
+# calculation record: nothing written.
+for opcao in -o:DAT --esquema:svg --memoria:csv; do
   inicia "$pasta/projetos/b_sem_fim.KRV" "${opcao%:*}" "$pasta/sozinho/b.${opcao#*:}"
   espera_tratador "$pid"
   sleep 0.2

@@ -233,23 +233,32 @@ TEST(Memoria, SucessivaTerminaNasVazoesDosResultados) {
 }
 
 TEST(Memoria, FalhaTerminaNoAnelQueFalhou) {
-  // Steps recorded before the failure, by the mode: the failing loop and what
-  // would follow it are not in the record.
+  // Steps recorded before the failure, in either mode: the failing loop and
+  // what would follow it are not in the record. A failure after the
+  // iterations (the pressures) leaves them all.
+  constexpr std::size_t todos = 99; // every step of the unchanged network's record
   struct Caso {
     const char* nome;
     void (*digita)(Projeto&);
     Lei lei;
-    std::size_t passos;
+    std::size_t passos; // or `todos`
+    std::string_view mensagem;
   };
   const Caso casos[] = {
-      {"iteração", &DigitaOitoSemVazao, Lei::HazenWilliams, 1},
-      {"coeficientes", &DigitaOitoSemVazao, Lei::Universal, 0},
+      {"iteração", &DigitaOitoSemVazao, Lei::HazenWilliams, 1, texto::VerifiqueDados},
+      {"coeficientes", &DigitaOitoSemVazao, Lei::Universal, 0, texto::VerifiqueDados},
       {"leitura",
        [](Projeto& p) {
          DigitaDuasMalhas(p);
          p.NRS = "-1";
        },
-       Lei::HazenWilliams, 0},
+       Lei::HazenWilliams, 0, texto::VerifiqueDados},
+      {"pressões",
+       [](Projeto& p) {
+         DigitaDuasMalhas(p);
+         p.NN = "7";
+       },
+       Lei::HazenWilliams, todos, texto::PressoesSemLigacao},
   };
   for (const Caso& caso : casos) {
     for (Correcao correcao : {Correcao::Sucessiva, Correcao::Simultanea}) {
@@ -257,9 +266,12 @@ TEST(Memoria, FalhaTerminaNoAnelQueFalhou) {
       Projeto projeto = Projeto_(caso.digita);
       const MemoriaCalculo memoria = RegistraCalculo(projeto, caso.lei, correcao);
       ASSERT_TRUE(memoria.falha);
-      EXPECT_EQ(texto::VerifiqueDados, *memoria.falha);
-      EXPECT_EQ(caso.passos, memoria.passos.size());
-      EXPECT_FALSE(memoria.convergiu);
+      EXPECT_EQ(caso.mensagem, *memoria.falha);
+      const std::size_t passos =
+          caso.passos != todos
+              ? caso.passos
+              : RegistraCalculo(Projeto_(DigitaDuasMalhas), caso.lei, correcao).passos.size();
+      EXPECT_EQ(passos, memoria.passos.size());
       EXPECT_TRUE(memoria.vazoes.empty());
       Rede rede;
       EXPECT_THROW(Calcula(projeto, rede, caso.lei), FalhaCalculo);
