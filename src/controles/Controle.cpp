@@ -44,7 +44,8 @@ bool Controle::aceitaEntrada() const {
 }
 
 bool Controle::aceitaFoco() const {
-  return tipo_ != Tipo::Rotulo && tipo_ != Tipo::Moldura && aceitaEntrada();
+  return tipo_ != Tipo::Rotulo && tipo_ != Tipo::Moldura && tipo_ != Tipo::Grafico &&
+         aceitaEntrada();
 }
 
 ControleComLegenda::ControleComLegenda(Tipo tipo, QString nome, QString legenda,

@@ -22,7 +22,7 @@ class Controle : public QObject {
   Q_OBJECT
 
 public:
-  enum class Tipo { Rotulo, Caixa, Botao, Moldura, Grade };
+  enum class Tipo { Rotulo, Caixa, Botao, Moldura, Grade, Grafico };
 
   // `indice` is the element number within a control array, −1 outside one.
   Controle(Tipo tipo, QString nome, Geometria geometria, int tabIndex, Controle* container,
@@ -46,7 +46,8 @@ public:
   // Enabled and visible, and so is every container around it: a disabled
   // frame blocks input to the controls inside it.
   bool aceitaEntrada() const;
-  // Whether the control can hold the keyboard focus now; labels and frames never do.
+  // Whether the control can hold the keyboard focus now; labels, frames and
+  // plots never do.
   bool aceitaFoco() const;
 
 signals:

@@ -70,6 +70,7 @@ ControlesKORVA::ControlesKORVA()
       VERIFICAR(QStringLiteral("VERIFICAR"), QTexto(texto::VerificarRede)),
       EXPORTAR(QStringLiteral("EXPORTAR"), QTexto(texto::ExportarEpanet)),
       ESQUEMA(QStringLiteral("ESQUEMA"), QTexto(texto::EsquemaRede)),
+      MEMORIA(QStringLiteral("MEMORIA"), QTexto(texto::MemoriaDeCalculo)),
       formulacaoHazen(QStringLiteral("FORMULACAO"), QTexto(texto::HazenWilliams), 1),
       formulacaoUniversal(QStringLiteral("FORMULACAO"), QTexto(texto::FormulaUniversal), 2) {
   for (Controle* controle :
@@ -95,7 +96,7 @@ ControlesKORVA::ControlesKORVA()
   registraMenu(ARQUIVO);
   registraMenu(EDITAR);
   registraMenu(calcmenu);
-  for (ItemMenu* item : {&VERIFICAR, &EXPORTAR, &ESQUEMA})
+  for (ItemMenu* item : {&VERIFICAR, &EXPORTAR, &ESQUEMA, &MEMORIA})
     ferrmenu.acrescenta(*item);
   registraMenu(ferrmenu);
   DefineTeclas();
@@ -109,7 +110,8 @@ void ControlesKORVA::DefineTeclas() {
       {&DESFAZER, u'D'},      {&REFAZER, u'R'},     {&COPIAR, u'C'},         {&COLAR, u'o'},
       {&LIMPAR, u'L'},        {&PREENCHERBLOCO, u'P'}, {&PREENCHER, u's'},   {&calcmenu, u'C'},
       {&formulacaoHazen, u'H'}, {&formulacaoUniversal, u'U'}, {&ferrmenu, u'F'},
-      {&VERIFICAR, u'V'},     {&EXPORTAR, u'x'},    {&ESQUEMA, u'E'}};
+      {&VERIFICAR, u'V'},     {&EXPORTAR, u'x'},    {&ESQUEMA, u'E'},
+      {&MEMORIA, u'M'}};
   for (auto [item, letra] : acessos)
     item->defineAcesso(QChar(letra));
 
@@ -126,6 +128,7 @@ void ControlesKORVA::DefineTeclas() {
   PREENCHER.defineMarcado(true);
   DESFAZER.defineHabilitado(false);
   REFAZER.defineHabilitado(false);
+  MEMORIA.defineHabilitado(false); // until a calculation succeeds
 }
 
 } // namespace korva

@@ -73,6 +73,7 @@ public:
   ItemMenu VERIFICAR;
   ItemMenu EXPORTAR;
   ItemMenu ESQUEMA;
+  ItemMenu MEMORIA; // the latest successful calculation's record
 
 private:
   void DefineTeclas();

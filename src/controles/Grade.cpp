@@ -80,6 +80,17 @@ void Grade::defineAlerta(int linha, int coluna, const QString& motivo) {
   emit celulaMudou(linha, coluna);
 }
 
+void Grade::defineNegrito(int linha, bool negrito) {
+  if (this->negrito(linha) == negrito)
+    return;
+  if (negrito)
+    negritos_.insert(linha);
+  else
+    negritos_.erase(linha);
+  for (int coluna = 0; coluna < colunas_; ++coluna)
+    emit celulaMudou(linha, coluna);
+}
+
 QString Grade::celula(int linha, int coluna) const {
   const auto l = static_cast<std::size_t>(linha);
   const auto c = static_cast<std::size_t>(coluna);

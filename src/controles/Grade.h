@@ -5,6 +5,7 @@
 #include "controles/Controle.h"
 
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
   void defineAlinhadaADireita(int coluna, bool direita);
   QString alerta(int linha, int coluna) const;
   void defineAlerta(int linha, int coluna, const QString& motivo);
+  // A row whose cells show in bold.
+  bool negrito(int linha) const { return negritos_.contains(linha); }
+  void defineNegrito(int linha, bool negrito);
 
   // Events raised by the user.
   void clicar() { emit clique(); }
@@ -113,6 +117,7 @@ private:
   std::vector<int> larguras_;
   std::vector<bool> aDireita_;
   std::map<std::pair<int, int>, QString> alertas_;
+  std::set<int> negritos_;
   int linha_ = 1;
   int coluna_ = 1;
   int linhaAncora_ = 1;

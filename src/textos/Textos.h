@@ -411,4 +411,35 @@ inline constexpr std::string_view MemoriaCsvColunas[] = {
     "iteracao", "anel", "linha", "entrada", "trecho", "D (m)", "L (m)", "Q (L/s)",
     "hf (m)", "hf/Q", "soma hf (m)", "soma hf/Q", "dQ (L/s)", "convergiu", "tolerancia"};
 
+// The calculation record's window ("Memória de cálculo"), its table, its
+// convergence plot and its files.
+inline constexpr std::string_view MemoriaDeCalculo = "Memória de cálculo";
+inline constexpr std::string_view MenuCorrecao = "Correção";
+inline constexpr std::string_view CorrecaoSucessiva = "sucessiva (a do programa)";
+inline constexpr std::string_view CorrecaoSimultanea = "simultânea (a dos livros)";
+inline constexpr std::string_view MemoriaSimultaneaAviso =
+    "Correção simultânea, como nos livros: as vazões desta tabela não são os resultados do programa.";
+inline constexpr std::string_view MemoriaTitulo = "%1, correção %2: %3 iterações";
+inline constexpr std::string_view MemoriaIteracaoAnel = "It./anel";
+inline constexpr std::string_view MemoriaEntrada = "entrada";
+inline constexpr std::string_view MemoriaTrecho = "trecho";
+inline constexpr std::string_view MemoriaD = "D (m)";
+inline constexpr std::string_view MemoriaL = "L (m)";
+inline constexpr std::string_view MemoriaQ = "Q (L/s)";
+inline constexpr std::string_view MemoriaHf = "hf (m)";
+inline constexpr std::string_view MemoriaHfSobreQ = "hf/Q";
+inline constexpr std::string_view MemoriaDQ = "ΔQ (L/s)";
+inline constexpr std::string_view MemoriaTolerancia = "tolerância";
+inline constexpr std::string_view MemoriaSoma = "Σ";
+inline constexpr std::string_view TrechoComum = "trecho comum a dois anéis";
+inline constexpr std::string_view ArquivosMemoria = "ARQUIVOS DE TEXTO OU CSV";
+inline constexpr std::string_view SalvarMemoria = "Salvar...";
+inline constexpr std::string_view GraficoTitulo = "Convergência";
+inline constexpr std::string_view GraficoEixoX = "iteração";
+inline constexpr std::string_view GraficoEixoY = "valor máximo por iteração (escala logarítmica)";
+inline constexpr std::string_view GraficoDQ = "máx |ΔQ| (L/s)";
+inline constexpr std::string_view GraficoSomaHf = "máx |Σhf| (m)";
+inline constexpr std::string_view GraficoT = "T (L/s)";
+inline constexpr std::string_view GraficoTPC = "TPC (m)";
+
 } // namespace korva::texto

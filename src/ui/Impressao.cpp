@@ -35,4 +35,18 @@ void ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos) {
     servicos.Avisa(QTexto(texto::Programa), impressao.erro());
 }
 
+void ImprimeLinhas(const std::vector<std::string>& linhas, Servicos& servicos) {
+  const std::unique_ptr<Impressao> trabalho = AbreTrabalho(servicos);
+  if (!trabalho)
+    return;
+  trabalho->Prepara(imprifor::Orientacao, imprifor::LinhasPorPolegada, imprifor::MargemMm);
+  for (std::size_t i = 0; i < linhas.size(); ++i) {
+    if (i > 0)
+      trabalho->NovaLinha();
+    trabalho->Escreve(1, QTexto(linhas[i]));
+  }
+  if (!trabalho->Termina())
+    servicos.Avisa(QTexto(texto::Programa), trabalho->Erro());
+}
+
 } // namespace korva

@@ -156,6 +156,7 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.VERIFICAR, &ItemMenu::clique, [this] { VERIFICAR_Click(); });
   QObject::connect(&c.EXPORTAR, &ItemMenu::clique, [this] { EXPORTAR_Click(); });
   QObject::connect(&c.ESQUEMA, &ItemMenu::clique, [this] { ESQUEMA_Click(); });
+  QObject::connect(&c.MEMORIA, &ItemMenu::clique, [this] { MEMORIA_Click(); });
   QObject::connect(&c.janela(), &Janela::fechamentoPedido, [this] { Fecha(); });
   for (Controle* controle : c.controles())
     VigiaAlteracoes(*controle);
@@ -533,6 +534,8 @@ void KORVAForm::FORMULACAO_Click(int indice) {
     estado_.ultimoFalhou = estado_.calculo.has_value();
     if (resultados_)
       resultados_->MostraSituacao();
+    if (memoria_)
+      memoria_->Atualiza();
     AtualizaEsquemaAberto();
     servicos_.Avisa(QTexto(texto::EntradaDados), QTexto(MensagemDeFalha(falha)));
     return;
@@ -553,6 +556,9 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   servicos_.PonteiroOcupado(true);
   resultados_->controles.janela().mostra();
   servicos_.PonteiroOcupado(false);
+  controles.MEMORIA.defineHabilitado(true);
+  if (memoria_)
+    memoria_->Atualiza();
   AtualizaEsquemaAberto();
 }
 
@@ -564,6 +570,8 @@ void KORVAForm::AtualizaEsquemaAberto() {
 
 void KORVAForm::EsqueceCalculo() {
   resultados_.reset();
+  memoria_.reset();
+  controles.MEMORIA.defineHabilitado(false);
   servicos_.FechaEsquema();
   estado_.calculo.reset();
   estado_.ultimoFalhou = false;
@@ -728,12 +736,21 @@ void KORVAForm::ESQUEMA_Click() {
     servicos_.MostraEsquema(*svg);
 }
 
+void KORVAForm::MEMORIA_Click() {
+  if (!estado_.calculo)
+    return;
+  if (!memoria_)
+    memoria_ = std::make_unique<MemoriaForm>(estado_, servicos_, [this] { memoria_.reset(); });
+  memoria_->controles.janela().mostra();
+}
+
 void KORVAForm::SAIR_Click() {
   if (PodeDeixar(QTexto(texto::ProjetoAlterado)) && dono_.termina)
     dono_.termina();
 }
 
-// The close box: the results window closes with the main one, and the program ends.
+// The close box: the results and the record close with the main window, and
+// the program ends.
 void KORVAForm::Fecha() {
   if (!PodeDeixar(QTexto(texto::ProjetoAlterado)))
     return;
@@ -742,6 +759,9 @@ void KORVAForm::Fecha() {
     dono_.termina();
 }
 
-void KORVAForm::Form_Unload() { resultados_.reset(); }
+void KORVAForm::Form_Unload() {
+  resultados_.reset();
+  memoria_.reset();
+}
 
 } // namespace korva

@@ -7,6 +7,7 @@
 #include "controles/Servicos.h"
 #include "ui/EstadoPrograma.h"
 #include "ui/Historico.h"
+#include "ui/MemoriaForm.h"
 #include "ui/RESULTForm.h"
 
 #include <functional>
@@ -88,15 +89,20 @@ public:
   // The network picture: the latest successful calculation's results, or
   // without one the typed network with its numbers only.
   void ESQUEMA_Click();
+  // The latest successful calculation's record, in a window that follows
+  // every new calculation while it is open.
+  void MEMORIA_Click();
   // Opens a project file as "Abrir..." does once its dialog has chosen it;
   // also the start with a file named on the command line. False when the
   // file was refused, which the user has been told.
   bool Abre(const QString& caminho);
-  // The window is closing: the results window closes with it.
+  // The window is closing: the results and the record close with it.
   void Form_Unload();
 
   // The results window while it is open, or null.
   RESULTForm* resultados() const { return resultados_.get(); }
+  // The record's window while it is open, or null.
+  MemoriaForm* memoria() const { return memoria_.get(); }
 
 private:
   // The menu "Editar" and the undo steps of the text boxes.
@@ -149,6 +155,7 @@ private:
   Servicos& servicos_;
   PedidosAoDono dono_;
   std::unique_ptr<RESULTForm> resultados_;
+  std::unique_ptr<MemoriaForm> memoria_;
   Historico historico_;
   Projeto antesDaEdicao_; // the input when the user began editing a text box
   QString textoAntesDaEdicao_;

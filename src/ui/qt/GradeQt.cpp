@@ -194,6 +194,11 @@ void GradeQt::EspelhaTexto(int linha, int coluna) {
   const QBrush cor = alerta.isEmpty() ? QBrush() : QBrush(QColor(QLatin1StringView(CorAcimaVmax)));
   if (item.foreground() != cor)
     item.setForeground(cor);
+  if (item.font().bold() != grade_->negrito(linha)) {
+    QFont fonte = item.font();
+    fonte.setBold(grade_->negrito(linha));
+    item.setFont(fonte);
+  }
 }
 
 void GradeQt::EspelhaCursor() {

@@ -4,8 +4,10 @@
 #include "ui/qt/JanelaQt.h"
 
 #include "controles/Grade.h"
+#include "controles/Grafico.h"
 #include "controles/Janela.h"
 #include "ui/qt/GradeQt.h"
+#include "ui/qt/GraficoQt.h"
 #include "ui/qt/Guarda.h"
 #include "ui/qt/Medidas.h"
 
@@ -235,6 +237,9 @@ void JanelaQt::CriaWidget(Controle& controle) {
     break;
   case Controle::Tipo::Grade:
     widget = new GradeQt(static_cast<Grade&>(controle), pai);
+    break;
+  case Controle::Tipo::Grafico:
+    widget = new GraficoQt(static_cast<Grafico&>(controle), pai);
     break;
   }
   if (!TomaFoco(controle))

@@ -1,0 +1,339 @@
+// The "Memória de cálculo" window without a screen: enabled by a successful
+// calculation and forgotten with it, its table and plot from the record of
+// the calculation the results window shows, following each new calculation,
+// the two ways of correcting, and the record saved and printed.
+#include "files/ArquivoTexto.h"
+#include "model/Numeros.h"
+#include "report/MemoriaTexto.h"
+#include "tests/Arquivos.h"
+#include "tests/ui/RedeNaJanela.h"
+#include "tests/ui/ServicosFalsos.h"
+#include "ui/Convergencia.h"
+#include "ui/KORVAForm.h"
+#include "ui/Programa.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+using C = ControlesMemoria;
+constexpr int HazenWilliams = 1;
+constexpr int Universal = 2;
+
+const QString Falhou =
+    QStringLiteral("O último cálculo falhou; estes são os resultados do anterior.");
+const QString Simultanea = QStringLiteral("Correção simultânea, como nos livros: as vazões desta "
+                                          "tabela não são os resultados do programa.");
+
+class MemoriaFormTest : public ::testing::Test {
+protected:
+  MemoriaFormTest() { teste::DigitaDuasMalhas(c); }
+
+  // The window open on a calculation under `lei`.
+  MemoriaForm& Abre(int lei = HazenWilliams) {
+    form.FORMULACAO_Click(lei);
+    form.MEMORIA_Click();
+    EXPECT_NE(nullptr, form.memoria());
+    return *form.memoria();
+  }
+  const ControlesMemoria& M() const { return form.memoria()->controles; }
+  const Grade& Tabela() const { return M().memoriaplan; }
+
+  QTemporaryDir pasta;
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  KORVAForm form{estado, servicos};
+  ControlesKORVA& c = form.controles;
+};
+
+TEST_F(MemoriaFormTest, HabilitadaSoComUmCalculoBemSucedido) {
+  EXPECT_FALSE(c.MEMORIA.habilitado());
+  form.MEMORIA_Click();
+  EXPECT_EQ(nullptr, form.memoria());
+
+  c.nntexto.defineTexto(QStringLiteral("40")); // the pressures cannot be calculated
+  form.FORMULACAO_Click(HazenWilliams);
+  EXPECT_FALSE(c.MEMORIA.habilitado()) << "no calculation succeeded yet";
+
+  c.nntexto.defineTexto(QStringLiteral("1"));
+  form.FORMULACAO_Click(HazenWilliams);
+  EXPECT_TRUE(c.MEMORIA.habilitado());
+  form.MEMORIA_Click();
+  ASSERT_NE(nullptr, form.memoria());
+  EXPECT_TRUE(std::find(servicos.janelas.begin(), servicos.janelas.end(),
+                        &form.memoria()->controles) != servicos.janelas.end());
+  EXPECT_TRUE(M().janela().visivel());
+  EXPECT_EQ(QStringLiteral("Memória de cálculo"), M().janela().legenda());
+  EXPECT_EQ(u'M', c.MEMORIA.acesso());
+
+  form.memoria()->controles.fecharbotao.clicar();
+  EXPECT_EQ(nullptr, form.memoria());
+  form.MEMORIA_Click();
+  ASSERT_NE(nullptr, form.memoria());
+  form.memoria()->controles.janela().pedeFechamento();
+  EXPECT_EQ(nullptr, form.memoria());
+}
+
+// One block per iteration and loop: its entries, then its sums and correction.
+TEST_F(MemoriaFormTest, TabelaDoRegistroDoCalculo) {
+  const MemoriaCalculo& memoria = Abre().memoria();
+  EXPECT_EQ(Correcao::Sucessiva, memoria.correcao);
+  EXPECT_EQ(Lei::HazenWilliams, memoria.lei);
+  ASSERT_FALSE(memoria.passos.empty());
+  const int ultima = memoria.passos.back().iteracao;
+  EXPECT_EQ(estado.calculo->rede.resultados.IT, ultima);
+  EXPECT_EQ(QStringLiteral("Hazen Williams, correção sucessiva (a do programa): %1 iterações")
+                .arg(ultima),
+            M().tituloLabel.legenda());
+  EXPECT_EQ(QString(), M().avisoLabel.legenda());
+
+  const Grade& t = Tabela();
+  const QString colunas[] = {"It./anel", "entrada", "trecho", "D (m)",    "L (m)",
+                             "Q (L/s)",  "hf (m)",  "hf/Q",   "ΔQ (L/s)", "tolerância"};
+  for (int coluna = 0; coluna < C::NumeroColunas; ++coluna)
+    EXPECT_EQ(colunas[coluna], t.celula(0, coluna));
+  int linha = 1;
+  int comuns = 0;
+  for (const PassoMemoria& passo : memoria.passos) {
+    const QString rotulo = QStringLiteral("%1 / %2").arg(passo.iteracao).arg(passo.anel);
+    const bool final = passo.iteracao == ultima;
+    for (const EntradaMemoria& e : passo.entradas) {
+      EXPECT_EQ(rotulo, t.celula(linha, 0));
+      EXPECT_EQ(QString::number(e.posicao), t.celula(linha, C::Entrada));
+      const bool comum = std::abs(e.trecho) == 4; // the pipe both loops hold
+      comuns += comum;
+      EXPECT_EQ(QString::number(e.trecho) + (comum ? "*" : ""), t.celula(linha, C::Trecho))
+          << rotulo.toStdString();
+      EXPECT_EQ(comum ? QStringLiteral("trecho comum a dois anéis") : QString(),
+                t.alerta(linha, C::Trecho));
+      EXPECT_EQ(QString::fromStdString(FormataPadrao(e.Q, "0.000")), t.celula(linha, C::Q));
+      EXPECT_EQ(QString::fromStdString(FormataPadrao(e.hf, "0.0000")), t.celula(linha, C::Hf));
+      EXPECT_EQ(QString(), t.celula(linha, C::DQ));
+      EXPECT_EQ(final, t.negrito(linha)) << rotulo.toStdString();
+      ++linha;
+    }
+    EXPECT_EQ(rotulo, t.celula(linha, 0));
+    EXPECT_EQ(QStringLiteral("Σ"), t.celula(linha, C::Entrada));
+    EXPECT_EQ(QString::fromStdString(FormataPadrao(passo.somaHf, "0.0000")),
+              t.celula(linha, C::Hf));
+    EXPECT_EQ(QString::fromStdString(FormataPadrao(passo.somaHfSobreQ, "0.00000")),
+              t.celula(linha, C::HfSobreQ));
+    EXPECT_EQ(QString::fromStdString(FormataPadrao(passo.dQ, "0.000")), t.celula(linha, C::DQ));
+    const QString tolerancia = passo.tolerancia == Tolerancia::T     ? "T"
+                               : passo.tolerancia == Tolerancia::TPC ? "TPC"
+                                                                     : "";
+    EXPECT_EQ(tolerancia, t.celula(linha, C::Tol));
+    EXPECT_EQ(final, t.negrito(linha));
+    ++linha;
+  }
+  EXPECT_EQ(linha, t.linhas());
+  EXPECT_EQ(2 * ultima, comuns) << "marked in both loops of every iteration";
+  // The last iteration met the stop test; TPC is the only tolerance above zero.
+  EXPECT_EQ(QStringLiteral("TPC"), t.celula(t.linhas() - 1, C::Tol));
+  EXPECT_EQ(ConvergenciaDaMemoria(memoria), M().convergencia.convergencia());
+  EXPECT_EQ(ultima, M().convergencia.convergencia().iteracoes);
+}
+
+TEST_F(MemoriaFormTest, NumerosComOSeparadorDoUsuario) {
+  servicos.separador = u',';
+  Abre();
+  const QString d = Tabela().celula(1, C::D);
+  EXPECT_TRUE(d.contains(u',') && !d.contains(u'.')) << d.toStdString();
+}
+
+// While open, the window shows the calculation the results window shows.
+TEST_F(MemoriaFormTest, SegueCadaNovoCalculo) {
+  Abre(HazenWilliams);
+  const QString qAntes = Tabela().celula(1, C::Q);
+  const QString hfAntes = Tabela().celula(1, C::Hf);
+
+  form.FORMULACAO_Click(Universal);
+  ASSERT_NE(nullptr, form.memoria());
+  EXPECT_EQ(Lei::Universal, form.memoria()->memoria().lei);
+  EXPECT_TRUE(M().tituloLabel.legenda().startsWith(QStringLiteral("Fórmula Universal, ")));
+  EXPECT_EQ(qAntes, Tabela().celula(1, C::Q)) << "the same initial flows";
+  EXPECT_NE(hfAntes, Tabela().celula(1, C::Hf)) << "another law's head loss";
+
+  // A failed attempt leaves the previous record, and says so.
+  const QString hfUniversal = Tabela().celula(1, C::Hf);
+  c.trechoplan.defineCelula(1, 5, QStringLiteral("70"));
+  c.nntexto.defineTexto(QStringLiteral("40"));
+  form.FORMULACAO_Click(HazenWilliams);
+  EXPECT_EQ(Falhou, M().avisoLabel.legenda());
+  EXPECT_EQ(Lei::Universal, form.memoria()->memoria().lei);
+  EXPECT_EQ(hfUniversal, Tabela().celula(1, C::Hf));
+
+  c.nntexto.defineTexto(QStringLiteral("1"));
+  form.FORMULACAO_Click(HazenWilliams);
+  EXPECT_EQ(QString(), M().avisoLabel.legenda());
+  EXPECT_EQ(QString::fromStdString(FormataPadrao(70, "0.000")), Tabela().celula(1, C::Q));
+}
+
+// A balance stopped at IH says so; with IH of 0 there is no step to list.
+TEST_F(MemoriaFormTest, ParadaEmIH) {
+  c.ihtexto.defineTexto(QStringLiteral("1"));
+  Abre();
+  EXPECT_EQ(QStringLiteral("Atenção: parou em IH = 1 iterações sem atingir as tolerâncias."),
+            M().avisoLabel.legenda());
+  EXPECT_TRUE(Tabela().negrito(1));
+  EXPECT_FALSE(Tabela().alerta(2, C::Trecho).isEmpty());
+
+  c.ihtexto.defineTexto(QStringLiteral("0"));
+  form.FORMULACAO_Click(HazenWilliams);
+  EXPECT_TRUE(form.memoria()->memoria().passos.empty());
+  EXPECT_EQ(2, Tabela().linhas());
+  for (int coluna = 0; coluna < C::NumeroColunas; ++coluna) {
+    EXPECT_EQ(QString(), Tabela().celula(1, coluna)) << coluna;
+    EXPECT_EQ(QString(), Tabela().alerta(1, coluna)) << coluna;
+  }
+  EXPECT_FALSE(Tabela().negrito(1));
+  EXPECT_TRUE(M().tituloLabel.legenda().endsWith(QStringLiteral(": 0 iterações")));
+  EXPECT_EQ(0, M().convergencia.convergencia().iteracoes);
+}
+
+TEST_F(MemoriaFormTest, CorrecaoSucessivaOuSimultanea) {
+  MemoriaForm& janela = Abre();
+  const MemoriaCalculo sucessiva = janela.memoria();
+  EXPECT_TRUE(M().SUCESSIVA.marcado());
+  EXPECT_FALSE(M().SIMULTANEA.marcado());
+  EXPECT_EQ(QStringLiteral("sucessiva (a do programa)"), M().SUCESSIVA.legenda());
+  EXPECT_EQ(QStringLiteral("simultânea (a dos livros)"), M().SIMULTANEA.legenda());
+
+  janela.controles.SIMULTANEA.clicar();
+  const MemoriaCalculo& simultanea = janela.memoria();
+  EXPECT_EQ(Correcao::Simultanea, simultanea.correcao);
+  EXPECT_FALSE(M().SUCESSIVA.marcado());
+  EXPECT_TRUE(M().SIMULTANEA.marcado());
+  EXPECT_TRUE(
+      M().tituloLabel.legenda().contains(QStringLiteral("correção simultânea (a dos livros)")));
+  EXPECT_EQ(Simultanea, M().avisoLabel.legenda());
+  // Loop 2 of the first iteration starts from flows loop 1 has not corrected.
+  ASSERT_LE(2u, simultanea.passos.size());
+  EXPECT_EQ(sucessiva.passos[0].entradas[0].Q, simultanea.passos[0].entradas[0].Q);
+  EXPECT_NE(sucessiva.passos[1].somaHf, simultanea.passos[1].somaHf);
+  EXPECT_EQ(QString::fromStdString(FormataPadrao(simultanea.passos[1].somaHf, "0.0000")),
+            Tabela().celula(static_cast<int>(simultanea.passos[0].entradas.size() +
+                                             simultanea.passos[1].entradas.size()) +
+                                2,
+                            C::Hf));
+
+  // The choice holds for the next calculation, and both notices stack.
+  c.nntexto.defineTexto(QStringLiteral("40"));
+  form.FORMULACAO_Click(HazenWilliams);
+  EXPECT_EQ(Falhou + u'\n' + Simultanea, M().avisoLabel.legenda());
+  EXPECT_EQ(Correcao::Simultanea, janela.memoria().correcao);
+
+  janela.controles.SUCESSIVA.clicar();
+  EXPECT_EQ(Falhou, M().avisoLabel.legenda());
+  EXPECT_EQ(sucessiva.passos.size(), janela.memoria().passos.size());
+}
+
+// The name's extension decides: CSV with the user's separator, else the text
+// file in the report's style; an existing file only after the question.
+TEST_F(MemoriaFormTest, SalvarPelaExtensao) {
+  servicos.separador = u',';
+  MemoriaForm& janela = Abre();
+  const MemoriaCalculo& memoria = janela.memoria();
+  const std::string csv = CsvDaMemoria(memoria, ",");
+  const std::string txt = BytesDasLinhas(LinhasDaMemoria(memoria, ","));
+  ASSERT_NE(csv, txt);
+  const std::pair<const char*, const std::string*> casos[] = {
+      {"memoria.csv", &csv}, {"MEMORIA.CSV", &csv}, {"memoria.txt", &txt}, {"memoria", &txt}};
+  for (const auto& [nome, esperado] : casos) {
+    const QString caminho = pasta.filePath(QString::fromUtf8(nome));
+    servicos.arquivos.push_back(caminho);
+    janela.salvarbotao_Click();
+    EXPECT_EQ(*esperado, teste::BytesDe(Caminho(caminho))) << nome;
+  }
+  ASSERT_EQ(4u, servicos.dialogos.size());
+  EXPECT_TRUE(servicos.dialogos[0].salvar);
+  EXPECT_EQ((QStringList{"*.txt", "*.csv"}), servicos.dialogos[0].filtro.padroes);
+  EXPECT_EQ(pasta.filePath("memoria.csv"), servicos.dialogos[1].nomeInicial)
+      << "the last name chosen";
+  EXPECT_TRUE(servicos.perguntas.empty());
+
+  // Over an existing file: No keeps it, Yes replaces it.
+  janela.controles.SIMULTANEA.clicar();
+  const QString caminho = pasta.filePath("memoria.csv");
+  servicos.arquivos = {caminho, caminho};
+  servicos.respostas = {false, true};
+  janela.salvarbotao_Click();
+  EXPECT_EQ(csv, teste::BytesDe(Caminho(caminho)));
+  janela.salvarbotao_Click();
+  EXPECT_EQ(CsvDaMemoria(janela.memoria(), ","), teste::BytesDe(Caminho(caminho)));
+  EXPECT_EQ(2u, servicos.perguntas.size());
+
+  servicos.arquivos = {pasta.filePath("sem/pasta.txt")};
+  janela.salvarbotao_Click();
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_TRUE(servicos.avisos[0].texto.contains(pasta.filePath("sem/pasta.txt")));
+}
+
+TEST_F(MemoriaFormTest, ImprimeAsLinhasDoTexto) {
+  MemoriaForm& janela = Abre();
+  const std::vector<std::string> linhas = LinhasDaMemoria(janela.memoria(), ".");
+  janela.imprimirbotao_Click();
+  ASSERT_EQ(1u, servicos.impressos.size());
+  const teste::Impresso& impresso = servicos.impressos[0];
+  EXPECT_EQ((std::vector<int>{0, 7, 28}), impresso.preparacao);
+  ASSERT_EQ(linhas.size(), impresso.linhas.size());
+  for (std::size_t i = 0; i < linhas.size(); ++i)
+    EXPECT_EQ(QString::fromStdString(linhas[i]), impresso.Texto(i)) << i;
+  EXPECT_TRUE(impresso.terminado);
+  EXPECT_FALSE(impresso.usadoAposTermino);
+  EXPECT_TRUE(impresso.pdf.isEmpty());
+  EXPECT_NE(nullptr, form.memoria()) << "the window stays";
+
+  // No printer: a PDF the user agrees to; the printer's error is said.
+  servicos.haImpressora = false;
+  servicos.respostas = {true};
+  servicos.arquivos = {pasta.filePath("memoria")};
+  servicos.falhaImpressao = true;
+  janela.imprimirbotao_Click();
+  ASSERT_EQ(2u, servicos.impressos.size());
+  EXPECT_EQ(pasta.filePath("memoria.pdf"), servicos.impressos[1].pdf);
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_EQ(QStringLiteral("papel preso"), servicos.avisos[0].texto);
+}
+
+// "Abrir..." and "Novo" forget the calculation, and its record with it.
+TEST(MemoriaFormProgramaTest, AbrirENovoFechamAMemoria) {
+  QTemporaryDir pasta;
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  Programa programa{estado, servicos, [] {}};
+  programa.Inicia();
+  teste::DigitaDuasMalhas(programa.form().controles);
+  const QString outra = pasta.filePath("outra.KRV");
+  servicos.arquivos = {outra, pasta.filePath("rede.KRV")};
+  programa.form().salvacomo_Click();
+  programa.form().salvacomo_Click(); // the window now shows rede.KRV
+  for (const bool novo : {false, true}) {
+    KORVAForm& form = programa.form();
+    teste::DigitaDuasMalhas(form.controles);
+    form.FORMULACAO_Click(HazenWilliams);
+    form.MEMORIA_Click();
+    ASSERT_NE(nullptr, form.memoria());
+    servicos.escolhas = {Servicos::Resposta::Nao, Servicos::Resposta::Nao};
+    if (novo) {
+      form.NOVO_Click();
+      servicos.TerminaReacao();
+    } else {
+      servicos.arquivos = {pasta.filePath("falta.KRV")};
+      form.ABRIR_Click();
+      ASSERT_NE(nullptr, form.memoria()) << "a refused file forgets nothing";
+      servicos.arquivos = {outra};
+      form.ABRIR_Click();
+    }
+    EXPECT_EQ(nullptr, programa.form().memoria()) << novo;
+    EXPECT_FALSE(programa.form().controles.MEMORIA.habilitado()) << novo;
+  }
+}
+
+} // namespace
+} // namespace korva
