@@ -79,6 +79,10 @@ public:
 
   void Passo(int it, int k, const Entrada* primeira, const Entrada* fim, const Vazoes& Q,
              const Vazoes& R, double SH, double DQ) {
+    if (it > MaxIteracoesMemoria && it != iteracaoFinal_) {
+      final_.clear();
+      iteracaoFinal_ = it;
+    }
     PassoMemoria passo;
     passo.iteracao = it;
     passo.anel = k + 1;
@@ -104,13 +108,26 @@ public:
       passo.tolerancia = Tolerancia::T;
     else if (std::abs(SH) <= memoria_.TPC)
       passo.tolerancia = Tolerancia::TPC;
-    memoria_.passos.push_back(std::move(passo));
+    (it > MaxIteracoesMemoria ? final_ : memoria_.passos).push_back(std::move(passo));
+  }
+
+  // The steps of the last iteration after the ones kept, once the balancing
+  // stopped, however it stopped.
+  void Conclui() {
+    if (final_.empty())
+      return;
+    memoria_.omitidas = iteracaoFinal_ - MaxIteracoesMemoria - 1;
+    for (PassoMemoria& passo : final_)
+      memoria_.passos.push_back(std::move(passo));
+    final_.clear();
   }
 
 private:
   MemoriaCalculo& memoria_;
   const Rede& rede_;
   std::array<bool, MaxTrechos + 1> compartilhado_{};
+  std::vector<PassoMemoria> final_; // the latest iteration past the ones kept
+  int iteracaoFinal_ = 0;
 };
 
 // Under Simultanea every loop of an iteration sums over the flows the
@@ -220,11 +237,18 @@ void EquilibraAneis(Rede& rede, Lei lei, Correcao correcao, MemoriaCalculo& memo
   ComPerda(lei, [&](auto perda) {
     using Perda = decltype(perda);
     Registro<Perda> registro(memoria, rede, malha);
-    if (correcao == Correcao::Simultanea)
-      Itera<Perda, Correcao::Simultanea>(rede, malha, p.llops, p.ih, p.T, p.TPC, continua,
-                                         registro);
-    else
-      Itera<Perda, Correcao::Sucessiva>(rede, malha, p.llops, p.ih, p.T, p.TPC, continua, registro);
+    try {
+      if (correcao == Correcao::Simultanea)
+        Itera<Perda, Correcao::Simultanea>(rede, malha, p.llops, p.ih, p.T, p.TPC, continua,
+                                           registro);
+      else
+        Itera<Perda, Correcao::Sucessiva>(rede, malha, p.llops, p.ih, p.T, p.TPC, continua,
+                                          registro);
+    } catch (const FalhaCalculo&) {
+      registro.Conclui();
+      throw;
+    }
+    registro.Conclui();
   });
   memoria.convergiu = rede.resultados.Convergiu;
 }

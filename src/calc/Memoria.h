@@ -44,6 +44,11 @@ struct PassoMemoria {
   Tolerancia tolerancia = Tolerancia::Nenhuma;
 };
 
+// The record keeps the steps of the first iterations up to this many, then
+// those of the last one only: nobody reads a longer table, and a network
+// balancing slowly under a huge IH would otherwise fill the memory.
+inline constexpr int MaxIteracoesMemoria = 1000;
+
 struct MemoriaCalculo {
   Lei lei = Lei::HazenWilliams;
   Correcao correcao = Correcao::Sucessiva;
@@ -51,6 +56,9 @@ struct MemoriaCalculo {
   double TPC = 0; // m
   int IH = 0;
   std::vector<PassoMemoria> passos; // in the order they ran
+  // Iterations run between MaxIteracoesMemoria and the last one, whose steps
+  // the record leaves out.
+  int omitidas = 0;
   bool convergiu = false;           // every loop met a tolerance in the last iteration
   // L/s by pipe number, 1..NRS (0 unused): the flows after the last step as
   // the results pass gives them; empty when the calculation failed.

@@ -60,8 +60,13 @@ public:
 
   std::vector<std::string> Monta() {
     Cabecalho();
-    for (const PassoMemoria& passo : memoria_.passos)
+    int anterior = 0;
+    for (const PassoMemoria& passo : memoria_.passos) {
+      if (passo.iteracao > anterior + 1)
+        Omitidas(anterior + 1, passo.iteracao - 1);
+      anterior = passo.iteracao;
       Bloco(passo);
+    }
     Fim();
     return std::move(linhas_);
   }
@@ -117,6 +122,12 @@ private:
           Direita(Padrao(passo.somaHfSobreQ, "0.00000"), Larguras[6]));
     Linha(texto::Preenche(texto::MemoriaCorrecao,
                           {Padrao(passo.dQ, "0.000"), TextoTolerancia(passo.tolerancia)}));
+  }
+
+  void Omitidas(int primeira, int ultima) {
+    Linha({});
+    Linha(texto::Preenche(texto::MemoriaOmitidasArquivo,
+                          {Simples(primeira), Simples(ultima), Simples(MaxIteracoesMemoria)}));
   }
 
   void Fim() {

@@ -419,6 +419,10 @@ inline constexpr std::string_view CorrecaoSucessiva = "sucessiva (a do programa)
 inline constexpr std::string_view CorrecaoSimultanea = "simultânea (a dos livros)";
 inline constexpr std::string_view MemoriaSimultaneaAviso =
     "Correção simultânea, como nos livros: as vazões desta tabela não são os resultados do programa.";
+inline constexpr std::string_view MemoriaOmitidas =
+    "As iterações %1 a %2 não constam da tabela: ela guarda as %3 primeiras e a última.";
+inline constexpr std::string_view MemoriaOmitidasArquivo =
+    "ITERAÇÕES %1 A %2 OMITIDAS: A TABELA GUARDA AS %3 PRIMEIRAS E A ÚLTIMA";
 inline constexpr std::string_view MemoriaTitulo = "%1, correção %2: %3 iterações";
 inline constexpr std::string_view MemoriaIteracaoAnel = "It./anel";
 inline constexpr std::string_view MemoriaEntrada = "entrada";

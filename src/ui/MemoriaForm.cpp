@@ -88,6 +88,11 @@ void MemoriaForm::MostraAvisos() {
     linhas.append(QTexto(texto::UltimoCalculoFalhou));
   if (correcao_ == Correcao::Simultanea)
     linhas.append(QTexto(texto::MemoriaSimultaneaAviso));
+  if (memoria_.omitidas > 0)
+    linhas.append(QTexto(texto::Preenche(
+        texto::MemoriaOmitidas,
+        {std::to_string(MaxIteracoesMemoria + 1),
+         std::to_string(MaxIteracoesMemoria + memoria_.omitidas), std::to_string(MaxIteracoesMemoria)})));
   if (memoria_.falha)
     linhas.append(QTexto(*memoria_.falha));
   else if (!memoria_.convergiu)

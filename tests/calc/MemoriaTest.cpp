@@ -232,6 +232,30 @@ TEST(Memoria, SucessivaTerminaNasVazoesDosResultados) {
   }
 }
 
+TEST(Memoria, AlemDoLimiteGuardaSoAUltimaIteracao) {
+  // Tolerances that no loop can meet: the balance runs to IH.
+  Projeto projeto = Projeto_(&DigitaDuasMalhas);
+  projeto.IH = std::to_string(MaxIteracoesMemoria + 500);
+  projeto.T = "-1";
+  projeto.TPC = "-1";
+  for (Correcao correcao : {Correcao::Sucessiva, Correcao::Simultanea}) {
+    const MemoriaCalculo memoria = RegistraCalculo(projeto, Lei::HazenWilliams, correcao);
+    ASSERT_FALSE(memoria.falha);
+    EXPECT_EQ(499, memoria.omitidas);
+    ASSERT_EQ(std::size_t{2} * (MaxIteracoesMemoria + 1), memoria.passos.size());
+    EXPECT_EQ(MaxIteracoesMemoria, memoria.passos[memoria.passos.size() - 3].iteracao);
+    EXPECT_EQ(MaxIteracoesMemoria + 500, memoria.passos[memoria.passos.size() - 2].iteracao);
+    EXPECT_EQ(2, memoria.passos.back().anel);
+    if (correcao == Correcao::Sucessiva) {
+      Rede rede;
+      Calcula(projeto, rede, Lei::HazenWilliams);
+      for (std::size_t i = 1; i < memoria.vazoes.size(); ++i)
+        EXPECT_EQ(rede.trechos[static_cast<int>(i)].Q, memoria.vazoes[i]) << "trecho " << i;
+      ExpectUltimosPassosLevamAsVazoes(memoria);
+    }
+  }
+}
+
 TEST(Memoria, FalhaTerminaNoAnelQueFalhou) {
   // Steps recorded before the failure, in either mode: the failing loop and
   // what would follow it are not in the record. A failure after the

@@ -57,6 +57,22 @@ TEST(MemoriaTexto, UmBlocoPorIteracaoEAnelEmColunasFixas) {
   EXPECT_EQ("TODOS OS ANÉIS ATINGIRAM UMA TOLERÂNCIA NA ITERAÇÃO 2", linhas.back());
 }
 
+TEST(MemoriaTexto, IteracoesOmitidasDitasOndeFaltam) {
+  const MemoriaCalculo memoria =
+      Registra(&teste::DigitaDuasMalhas, Correcao::Sucessiva, [](Projeto& p) {
+        p.IH = "1200";
+        p.T = "-1"; // never met: the balance runs to IH
+        p.TPC = "-1";
+      });
+  const std::vector<std::string> linhas = LinhasDaMemoria(memoria, ".");
+  const auto omitidas = std::find(linhas.begin(), linhas.end(),
+                                  "ITERAÇÕES 1001 A 1199 OMITIDAS: A TABELA GUARDA AS 1000 "
+                                  "PRIMEIRAS E A ÚLTIMA");
+  ASSERT_NE(linhas.end(), omitidas);
+  EXPECT_TRUE(Contem(std::vector<std::string>(linhas.begin(), omitidas), "ITERAÇÃO 1000   ANEL 2"));
+  EXPECT_EQ("ITERAÇÃO 1200   ANEL 1", *(omitidas + 2));
+}
+
 TEST(MemoriaTexto, ModoSeparadorFimEMarcaDosCompartilhados) {
   struct Caso {
     const char* nome;

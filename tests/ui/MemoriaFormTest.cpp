@@ -196,6 +196,18 @@ TEST_F(MemoriaFormTest, ParadaEmIH) {
   EXPECT_EQ(0, M().convergencia.convergencia().iteracoes);
 }
 
+TEST_F(MemoriaFormTest, LongoDemaisGuardaAsPrimeirasEAUltima) {
+  c.ihtexto.defineTexto(QStringLiteral("1500"));
+  c.totexto.defineTexto(QStringLiteral("-1")); // never met: the balance runs to IH
+  c.tpctexto.defineTexto(QStringLiteral("-1"));
+  Abre();
+  EXPECT_EQ(QStringLiteral("As iterações 1001 a 1499 não constam da tabela: ela guarda as 1000 "
+                           "primeiras e a última.\n"
+                           "Atenção: parou em IH = 1500 iterações sem atingir as tolerâncias."),
+            M().avisoLabel.legenda());
+  EXPECT_TRUE(M().tituloLabel.legenda().endsWith(QStringLiteral(": 1500 iterações")));
+}
+
 TEST_F(MemoriaFormTest, CorrecaoSucessivaOuSimultanea) {
   MemoriaForm& janela = Abre();
   const MemoriaCalculo sucessiva = janela.memoria();
