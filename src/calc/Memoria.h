@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korva {
@@ -20,6 +21,19 @@ enum class Correcao { Sucessiva, Simultanea };
 
 // The tolerance a loop met in an iteration.
 enum class Tolerancia { Nenhuma, T, TPC };
+
+// "T", "TPC", or empty for none, as the table and its files name them.
+inline std::string_view SiglaTolerancia(Tolerancia tolerancia) {
+  switch (tolerancia) {
+  case Tolerancia::T:
+    return "T";
+  case Tolerancia::TPC:
+    return "TPC";
+  case Tolerancia::Nenhuma:
+    break;
+  }
+  return {};
+}
 
 // One non-zero entry of a loop, before the loop's correction.
 struct EntradaMemoria {

@@ -182,18 +182,6 @@ private:
   std::string csv_;
 };
 
-std::string_view SiglaTolerancia(Tolerancia tolerancia) {
-  switch (tolerancia) {
-  case Tolerancia::T:
-    return "T";
-  case Tolerancia::TPC:
-    return "TPC";
-  case Tolerancia::Nenhuma:
-    break;
-  }
-  return {};
-}
-
 } // namespace
 
 std::vector<std::string> LinhasDaMemoria(const MemoriaCalculo& memoria,

@@ -34,18 +34,6 @@ void Cabecalhos(Grade& grade) {
   }
 }
 
-std::string_view NomeTolerancia(Tolerancia tolerancia) {
-  switch (tolerancia) {
-  case Tolerancia::T:
-    return "T";
-  case Tolerancia::TPC:
-    return "TPC";
-  case Tolerancia::Nenhuma:
-    break;
-  }
-  return {};
-}
-
 } // namespace
 
 MemoriaForm::MemoriaForm(const EstadoPrograma& estado, Servicos& servicos,
@@ -149,7 +137,7 @@ int MemoriaForm::MostraPasso(const PassoMemoria& passo, int linha, bool final) {
   }
   escreve({rotulo, QTexto(texto::MemoriaSoma), QString(), QString(), QString(), QString(),
            numero(passo.somaHf, "0.0000"), numero(passo.somaHfSobreQ, "0.00000"),
-           numero(passo.dQ, "0.000"), QTexto(NomeTolerancia(passo.tolerancia))});
+           numero(passo.dQ, "0.000"), QTexto(SiglaTolerancia(passo.tolerancia))});
   return linha + 1;
 }
 
