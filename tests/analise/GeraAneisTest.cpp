@@ -198,26 +198,86 @@ TEST(GeraAneis, RamaisFicamForaDosAneis) {
                                        [](int entrada) { return std::abs(entrada) == 9; }));
 }
 
-// Without positions the loops are the fewest pipes, each starting at its
-// lowest pipe in that pipe's own direction, ordered by their lowest pipes.
-TEST(GeraAneis, SemPosicoesOrdemInicioESentidoFixos) {
+Disposicao Posicoes(std::initializer_list<Ponto> pontos) {
+  Disposicao posicoes;
+  for (const Ponto& ponto : pontos)
+    posicoes.emplace(static_cast<int>(posicoes.size()) + 1, ponto);
+  return posicoes;
+}
+
+Aneis AneisDigitados(const Rede& rede) {
+  Aneis aneis;
+  for (int k = 1; k <= Alcance(rede.dados.LLOPS, rede.aneis); ++k) {
+    aneis.emplace_back();
+    for (int j = 1; j <= Inteiro(rede.aneis[k].NRT); ++j)
+      aneis.back().push_back(Inteiro(rede.aneis[k].entradas[j].numero()));
+  }
+  return aneis;
+}
+
+// With positions (y growing downwards) the loops are the inner faces,
+// clockwise as drawn, each from its lowest pipe, ordered by their lowest pipes.
+TEST(GeraAneis, ComPosicoesAsFacesNoSentidoHorario) {
   struct Esperado {
+    const char* nome;
     Pares pares;
+    Disposicao posicoes;
     Aneis aneis;
   };
   const Esperado casos[] = {
-      {{{2, 1}, {2, 3}, {3, 1}}, {{1, -3, -2}}},
-      {{{1, 2}, {1, 2}}, {{1, -2}}},
-      {{{1, 2}, {2, 2}, {2, 1}}, {{1, 3}, {2}}},
-      // A square with a diagonal: two triangles, never the square.
-      {{{1, 2}, {2, 3}, {3, 4}, {4, 1}, {3, 1}}, {{1, 2, 5}, {3, 4, -5}}},
+      {"primeiro trecho contra o sentido",
+       {{2, 1}, {2, 3}, {3, 1}},
+       Posicoes({{0, 0}, {100, 0}, {0, 100}}),
+       {{-1, 2, 3}}},
+      {"espelhado",
+       {{2, 1}, {2, 3}, {3, 1}},
+       Posicoes({{0, 0}, {100, 0}, {0, -100}}),
+       {{1, -3, -2}}},
+      {"dois trechos paralelos", {{1, 2}, {1, 2}}, Posicoes({{0, 0}, {100, 0}}), {{1, -2}}},
+      {"trecho de um nó a ele mesmo",
+       {{1, 2}, {2, 2}, {2, 1}},
+       Posicoes({{0, 0}, {100, 0}}),
+       {{1, 3}, {2}}},
+      {"quadrado com diagonal",
+       {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {3, 1}},
+       Posicoes({{0, 0}, {100, 0}, {100, 100}, {0, 100}}),
+       {{1, 2, 5}, {3, 4, -5}}},
+      {"ramal dentro do anel",
+       {{1, 2}, {2, 3}, {3, 1}, {1, 4}},
+       Posicoes({{0, 0}, {200, 0}, {0, 200}, {40, 40}}),
+       {{1, 2, 3}}},
   };
   for (const Esperado& caso : casos) {
-    const Rede rede = RedeDe(caso.pares, 4, {});
-    EXPECT_EQ(caso.aneis, GeraAneis(rede, std::nullopt).aneis);
+    SCOPED_TRACE(caso.nome);
+    const AneisGerados gerados = GeraAneis(RedeDe(caso.pares, 4, {}), caso.posicoes);
+    EXPECT_EQ(caso.aneis, gerados.aneis);
+  }
+
+  // The street grid drawn as laid out: its blocks, as typed by hand.
+  const Rede grade = Grade(4, 5);
+  Disposicao esquinas;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 5; ++c)
+      esquinas[r * 5 + c + 1] = {100.0 * c, 100.0 * r};
+  EXPECT_EQ(AneisDigitados(grade), GeraAneis(grade, esquinas).aneis);
+}
+
+// Pipes that cross where the nodes stand, or a node without a position:
+// the loops come from another drawing or the basis, and still hold.
+TEST(GeraAneis, PosicoesInuteisNaoImpedemOsAneis) {
+  const Rede quadrado = RedeDe({{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}}, 4, {});
+  for (const Disposicao& posicoes :
+       {Posicoes({{0, 0}, {100, 0}, {100, 100}, {0, 100}}), Posicoes({{0, 0}, {100, 0}})}) {
+    const AneisGerados gerados = GeraAneis(quadrado, posicoes);
+    ASSERT_EQ(3u, gerados.aneis.size());
+    for (const std::vector<int>& anel : gerados.aneis)
+      EXPECT_EQ(3u, anel.size());
+    EXPECT_EQ("", teste::Texto(VerificaRede(ComAneisGerados(quadrado, gerados.aneis), ".").achados));
   }
 }
 
+// Where no drawing keeps the pipes apart, the basis: the fewest pipes, each
+// loop from its lowest pipe in that pipe's own direction.
 TEST(GeraAneis, BaseMinimaDoK33TemQuatroAneisDeQuatroTrechos) {
   const AneisGerados gerados = GeraAneis(K33(), std::nullopt);
   ASSERT_EQ(4u, gerados.aneis.size());
