@@ -448,6 +448,8 @@ inline constexpr std::string_view GraficoTPC = "TPC (m)";
 
 // Loops generated from the pipe table ("Gerar anéis").
 inline constexpr std::string_view GerarAneis = "Gerar anéis";
+inline constexpr std::string_view SubstituirAneis =
+    "Os anéis digitados serão substituídos pelos gerados a partir dos trechos. Continuar?";
 inline constexpr std::string_view AneisDemaisCircuitos =
     "A rede tem %1 circuitos independentes; cabem no máximo %2 anéis. Nenhum anel foi gerado.";
 inline constexpr std::string_view AnelGeradoLongo =
