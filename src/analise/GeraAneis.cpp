@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace korva {
@@ -201,6 +202,34 @@ std::vector<Circuito> BaseMinima(const Malha& malha, int quantos) {
   return base;
 }
 
+// A simple cycle's signed entries walked from pipe `primeiro`, in its own
+// direction when `adiante`, otherwise against it.
+std::vector<int> Percorre(const Malha& malha, const Conjunto& conjunto, int primeiro, bool adiante) {
+  const Aresta& inicio = malha.aresta(primeiro);
+  std::vector<int> entradas{adiante ? primeiro : -primeiro};
+  const int partida = adiante ? inicio.a : inicio.b;
+  int no = adiante ? inicio.b : inicio.a;
+  Conjunto usados;
+  usados.set(static_cast<std::size_t>(primeiro));
+  auto Proxima = [&]() -> const Aresta* {
+    for (const Aresta& aresta : malha.arestas()) {
+      const auto t = static_cast<std::size_t>(aresta.trecho);
+      if (conjunto.test(t) && !usados.test(t) && (aresta.a == no || aresta.b == no))
+        return &aresta;
+    }
+    return nullptr;
+  };
+  while (no != partida) {
+    const Aresta* aresta = Proxima();
+    if (aresta == nullptr)
+      break; // not reached for a simple cycle
+    usados.set(static_cast<std::size_t>(aresta->trecho));
+    entradas.push_back(aresta->a == no ? aresta->trecho : -aresta->trecho);
+    no = aresta->a == no ? aresta->b : aresta->a;
+  }
+  return entradas;
+}
+
 // ---- The inner faces of a drawing
 
 double Vetorial(Ponto a, Ponto b) { return a.x * b.y - a.y * b.x; }
@@ -367,6 +396,10 @@ private:
     if (uma.none() || std::any_of(grau.begin(), grau.end(), [](auto g) { return g.second != 2; }))
       return std::nullopt;
     Circuito circuito = malha_.Mede(uma);
+    // A face around a ring held inside it by a branch leaves two rings.
+    if (static_cast<int>(Percorre(malha_, uma, circuito.numeros.front(), true).size()) !=
+        circuito.trechos)
+      return std::nullopt;
     circuito.adiante = passagens.at(circuito.numeros.front()) % 2 == 0;
     return circuito;
   }
@@ -415,29 +448,6 @@ std::vector<Circuito> Circuitos(const Rede& rede, const Malha& malha,
     // Graphviz is missing or failed: the basis needs no drawing.
   }
   return BaseMinima(malha, circuitos);
-}
-
-// A simple cycle's signed entries walked from pipe `primeiro`, in its own
-// direction when `adiante`, otherwise against it.
-std::vector<int> Percorre(const Malha& malha, const Conjunto& conjunto, int primeiro, bool adiante) {
-  const Aresta& inicio = malha.aresta(primeiro);
-  std::vector<int> entradas{adiante ? primeiro : -primeiro};
-  const int partida = adiante ? inicio.a : inicio.b;
-  int no = adiante ? inicio.b : inicio.a;
-  Conjunto usados;
-  usados.set(static_cast<std::size_t>(primeiro));
-  while (no != partida) {
-    for (const Aresta& aresta : malha.arestas()) {
-      const auto t = static_cast<std::size_t>(aresta.trecho);
-      if (!conjunto.test(t) || usados.test(t) || (aresta.a != no && aresta.b != no))
-        continue;
-      usados.set(t);
-      entradas.push_back(aresta.a == no ? aresta.trecho : -aresta.trecho);
-      no = aresta.a == no ? aresta.b : aresta.a;
-      break;
-    }
-  }
-  return entradas;
 }
 
 std::string Numero(int n) { return TextoNumeroSimples(n); }

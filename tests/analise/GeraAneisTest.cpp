@@ -262,17 +262,46 @@ TEST(GeraAneis, ComPosicoesAsFacesNoSentidoHorario) {
   EXPECT_EQ(AneisDigitados(grade), GeraAneis(grade, esquinas).aneis);
 }
 
-// Pipes that cross where the nodes stand, or a node without a position:
-// the loops come from another drawing or the basis, and still hold.
+// Positions that give no loops: pipes that cross there, a node without a
+// position or two at one place, a face that is no simple cycle (a ring
+// inside another, joined by one pipe). The loops come from another drawing
+// or the basis, and still hold.
 TEST(GeraAneis, PosicoesInuteisNaoImpedemOsAneis) {
-  const Rede quadrado = RedeDe({{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}}, 4, {});
-  for (const Disposicao& posicoes :
-       {Posicoes({{0, 0}, {100, 0}, {100, 100}, {0, 100}}), Posicoes({{0, 0}, {100, 0}})}) {
-    const AneisGerados gerados = GeraAneis(quadrado, posicoes);
-    ASSERT_EQ(3u, gerados.aneis.size());
-    for (const std::vector<int>& anel : gerados.aneis)
-      EXPECT_EQ(3u, anel.size());
-    EXPECT_EQ("", teste::Texto(VerificaRede(ComAneisGerados(quadrado, gerados.aneis), ".").achados));
+  const Rede k4 = RedeDe({{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}}, 4, {});
+  const Rede aninhados =
+      RedeDe({{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 5}, {1, 5}}, 7, {});
+  const struct Caso {
+    const char* nome;
+    const Rede& rede;
+    Disposicao posicoes;
+    std::vector<std::vector<int>> trechos; // each loop's pipes, ascending
+  } casos[] = {
+      {"trechos que se cruzam", k4, Posicoes({{0, 0}, {100, 0}, {100, 100}, {0, 100}}), {}},
+      {"nó sem posição", k4, Posicoes({{0, 0}, {100, 0}}), {}},
+      {"dois nós no mesmo lugar", k4, Posicoes({{0, 0}, {100, 0}, {100, 100}, {100, 100}}), {}},
+      {"anel dentro de anel",
+       aninhados,
+       Posicoes({{0, 0}, {300, 0}, {300, 300}, {0, 300}, {100, 100}, {200, 100}, {100, 200}}),
+       {{1, 2, 3, 4}, {5, 6, 7}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const AneisGerados gerados = GeraAneis(caso.rede, caso.posicoes);
+    std::vector<std::vector<int>> trechos;
+    for (const std::vector<int>& anel : gerados.aneis) {
+      trechos.emplace_back();
+      for (int entrada : anel)
+        trechos.back().push_back(std::abs(entrada));
+      std::sort(trechos.back().begin(), trechos.back().end());
+    }
+    if (caso.trechos.empty()) { // K4: three triangles, whichever drawing gives them
+      ASSERT_EQ(3u, trechos.size());
+      for (const std::vector<int>& anel : trechos)
+        EXPECT_EQ(3u, anel.size());
+    } else {
+      EXPECT_EQ(caso.trechos, trechos);
+    }
+    EXPECT_EQ("", teste::Texto(VerificaRede(ComAneisGerados(caso.rede, gerados.aneis), ".").achados));
   }
 }
 
