@@ -320,6 +320,19 @@ TEST(GeraAneis, BaseMinimaDoK33TemQuatroAneisDeQuatroTrechos) {
     EXPECT_LE(anterior, menor);
     anterior = menor;
   }
+
+  // Among loops of four pipes the shorter win: pipe 1 made long is left to
+  // the one loop that must hold it (the others span K3,3 without pipe 1).
+  Rede longo = K33();
+  longo.trechos[1].L = 10000;
+  int comTrecho1 = 0;
+  for (const std::vector<int>& anel : GeraAneis(longo, std::nullopt).aneis)
+    comTrecho1 += static_cast<int>(std::count_if(anel.begin(), anel.end(),
+                                                 [](int entrada) { return std::abs(entrada) == 1; }));
+  EXPECT_EQ(1, comTrecho1);
+  EXPECT_LT(1, std::count_if(gerados.aneis.begin(), gerados.aneis.end(), [](const std::vector<int>& anel) {
+              return anel.front() == 1;
+            })) << "with short lengths the lowest pipes win";
 }
 
 TEST(GeraAneis, RecusaDemaisCircuitosOuAnelLongo) {
