@@ -3,6 +3,7 @@
 #include "app/Lote.h"
 
 #include "analise/Epanet.h"
+#include "analise/GeraAneis.h"
 #include "analise/Verificacao.h"
 #include "calc/Calculo.h"
 #include "calc/Memoria.h"
@@ -46,14 +47,15 @@ static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it"
 bool Continua(int, int) { return !Interrompido.load(std::memory_order_relaxed); }
 
 // What to do with each project: its report (the default), its check, the
-// network for another program after calculating it, or the record of its
-// calculation.
-enum class Modo { Relatorio, Verificacao, Epanet, Esquema, Memoria };
+// network for another program after calculating it, the record of its
+// calculation, or the project with loops generated from its pipes.
+enum class Modo { Relatorio, Verificacao, Epanet, Esquema, Memoria, Aneis };
 
 const std::map<std::string, Modo, std::less<>> Modos{{"--verificar", Modo::Verificacao},
                                                      {"--epanet", Modo::Epanet},
                                                      {"--esquema", Modo::Esquema},
-                                                     {"--memoria", Modo::Memoria}};
+                                                     {"--memoria", Modo::Memoria},
+                                                     {"--gerar-aneis", Modo::Aneis}};
 
 struct Pedido {
   Modo modo = Modo::Relatorio;
@@ -76,12 +78,13 @@ std::string Preenche(std::string_view modelo, std::initializer_list<std::string_
 std::variant<Pedido, std::string> Interpreta(const std::vector<std::string>& argumentos) {
   Pedido pedido;
   bool soProjetos = false;
-  // --verificar, --epanet FILE, --esquema FILE, --memoria FILE: one of them at the most.
+  // --verificar, --epanet FILE, --esquema FILE, --memoria FILE, --gerar-aneis:
+  // one of them at the most.
   auto escolheModo = [&](Modo modo, std::size_t& i) -> std::optional<std::string> {
     if (pedido.modo != Modo::Relatorio)
       return std::string(texto::ModoDuplo);
     pedido.modo = modo;
-    if (modo == Modo::Verificacao)
+    if (modo == Modo::Verificacao || modo == Modo::Aneis)
       return std::nullopt;
     if (i + 1 == argumentos.size())
       return Preenche(texto::FaltaValor, {argumentos[i]});
@@ -265,6 +268,33 @@ int Entrega(const std::string& arquivo, const Pedido& pedido, std::string_view s
   return trabalho.Grava(destino, svg, saida);
 }
 
+// The project with the loops generated from its pipe table as the
+// calculation reads it, written as a save writes it. A network the
+// generation refuses writes nothing.
+int GeraAneisDoProjeto(const std::string& arquivo, const std::string& destino,
+                       std::string_view separador, std::ostream& saida, std::ostream& erros) {
+  Trabalho trabalho(arquivo, separador, erros);
+  if (const int aberto = trabalho.Abre(); aberto != SaidaSucesso)
+    return aberto;
+  const std::optional<Rede> lida = trabalho.LeSemAlterar();
+  if (!lida)
+    return SaidaFalhaCalculo;
+  const AneisGerados gerados = GeraAneis(*lida, std::nullopt);
+  if (gerados.recusa) {
+    trabalho.Avisa(*gerados.recusa);
+    return SaidaArquivo;
+  }
+  Projeto projeto = trabalho.projeto();
+  Rede rede = trabalho.rede();
+  PoeAneisGerados(projeto, gerados.aneis);
+  const std::optional<std::string> bytes = BytesDoProjeto(projeto, rede);
+  if (!bytes) {
+    trabalho.Avisa(Preenche(texto::NaoGravou, {destino}));
+    return SaidaArquivo;
+  }
+  return trabalho.Grava(destino, *bytes, saida);
+}
+
 // The last extension of a file's name, in lower case: ".svg" for "A.SVG".
 std::string ExtensaoMinuscula(const std::string& destino) {
   std::string extensao = fs::path(destino).extension().string();
@@ -391,6 +421,8 @@ std::optional<std::string> DestinosRecusados(const std::vector<std::string>& des
 std::vector<std::string> Destinos(const Pedido& pedido, bool pasta) {
   if (pedido.destinoModo)
     return {*pedido.destinoModo};
+  if (pedido.modo == Modo::Aneis)
+    return {*pedido.saida};
   if (!pasta)
     return {pedido.saida.value_or(std::string(SaidaPadrao))};
   std::vector<std::string> destinos;
@@ -420,7 +452,10 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   if (pedido.projetos.empty())
     return Uso(erros, std::string(texto::SemProjetos));
   const std::string_view sep = pedido.ponto ? std::string_view(".") : separador;
-  if (pedido.modo != Modo::Relatorio && (pedido.projetos.size() > 1 || pedido.saida))
+  if (pedido.modo == Modo::Aneis && (pedido.projetos.size() > 1 || !pedido.saida))
+    return Uso(erros, std::string(texto::AneisComUmProjeto));
+  if (pedido.modo != Modo::Relatorio && pedido.modo != Modo::Aneis &&
+      (pedido.projetos.size() > 1 || pedido.saida))
     return Uso(erros, std::string(texto::ModoComUmProjeto));
   if (pedido.modo == Modo::Esquema && !NomeDeSvg(*pedido.destinoModo))
     return Uso(erros, Preenche(texto::EsquemaSoSvg, {*pedido.destinoModo}));
@@ -443,6 +478,7 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   case Modo::Epanet:
   case Modo::Esquema: return Entrega(projeto, pedido, sep, saida, erros);
   case Modo::Memoria: return Memoriza(projeto, pedido, sep, saida, erros);
+  case Modo::Aneis: return GeraAneisDoProjeto(projeto, destinos.front(), sep, saida, erros);
   case Modo::Relatorio: break;
   }
   if (!pasta)
