@@ -446,4 +446,51 @@ inline constexpr std::string_view GraficoSomaHf = "máx |Σhf| (m)";
 inline constexpr std::string_view GraficoT = "T (L/s)";
 inline constexpr std::string_view GraficoTPC = "TPC (m)";
 
+// Importing an EPANET input file.
+inline constexpr std::string_view ImportaNaoModela = "A rede tem %1, que o KORVA não modela.";
+inline constexpr std::string_view ImportaTanques = "tanques ([TANKS])";
+inline constexpr std::string_view ImportaBombas = "bombas ([PUMPS])";
+inline constexpr std::string_view ImportaValvulas = "válvulas ([VALVES])";
+inline constexpr std::string_view ImportaEmissores = "emissores ([EMITTERS])";
+inline constexpr std::string_view ImportaReservatorios =
+    "A rede tem %1 reservatórios, e o KORVA calcula com um só nó de pressão fixa.";
+inline constexpr std::string_view ImportaSemReservatorio =
+    "A rede não tem reservatório, e o KORVA precisa de um nó de pressão fixa.";
+inline constexpr std::string_view ImportaTrechoFechado =
+    "O trecho %1 está fechado, e o KORVA não modela trechos fechados.";
+inline constexpr std::string_view ImportaValvulaRetencao =
+    "O trecho %1 tem válvula de retenção (CV), que o KORVA não modela.";
+inline constexpr std::string_view ImportaPerdaLocalizada =
+    "O trecho %1 tem perda de carga localizada (%2), que o KORVA não modela.";
+inline constexpr std::string_view ImportaChezyManning =
+    "A rede usa a fórmula de Chezy-Manning (C-M), que o KORVA não calcula.";
+inline constexpr std::string_view ImportaFormulaDesconhecida =
+    "A fórmula de perda de carga %1 não é uma das do EPANET.";
+inline constexpr std::string_view ImportaUnidadeDesconhecida =
+    "A unidade de vazão %1 não é uma das do EPANET.";
+inline constexpr std::string_view ImportaAlemDaTabela = "A rede tem %1 %2, e o KORVA calcula até %3.";
+inline constexpr std::string_view ImportaTrechos = "trechos";
+inline constexpr std::string_view ImportaNos = "nós";
+inline constexpr std::string_view ImportaSemTrechos = "A rede não tem trechos.";
+inline constexpr std::string_view ImportaNoDesconhecido =
+    "O trecho %1 liga o nó %2, que não está em [JUNCTIONS] nem em [RESERVOIRS].";
+inline constexpr std::string_view ImportaDemandaDesconhecida =
+    "[DEMANDS] dá consumo ao nó %1, que não está em [JUNCTIONS].";
+inline constexpr std::string_view ImportaTrechoEmLaco = "O trecho %1 liga o nó %2 a ele mesmo.";
+inline constexpr std::string_view ImportaIdRepetido = "O ID %1 aparece mais de uma vez em %2.";
+inline constexpr std::string_view ImportaNoIsolado = "O nó %1 não está ligado ao reservatório.";
+inline constexpr std::string_view ImportaLinhaCurta = "Linha %1: faltam valores em %2.";
+inline constexpr std::string_view ImportaNaoNumero = "Linha %1: \"%2\" não é um número.";
+inline constexpr std::string_view ImportaNaoPositivo = "O trecho %1 tem %2 que não é positivo.";
+inline constexpr std::string_view ImportaComprimento = "comprimento";
+inline constexpr std::string_view ImportaDiametro = "diâmetro";
+inline constexpr std::string_view ImportaRugosidade = "rugosidade";
+inline constexpr std::string_view ImportaPadraoIgnorado =
+    "Os padrões de consumo foram ignorados: vale o consumo-base.";
+inline constexpr std::string_view ImportaControlesIgnorados =
+    "Os controles ([CONTROLS], [RULES]) foram ignorados.";
+inline constexpr std::string_view ImportaCabecalhoIds = "tipo;id_epanet;numero_korva";
+inline constexpr std::string_view ImportaTipoNo = "no";
+inline constexpr std::string_view ImportaTipoTrecho = "trecho";
+
 } // namespace korva::texto
