@@ -446,6 +446,13 @@ inline constexpr std::string_view GraficoSomaHf = "máx |Σhf| (m)";
 inline constexpr std::string_view GraficoT = "T (L/s)";
 inline constexpr std::string_view GraficoTPC = "TPC (m)";
 
+// Loops generated from the pipe table ("Gerar anéis").
+inline constexpr std::string_view GerarAneis = "Gerar anéis";
+inline constexpr std::string_view AneisDemaisCircuitos =
+    "A rede tem %1 circuitos independentes; cabem no máximo %2 anéis. Nenhum anel foi gerado.";
+inline constexpr std::string_view AnelGeradoLongo =
+    "Um anel gerado teria %1 trechos; cabem no máximo %2 por anel. Nenhum anel foi gerado.";
+
 // Importing an EPANET input file.
 inline constexpr std::string_view ImportaNaoModela = "A rede tem %1, que o KORVA não modela.";
 inline constexpr std::string_view ImportaTanques = "tanques ([TANKS])";

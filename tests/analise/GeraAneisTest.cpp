@@ -1,0 +1,266 @@
+// Loops generated from the pipe table: a table of networks, each set checked
+// by the network check and balanced against loops typed by hand; the order,
+// start and sense; the refusals; and the loops written into a project.
+#include "analise/GeraAneis.h"
+
+#include "analise/Verificacao.h"
+#include "calc/Calculo.h"
+#include "calc/Solucao.h"
+#include "tests/analise/Linhas.h"
+#include "tests/calc/RedesExemplo.h"
+#include "tests/files/Projetos.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korva {
+namespace {
+
+using Aneis = std::vector<std::vector<int>>;
+using Pares = std::vector<std::pair<int, int>>;
+
+// Initial flows that meet continuity with 2 L/s taken at every node but 1:
+// pipes off a breadth-first tree from node 1 carry 1 to 3 L/s, the tree's
+// pipes what their nodes need.
+void VazoesIniciais(Rede& rede, int nos) {
+  const int nrs = Alcance(rede.dados.NRS, rede.trechos);
+  std::vector<int> pipeDaArvore(static_cast<std::size_t>(nos + 1), 0);
+  std::vector<int> ordem{1};
+  std::vector<bool> naArvore(static_cast<std::size_t>(nrs + 1), false);
+  for (std::size_t k = 0; k < ordem.size(); ++k)
+    for (int i = 1; i <= nrs; ++i) {
+      const int m = Inteiro(rede.trechos[i].JUNM.numero());
+      const int j = Inteiro(rede.trechos[i].JUNJ.numero());
+      const int outro = m == ordem[k] ? j : (j == ordem[k] ? m : 0);
+      if (outro == 0 || outro == 1 || pipeDaArvore[static_cast<std::size_t>(outro)] != 0)
+        continue;
+      pipeDaArvore[static_cast<std::size_t>(outro)] = i;
+      naArvore[static_cast<std::size_t>(i)] = true;
+      ordem.push_back(outro);
+    }
+  for (int i = 1; i <= nrs; ++i)
+    rede.trechos[i].Q = naArvore[static_cast<std::size_t>(i)] ? 0.0 : 1.0 + i % 3;
+  for (auto no = ordem.rbegin(); no + 1 != ordem.rend(); ++no) {
+    double saida = 2.0; // what leaves the node through its other pipes, plus its demand
+    for (int i = 1; i <= nrs; ++i) {
+      saida += Inteiro(rede.trechos[i].JUNM.numero()) == *no ? rede.trechos[i].Q : 0.0;
+      saida -= Inteiro(rede.trechos[i].JUNJ.numero()) == *no ? rede.trechos[i].Q : 0.0;
+    }
+    Trecho& arvore = rede.trechos[pipeDaArvore[static_cast<std::size_t>(*no)]];
+    arvore.Q = Inteiro(arvore.JUNJ.numero()) == *no ? saida : -saida;
+  }
+}
+
+// A network of the given pipes (NóMon, NóJus) over nodes 1..`nos`, of
+// lengths that differ, with loops typed by hand.
+Rede RedeDe(const Pares& pares, int nos, const Aneis& aneis) {
+  Rede rede;
+  int i = 0;
+  for (const auto& [m, j] : pares) {
+    Trecho& trecho = rede.trechos[++i];
+    trecho.JUNM = m;
+    trecho.JUNJ = j;
+    trecho.L = 100.0 + 20.0 * (i % 5);
+    trecho.D = 0.1 + 0.05 * (i % 3);
+    trecho.C = 130;
+    trecho.E = 0.1;
+  }
+  rede.dados.NRS = i;
+  for (int no = 1; no <= nos; ++no)
+    rede.juncoes[no].COTA = 100.0 - no % 4;
+  rede.dados.NSS = nos;
+  rede.dados.IH = 500;
+  rede.dados.T = 0.0;
+  rede.dados.TPC = 1e-7;
+  rede.dados.NN = 1;
+  rede.dados.PC = 30;
+  VazoesIniciais(rede, nos);
+  std::vector<std::vector<double>> entradas;
+  for (const std::vector<int>& anel : aneis)
+    entradas.emplace_back(anel.begin(), anel.end());
+  teste::PoeAneis(rede, entradas);
+  return rede;
+}
+
+// Corner (r, c) of a grid of `linhas` × `colunas` corners: streets along the
+// rows first, then across, each from the lower-numbered corner; the blocks
+// typed as loops when `quadras`.
+Rede Grade(int linhas, int colunas, bool comQuadras = true) {
+  auto no = [colunas](int r, int c) { return r * colunas + c + 1; };
+  Pares pares;
+  for (int r = 0; r < linhas; ++r)
+    for (int c = 0; c + 1 < colunas; ++c)
+      pares.emplace_back(no(r, c), no(r, c + 1));
+  const int horizontais = static_cast<int>(pares.size());
+  for (int r = 0; r + 1 < linhas; ++r)
+    for (int c = 0; c < colunas; ++c)
+      pares.emplace_back(no(r, c), no(r + 1, c));
+  auto h = [&](int r, int c) { return r * (colunas - 1) + c + 1; };
+  auto v = [&](int r, int c) { return horizontais + r * colunas + c + 1; };
+  Aneis quadras;
+  for (int r = 0; r + 1 < linhas; ++r)
+    for (int c = 0; c + 1 < colunas; ++c)
+      quadras.push_back({h(r, c), v(r, c + 1), -h(r + 1, c), -v(r, c)});
+  return RedeDe(pares, linhas * colunas, comQuadras ? quadras : Aneis{});
+}
+
+Rede Triangulo() { return RedeDe({{1, 2}, {2, 3}, {3, 1}}, 3, {{1, 2, 3}}); }
+
+// The triangle with a branch of two pipes at node 2 and one at node 3.
+Rede ComRamais() {
+  return RedeDe({{1, 2}, {2, 4}, {2, 3}, {4, 5}, {3, 1}, {6, 3}}, 6, {{1, 3, 5}});
+}
+
+// Two squares, 1-2-3-4 and 5-6-7-8, joined by pipe 9 from node 3 to node 5.
+Rede DuasRedesLigadas() {
+  return RedeDe({{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {3, 5}}, 8,
+                {{1, 2, 3, 4}, {5, 6, 7, 8}});
+}
+
+// Nodes 1..3 each joined to nodes 4..6: no drawing keeps the pipes apart.
+Rede K33() {
+  Pares pares;
+  for (int a = 1; a <= 3; ++a)
+    for (int b = 4; b <= 6; ++b)
+      pares.emplace_back(a, b);
+  auto p = [](int a, int b) { return (a - 1) * 3 + b - 3; };
+  Aneis aneis;
+  for (int a : {1, 2})
+    for (int b : {4, 5})
+      aneis.push_back({p(a, b), -p(a + 1, b), p(a + 1, b + 1), -p(a, b + 1)});
+  return RedeDe(pares, 6, aneis);
+}
+
+Rede ComAneisGerados(Rede rede, const Aneis& aneis) {
+  std::vector<std::vector<double>> entradas;
+  for (const std::vector<int>& anel : aneis)
+    entradas.emplace_back(anel.begin(), anel.end());
+  teste::PoeAneis(rede, entradas);
+  return rede;
+}
+
+void ExpectMesmasVazoes(Rede digitada, Rede gerada) {
+  ResolveRede(digitada, Lei::HazenWilliams);
+  ResolveRede(gerada, Lei::HazenWilliams);
+  ASSERT_TRUE(digitada.resultados.Convergiu);
+  ASSERT_TRUE(gerada.resultados.Convergiu);
+  for (int i = 1; i <= Alcance(digitada.dados.NRS, digitada.trechos); ++i)
+    EXPECT_NEAR(digitada.trechos[i].Q, gerada.trechos[i].Q, 1e-3) << "trecho " << i;
+}
+
+struct Caso {
+  const char* nome;
+  Rede (*rede)();
+  int aneis;
+};
+
+const Caso Redes[] = {
+    {"triângulo", Triangulo, 1},
+    {"duas malhas", teste::DuasMalhas, 2},
+    {"grade de 4 x 5 esquinas", [] { return Grade(4, 5); }, 12},
+    {"ramais", ComRamais, 1},
+    {"duas redes ligadas por um trecho", DuasRedesLigadas, 2},
+    {"K3,3", K33, 4},
+};
+
+TEST(GeraAneis, PassamNaVerificacaoEEquilibramComoOsDigitados) {
+  for (const Caso& caso : Redes) {
+    SCOPED_TRACE(caso.nome);
+    const Rede digitada = caso.rede();
+    const AneisGerados gerados = GeraAneis(digitada, std::nullopt);
+    ASSERT_FALSE(gerados.recusa) << *gerados.recusa;
+    ASSERT_EQ(caso.aneis, static_cast<int>(gerados.aneis.size()));
+    const Rede gerada = ComAneisGerados(digitada, gerados.aneis);
+    const Verificacao verificacao = VerificaRede(gerada, ".");
+    EXPECT_EQ("", teste::Texto(verificacao.achados));
+    ExpectMesmasVazoes(digitada, gerada);
+  }
+}
+
+TEST(GeraAneis, RamaisFicamForaDosAneis) {
+  const AneisGerados ramais = GeraAneis(ComRamais(), std::nullopt);
+  ASSERT_EQ(1u, ramais.aneis.size());
+  std::vector<int> trechos;
+  for (int entrada : ramais.aneis[0])
+    trechos.push_back(std::abs(entrada));
+  std::sort(trechos.begin(), trechos.end());
+  EXPECT_EQ((std::vector<int>{1, 3, 5}), trechos);
+
+  const AneisGerados ponte = GeraAneis(DuasRedesLigadas(), std::nullopt);
+  for (const std::vector<int>& anel : ponte.aneis)
+    EXPECT_EQ(anel.end(), std::find_if(anel.begin(), anel.end(),
+                                       [](int entrada) { return std::abs(entrada) == 9; }));
+}
+
+// Without positions the loops are the fewest pipes, each starting at its
+// lowest pipe in that pipe's own direction, ordered by their lowest pipes.
+TEST(GeraAneis, SemPosicoesOrdemInicioESentidoFixos) {
+  struct Esperado {
+    Pares pares;
+    Aneis aneis;
+  };
+  const Esperado casos[] = {
+      {{{2, 1}, {2, 3}, {3, 1}}, {{1, -3, -2}}},
+      {{{1, 2}, {1, 2}}, {{1, -2}}},
+      {{{1, 2}, {2, 2}, {2, 1}}, {{1, 3}, {2}}},
+      // A square with a diagonal: two triangles, never the square.
+      {{{1, 2}, {2, 3}, {3, 4}, {4, 1}, {3, 1}}, {{1, 2, 5}, {3, 4, -5}}},
+  };
+  for (const Esperado& caso : casos) {
+    const Rede rede = RedeDe(caso.pares, 4, {});
+    EXPECT_EQ(caso.aneis, GeraAneis(rede, std::nullopt).aneis);
+  }
+}
+
+TEST(GeraAneis, BaseMinimaDoK33TemQuatroAneisDeQuatroTrechos) {
+  const AneisGerados gerados = GeraAneis(K33(), std::nullopt);
+  ASSERT_EQ(4u, gerados.aneis.size());
+  int anterior = 0;
+  for (const std::vector<int>& anel : gerados.aneis) {
+    EXPECT_EQ(4u, anel.size());
+    const int menor = *std::min_element(anel.begin(), anel.end(),
+                                        [](int a, int b) { return std::abs(a) < std::abs(b); });
+    EXPECT_EQ(menor, anel.front());
+    EXPECT_GT(menor, 0);
+    EXPECT_LE(anterior, menor);
+    anterior = menor;
+  }
+}
+
+TEST(GeraAneis, RecusaDemaisCircuitosOuAnelLongo) {
+  EXPECT_EQ("A rede tem 24 circuitos independentes; cabem no máximo 20 anéis. Nenhum anel foi "
+            "gerado.",
+            GeraAneis(Grade(5, 7, false), std::nullopt).recusa.value_or(""));
+  EXPECT_TRUE(GeraAneis(Grade(5, 7, false), std::nullopt).aneis.empty());
+  EXPECT_EQ("Um anel gerado teria 31 trechos; cabem no máximo 30 por anel. Nenhum anel foi gerado.",
+            GeraAneis(teste::Circuito(31), std::nullopt).recusa.value_or(""));
+  EXPECT_FALSE(GeraAneis(teste::Circuito(30), std::nullopt).recusa);
+}
+
+TEST(GeraAneis, PoeOsAneisNoProjetoComoDigitados) {
+  Projeto projeto;
+  teste::DigitaDuasMalhas(projeto);
+  projeto.defineLLOPS("3");
+  projeto.defineNRT(3, "2");
+  projeto.painel(3).entradas[1] = "1";
+  projeto.painel(3).entradas[2] = "-1";
+  const AneisGerados gerados = GeraAneis(LeEntradaSemAlterar(projeto), std::nullopt);
+  PoeAneisGerados(projeto, gerados.aneis);
+  EXPECT_EQ("2", projeto.LLOPS);
+  EXPECT_EQ("4", projeto.painel(1).NRT);
+  EXPECT_EQ(5, projeto.painel(1).linhas);
+  const Rede lida = LeEntradaSemAlterar(projeto);
+  EXPECT_EQ("", teste::Texto(VerificaRede(lida, ".", &projeto).achados));
+  for (std::size_t k = 0; k < gerados.aneis.size(); ++k)
+    for (std::size_t j = 0; j < gerados.aneis[k].size(); ++j)
+      EXPECT_EQ(gerados.aneis[k][j], lida.aneis[static_cast<int>(k) + 1].entradas[static_cast<int>(j) + 1].numero());
+}
+
+} // namespace
+} // namespace korva
