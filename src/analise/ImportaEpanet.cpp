@@ -3,6 +3,9 @@
 // as KORVA's tables with initial flows that meet the demands.
 #include "analise/ImportaEpanet.h"
 
+#include "analise/GeraAneis.h"
+#include "calc/Calculo.h"
+#include "model/FalhaCalculo.h"
 #include "model/Numeros.h"
 #include "model/Rede.h"
 #include "textos/Textos.h"
@@ -31,16 +34,14 @@ constexpr double MetrosPorPolegada = MetrosPorPe / 12;
 
 struct UnidadeVazao {
   double porPeCubico; // the unit's flow in one ft³/s
-  bool americana; // lengths in ft, diameters in in, D-W roughness in millifeet
+  bool americana;     // lengths in ft, diameters in in, D-W roughness in millifeet
 };
 
 const std::map<std::string, UnidadeVazao, std::less<>> UnidadesVazao{
-    {"CFS", {1.0, true}},      {"GPM", {448.831, true}},
-    {"MGD", {0.64632, true}},  {"IMGD", {0.5382, true}},
-    {"AFD", {1.9837, true}},   {"LPS", {28.317, false}},
-    {"LPM", {1699.0, false}},  {"MLD", {2.4466, false}},
-    {"CMH", {101.94, false}},  {"CMD", {2446.6, false}},
-    {"CMS", {0.028317, false}}};
+    {"CFS", {1.0, true}},     {"GPM", {448.831, true}},  {"MGD", {0.64632, true}},
+    {"IMGD", {0.5382, true}}, {"AFD", {1.9837, true}},   {"LPS", {28.317, false}},
+    {"LPM", {1699.0, false}}, {"MLD", {2.4466, false}},  {"CMH", {101.94, false}},
+    {"CMD", {2446.6, false}}, {"CMS", {0.028317, false}}};
 
 std::string Maiusculas(std::string_view texto) {
   std::string maiusculas(texto);
@@ -87,6 +88,8 @@ public:
     Confere();
     if (r_.recusas.empty())
       Monta();
+    if (r_.recusas.empty())
+      Aneis();
     if (!r_.recusas.empty()) {
       ImportacaoEpanet recusada;
       recusada.recusas = std::move(r_.recusas);
@@ -97,8 +100,7 @@ public:
 
 private:
   void Recusa(std::string motivo) {
-    if (std::find(r_.recusas.begin(), r_.recusas.end(), motivo) ==
-        r_.recusas.end())
+    if (std::find(r_.recusas.begin(), r_.recusas.end(), motivo) == r_.recusas.end())
       r_.recusas.push_back(std::move(motivo));
   }
   void Avisa(std::string_view aviso) {
@@ -126,8 +128,7 @@ private:
     } else if (secao_ == "[DEMANDS]") {
       Demanda(campos);
     } else if (secao_ == "[STATUS]") {
-      Estado(campos.size() > 1 ? campos[0] : "",
-             campos.size() > 1 ? campos[1] : "");
+      Estado(campos.size() > 1 ? campos[0] : "", campos.size() > 1 ? campos[1] : "");
     } else if (secao_ == "[OPTIONS]") {
       Opcao(campos);
     } else if (secao_ == "[COORDINATES]") {
@@ -137,8 +138,7 @@ private:
       Avisa(texto::ImportaPadraoIgnorado);
     } else if (secao_ == "[CONTROLS]" || secao_ == "[RULES]") {
       Avisa(texto::ImportaControlesIgnorados);
-    } else if (const auto nome = NaoModelados.find(secao_);
-               nome != NaoModelados.end()) {
+    } else if (const auto nome = NaoModelados.find(secao_); nome != NaoModelados.end()) {
       Recusa(Preenche(texto::ImportaNaoModela, {nome->second}));
     }
   }
@@ -153,8 +153,8 @@ private:
   double Numero(const std::string &campo) {
     double valor = 0;
     const char *fim = campo.data() + campo.size();
-    const auto [ate, erro] = std::from_chars(
-        campo.data() + (campo.starts_with('+') ? 1 : 0), fim, valor);
+    const auto [ate, erro] =
+        std::from_chars(campo.data() + (campo.starts_with('+') ? 1 : 0), fim, valor);
     if (erro != std::errc{} || ate != fim)
       Recusa(Preenche(texto::ImportaNaoNumero, {to_string(linha_), campo}));
     return valor;
@@ -171,22 +171,19 @@ private:
     if (campos.size() > (reservatorio ? 2 : 3))
       Avisa(texto::ImportaPadraoIgnorado);
     if (!ids_.insert(no.id).second)
-      Recusa(Preenche(texto::ImportaIdRepetido,
-                      {no.id, "[JUNCTIONS], [RESERVOIRS]"}));
+      Recusa(Preenche(texto::ImportaIdRepetido, {no.id, "[JUNCTIONS], [RESERVOIRS]"}));
     (reservatorio ? reservatorios_ : juncoes_).push_back(std::move(no));
   }
 
   void Tubo(const std::vector<std::string> &campos) {
     if (!Exige(campos, 6))
       return;
-    TrechoLido trecho{
-        campos[0],         campos[1],         campos[2], Numero(campos[3]),
-        Numero(campos[4]), Numero(campos[5]), linha_};
+    TrechoLido trecho{campos[0],         campos[1],         campos[2], Numero(campos[3]),
+                      Numero(campos[4]), Numero(campos[5]), linha_};
     std::size_t proximo = 6;
     if (campos.size() > proximo && !EhEstado(campos[proximo])) {
       if (const double perda = Numero(campos[proximo]); perda != 0)
-        Recusa(Preenche(texto::ImportaPerdaLocalizada,
-                        {trecho.id, campos[proximo]}));
+        Recusa(Preenche(texto::ImportaPerdaLocalizada, {trecho.id, campos[proximo]}));
       ++proximo;
     }
     if (campos.size() > proximo)
@@ -224,8 +221,8 @@ private:
       unidade_ = Maiusculas(campos[1]);
     else if (chave == "HEADLOSS" && Exige(campos, 2))
       formula_ = Maiusculas(campos[1]);
-    else if (chave == "DEMAND" && campos.size() > 1 &&
-             Maiusculas(campos[1]) == "MULTIPLIER" && Exige(campos, 3))
+    else if (chave == "DEMAND" && campos.size() > 1 && Maiusculas(campos[1]) == "MULTIPLIER" &&
+             Exige(campos, 3))
       multiplicador_ = Numero(campos[2]);
   }
 
@@ -243,24 +240,21 @@ private:
     if (reservatorios_.empty())
       Recusa(std::string(texto::ImportaSemReservatorio));
     else if (reservatorios_.size() > 1)
-      Recusa(Preenche(texto::ImportaReservatorios,
-                      {to_string(reservatorios_.size())}));
+      Recusa(Preenche(texto::ImportaReservatorios, {to_string(reservatorios_.size())}));
     const std::size_t nos = juncoes_.size() + reservatorios_.size();
     if (nos > static_cast<std::size_t>(MaxNos))
       Recusa(Preenche(texto::ImportaAlemDaTabela,
                       {to_string(nos), texto::ImportaNos, to_string(MaxNos)}));
     if (trechos_.size() > static_cast<std::size_t>(MaxTrechos))
       Recusa(Preenche(texto::ImportaAlemDaTabela,
-                      {to_string(trechos_.size()), texto::ImportaTrechos,
-                       to_string(MaxTrechos)}));
+                      {to_string(trechos_.size()), texto::ImportaTrechos, to_string(MaxTrechos)}));
     if (trechos_.empty())
       Recusa(std::string(texto::ImportaSemTrechos));
     for (const TrechoLido &trecho : trechos_)
       ConfereTrecho(trecho);
     for (const auto &[id, consumo] : demandas_) {
-      const auto no =
-          std::find_if(juncoes_.begin(), juncoes_.end(),
-                       [&](const NoLido &juncao) { return juncao.id == id; });
+      const auto no = std::find_if(juncoes_.begin(), juncoes_.end(),
+                                   [&](const NoLido &juncao) { return juncao.id == id; });
       if (no == juncoes_.end()) {
         Recusa(Preenche(texto::ImportaDemandaDesconhecida, {id}));
         continue;
@@ -275,8 +269,7 @@ private:
       if (!ids_.contains(*no))
         Recusa(Preenche(texto::ImportaNoDesconhecido, {trecho.id, *no}));
     if (trecho.montante == trecho.jusante)
-      Recusa(
-          Preenche(texto::ImportaTrechoEmLaco, {trecho.id, trecho.montante}));
+      Recusa(Preenche(texto::ImportaTrechoEmLaco, {trecho.id, trecho.montante}));
     const std::pair<double, std::string_view> valores[] = {
         {trecho.comprimento, texto::ImportaComprimento},
         {trecho.diametro, texto::ImportaDiametro},
@@ -287,12 +280,11 @@ private:
   }
 
   void Monta();
-  void Vazoes(const std::vector<int> &montantes,
-              const std::vector<int> &jusantes,
+  void Aneis();
+  void Vazoes(const std::vector<int> &montantes, const std::vector<int> &jusantes,
               const std::vector<double> &consumos);
 
-  static const std::map<std::string, std::string_view, std::less<>>
-      NaoModelados;
+  static const std::map<std::string, std::string_view, std::less<>> NaoModelados;
 
   ImportacaoEpanet r_;
   std::string secao_;
@@ -316,8 +308,7 @@ const std::map<std::string, std::string_view, std::less<>> Leitor::NaoModelados{
 
 void Leitor::Monta() {
   const bool americana = unidade_lida_.americana;
-  const double vazao =
-      LitrosPorPeCubico / unidade_lida_.porPeCubico * multiplicador_;
+  const double vazao = LitrosPorPeCubico / unidade_lida_.porPeCubico * multiplicador_;
   const double comprimento = americana ? MetrosPorPe : 1.0;
   const double diametro = americana ? MetrosPorPolegada : 0.001;
   const bool universal = formula_ == "D-W";
@@ -348,8 +339,7 @@ void Leitor::Monta() {
     linha[2] = to_string(jusantes.back());
     linha[3] = TextoNumeroSimples(t.comprimento * comprimento);
     linha[4] = TextoNumeroSimples(t.diametro * diametro);
-    const double rugosidade =
-        universal && americana ? t.rugosidade * MetrosPorPe : t.rugosidade;
+    const double rugosidade = universal && americana ? t.rugosidade * MetrosPorPe : t.rugosidade;
     linha[universal ? 7 : 6] = TextoNumeroSimples(rugosidade);
     linha[universal ? 6 : 7] = "0";
   }
@@ -365,17 +355,29 @@ void Leitor::Monta() {
 
   Disposicao posicoes;
   for (const NoLido *no : nos)
-    if (const auto ponto = coordenadas_.find(no->id);
-        ponto != coordenadas_.end())
+    if (const auto ponto = coordenadas_.find(no->id); ponto != coordenadas_.end())
       posicoes[numeros.at(no->id)] = ponto->second;
   if (posicoes.size() == nos.size())
     r_.posicoes = std::move(posicoes);
 }
 
+// The loops of the network just laid out, drawn from the file's coordinates
+// when every node has them; a network beyond the loop tables is refused.
+void Leitor::Aneis() {
+  try {
+    const AneisGerados gerados = GeraAneis(LeEntradaSemAlterar(r_.projeto), r_.posicoes);
+    if (gerados.recusa)
+      Recusa(*gerados.recusa);
+    else
+      PoeAneisGerados(r_.projeto, gerados.aneis);
+  } catch (const FalhaCalculo &falha) {
+    Recusa(std::string(MensagemDeFalha(falha)));
+  }
+}
+
 // The initial flows: a breadth-first tree from node 1, pipes taken in number
 // order, carries each node's demand and what the other pipes take from it.
-void Leitor::Vazoes(const std::vector<int> &montantes,
-                    const std::vector<int> &jusantes,
+void Leitor::Vazoes(const std::vector<int> &montantes, const std::vector<int> &jusantes,
                     const std::vector<double> &consumos) {
   const std::size_t nos = consumos.size() - 1;
   const int trechos = static_cast<int>(montantes.size()) - 1;
@@ -402,13 +404,11 @@ void Leitor::Vazoes(const std::vector<int> &montantes,
       Recusa(Preenche(texto::ImportaNoIsolado, {r_.ids[no - 1].id}));
   if (!r_.recusas.empty())
     return;
-  std::vector<double> saida =
-      consumos; // what leaves each node through its pipes
+  std::vector<double> saida = consumos; // what leaves each node through its pipes
   std::vector<double> q(montantes.size(), VazaoForaDaArvore);
   std::vector<bool> naArvore(montantes.size(), false);
   for (int no : ordem)
-    naArvore[static_cast<std::size_t>(pai[static_cast<std::size_t>(no)])] =
-        true;
+    naArvore[static_cast<std::size_t>(pai[static_cast<std::size_t>(no)])] = true;
   for (int t = 1; t <= trechos; ++t)
     if (!naArvore[static_cast<std::size_t>(t)]) {
       saida[static_cast<std::size_t>(montantes[t])] += VazaoForaDaArvore;
@@ -418,26 +418,21 @@ void Leitor::Vazoes(const std::vector<int> &montantes,
     const int t = pai[static_cast<std::size_t>(*no)];
     const double entra = saida[static_cast<std::size_t>(*no)];
     q[static_cast<std::size_t>(t)] = jusantes[t] == *no ? entra : -entra;
-    saida[static_cast<std::size_t>(jusantes[t] == *no ? montantes[t]
-                                                      : jusantes[t])] += entra;
+    saida[static_cast<std::size_t>(jusantes[t] == *no ? montantes[t] : jusantes[t])] += entra;
   }
   for (int t = 1; t <= trechos; ++t)
-    r_.projeto.trechos[t][5] =
-        TextoNumeroSimples(q[static_cast<std::size_t>(t)]);
+    r_.projeto.trechos[t][5] = TextoNumeroSimples(q[static_cast<std::size_t>(t)]);
 }
 
 } // namespace
 
-ImportacaoEpanet ImportaEpanet(std::string_view texto) {
-  return Leitor().Le(texto);
-}
+ImportacaoEpanet ImportaEpanet(std::string_view texto) { return Leitor().Le(texto); }
 
 std::string TextoIdsEpanet(const std::vector<IdEpanet> &ids) {
   std::string texto(texto::ImportaCabecalhoIds);
   texto += '\n';
   for (const IdEpanet &id : ids) {
-    texto += id.tipo == TipoIdEpanet::No ? texto::ImportaTipoNo
-                                         : texto::ImportaTipoTrecho;
+    texto += id.tipo == TipoIdEpanet::No ? texto::ImportaTipoNo : texto::ImportaTipoTrecho;
     texto += ';' + id.id + ';' + to_string(id.numero) + '\n';
   }
   return texto;

@@ -52,7 +52,9 @@ struct ImportacaoEpanet {
 // E in mm (D-W). The demands (times the demand multiplier) become initial
 // flows that meet continuity at every junction: pipes outside a spanning
 // tree grown breadth-first from the reservoir carry VazaoForaDaArvore, the
-// tree's pipes the demands plus those flows. The project has no loops.
+// tree's pipes the demands plus those flows. The loops are generated, from
+// the coordinates when every node has them; a network whose loops the tables
+// cannot hold is refused with the generator's reason.
 ImportacaoEpanet ImportaEpanet(std::string_view texto);
 
 // The list of IDs written beside a saved imported project: a heading line,

@@ -1,6 +1,7 @@
 // Reading EPANET input files: units, head-loss laws, demands as initial
 // flows, numbering and IDs, and every network KORVA refuses.
 #include "analise/ImportaEpanet.h"
+#include "analise/Verificacao.h"
 #include "calc/Calculo.h"
 #include "model/Numeros.h"
 #include "tests/analise/Linhas.h"
@@ -25,8 +26,7 @@ std::string UmTrecho(std::string_view unidades, std::string_view formula,
                      std::string_view rugosidade) {
   return Texto({"[JUNCTIONS]", "J 50 10", "[RESERVOIRS]", "R 100", "[PIPES]",
                 "P R J 1000 12 " + std::string(rugosidade), "[OPTIONS]",
-                "Units " + std::string(unidades),
-                "Headloss " + std::string(formula)});
+                "Units " + std::string(unidades), "Headloss " + std::string(formula)});
 }
 
 TEST(ImportaEpanet, CadaUnidadeDeVazaoEmLitrosPorSegundo) {
@@ -35,24 +35,20 @@ TEST(ImportaEpanet, CadaUnidadeDeVazaoEmLitrosPorSegundo) {
     double litrosPorUnidade; // physical size of one unit, L/s
     bool americana;
   };
-  const Caso casos[] = {{"CFS", 28.3168, true},   {"GPM", 0.0630902, true},
-                        {"MGD", 43.8126, true},   {"IMGD", 52.6168, true},
-                        {"AFD", 14.2764, true},   {"LPS", 1.0, false},
-                        {"LPM", 1.0 / 60, false}, {"MLD", 11.5741, false},
-                        {"CMH", 1 / 3.6, false},  {"CMD", 1 / 86.4, false},
-                        {"CMS", 1000.0, false},   {"gpm", 0.0630902, true}};
+  const Caso casos[] = {
+      {"CFS", 28.3168, true},   {"GPM", 0.0630902, true}, {"MGD", 43.8126, true},
+      {"IMGD", 52.6168, true},  {"AFD", 14.2764, true},   {"LPS", 1.0, false},
+      {"LPM", 1.0 / 60, false}, {"MLD", 11.5741, false},  {"CMH", 1 / 3.6, false},
+      {"CMD", 1 / 86.4, false}, {"CMS", 1000.0, false},   {"gpm", 0.0630902, true}};
   for (const Caso &caso : casos) {
     SCOPED_TRACE(caso.unidade);
-    const ImportacaoEpanet lida =
-        ImportaEpanet(UmTrecho(caso.unidade, "H-W", "130"));
+    const ImportacaoEpanet lida = ImportaEpanet(UmTrecho(caso.unidade, "H-W", "130"));
     ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
     const auto &trecho = lida.projeto.trechos[1];
-    EXPECT_NEAR(Valor(trecho[5]), 10 * caso.litrosPorUnidade,
-                1e-3 * 10 * caso.litrosPorUnidade);
+    EXPECT_NEAR(Valor(trecho[5]), 10 * caso.litrosPorUnidade, 1e-3 * 10 * caso.litrosPorUnidade);
     EXPECT_DOUBLE_EQ(Valor(trecho[3]), caso.americana ? 304.8 : 1000);
     EXPECT_DOUBLE_EQ(Valor(trecho[4]), caso.americana ? 0.3048 : 0.012);
-    EXPECT_DOUBLE_EQ(Valor(lida.projeto.cotas[1]),
-                     caso.americana ? 30.48 : 100);
+    EXPECT_DOUBLE_EQ(Valor(lida.projeto.cotas[1]), caso.americana ? 30.48 : 100);
     EXPECT_DOUBLE_EQ(Valor(lida.projeto.cotas[2]), caso.americana ? 15.24 : 50);
     EXPECT_EQ(trecho[6], "130");
     EXPECT_EQ(trecho[7], "0");
@@ -66,16 +62,15 @@ TEST(ImportaEpanet, DarcyWeisbachDaARugosidadeEmMilimetros) {
   EXPECT_EQ(si.lei, Lei::Universal);
   EXPECT_EQ(si.projeto.trechos[1][6], "0");
   EXPECT_DOUBLE_EQ(Valor(si.projeto.trechos[1][7]), 0.26);
-  const ImportacaoEpanet us =
-      ImportaEpanet(UmTrecho("GPM", "d-w", "0.5")); // millifeet
+  const ImportacaoEpanet us = ImportaEpanet(UmTrecho("GPM", "d-w", "0.5")); // millifeet
   ASSERT_TRUE(us.recusas.empty()) << Texto(us.recusas);
   EXPECT_EQ(us.lei, Lei::Universal);
   EXPECT_DOUBLE_EQ(Valor(us.projeto.trechos[1][7]), 0.1524);
 }
 
 TEST(ImportaEpanet, SemOpcoesValemAsDoEpanet) {
-  const ImportacaoEpanet lida = ImportaEpanet(
-      "[JUNCTIONS]\nJ 50 100\n[RESERVOIRS]\nR 100\n[PIPES]\nP R J 10 6 100\n");
+  const ImportacaoEpanet lida =
+      ImportaEpanet("[JUNCTIONS]\nJ 50 100\n[RESERVOIRS]\nR 100\n[PIPES]\nP R J 10 6 100\n");
   ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
   EXPECT_EQ(lida.lei, Lei::HazenWilliams);
   EXPECT_NEAR(Valor(lida.projeto.trechos[1][5]), 6.30902, 1e-4); // 100 GPM
@@ -83,21 +78,17 @@ TEST(ImportaEpanet, SemOpcoesValemAsDoEpanet) {
 }
 
 TEST(ImportaEpanet, DemandsSubstituemOConsumoDaJuncaoESomam) {
-  const std::string base =
-      "[JUNCTIONS]\nA 0 5\nB 0 7\n[RESERVOIRS]\nR 10\n[PIPES]\n"
-      "1 R A 100 200 130\n2 A B 100 200 130\n[OPTIONS]\nUnits LPS\n";
-  const ImportacaoEpanet lida = ImportaEpanet(
-      base + "Demand Multiplier 2\n[DEMANDS]\nA 1 ;dom\nA 2 PAT1\n");
+  const std::string base = "[JUNCTIONS]\nA 0 5\nB 0 7\n[RESERVOIRS]\nR 10\n[PIPES]\n"
+                           "1 R A 100 200 130\n2 A B 100 200 130\n[OPTIONS]\nUnits LPS\n";
+  const ImportacaoEpanet lida =
+      ImportaEpanet(base + "Demand Multiplier 2\n[DEMANDS]\nA 1 ;dom\nA 2 PAT1\n");
   ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
   // A takes 2·(1 + 2) = 6, B keeps its own 2·7 = 14.
   EXPECT_DOUBLE_EQ(Valor(lida.projeto.trechos[1][5]), 20);
   EXPECT_DOUBLE_EQ(Valor(lida.projeto.trechos[2][5]), 14);
-  EXPECT_EQ(
-      lida.avisos,
-      Linhas{"Os padrões de consumo foram ignorados: vale o consumo-base."});
-  EXPECT_EQ(
-      ImportaEpanet(base + "[DEMANDS]\nX 1\n").recusas,
-      Linhas{"[DEMANDS] dá consumo ao nó X, que não está em [JUNCTIONS]."});
+  EXPECT_EQ(lida.avisos, Linhas{"Os padrões de consumo foram ignorados: vale o consumo-base."});
+  EXPECT_EQ(ImportaEpanet(base + "[DEMANDS]\nX 1\n").recusas,
+            Linhas{"[DEMANDS] dá consumo ao nó X, que não está em [JUNCTIONS]."});
 }
 
 // Two squares sharing a side, a branch, the reservoir listed last and pipes
@@ -146,12 +137,11 @@ TEST(ImportaEpanet, VazoesIniciaisSatisfazemAContinuidade) {
   const Projeto &p = lida.projeto;
   EXPECT_EQ(p.NRS, "9");
   EXPECT_EQ(p.NSS, "8");
-  EXPECT_EQ(p.LLOPS, "0");
+  EXPECT_EQ(p.LLOPS, "2");
   EXPECT_EQ(p.NN, "1");
   EXPECT_EQ(p.PC, "0");
   EXPECT_EQ(lida.titulo, "Duas malhas e um ramal");
-  const std::map<int, double> consumos{{2, 4}, {3, 3},   {4, 5}, {5, 2.5},
-                                       {6, 1}, {7, 0.5}, {8, 6}};
+  const std::map<int, double> consumos{{2, 4}, {3, 3}, {4, 5}, {5, 2.5}, {6, 1}, {7, 0.5}, {8, 6}};
   const Rede rede = LeEntradaSemAlterar(p);
   std::map<int, double> chega;
   int foraDaArvore = 0;
@@ -184,24 +174,52 @@ TEST(ImportaEpanet, NumeraOReservatorioPrimeiroEDaAsPosicoes) {
   EXPECT_DOUBLE_EQ(lida.posicoes->at(5).x, 10); // D
   EXPECT_DOUBLE_EQ(lida.posicoes->at(5).y, 10); // y downwards
   const std::string texto = TextoIdsEpanet(lida.ids);
-  EXPECT_TRUE(
-      texto.starts_with("tipo;id_epanet;numero_korva\nno;R;1\nno;A;2\n"))
-      << texto;
+  EXPECT_TRUE(texto.starts_with("tipo;id_epanet;numero_korva\nno;R;1\nno;A;2\n")) << texto;
   EXPECT_TRUE(texto.ends_with("\ntrecho;P8;8\ntrecho;P9;9\n")) << texto;
-  EXPECT_EQ(CaminhoIdsEpanet("/x/rede.KRV"),
-            std::filesystem::path("/x/rede.ids.txt"));
+  EXPECT_EQ(CaminhoIdsEpanet("/x/rede.KRV"), std::filesystem::path("/x/rede.ids.txt"));
 
   std::string semUmaCoordenada(Malhas);
   semUmaCoordenada.erase(semUmaCoordenada.find(" G 40 -10"), 9);
   EXPECT_FALSE(ImportaEpanet(semUmaCoordenada).posicoes);
 }
 
-std::string Substitui(std::string_view texto, std::string_view de,
-                      std::string_view por) {
+TEST(ImportaEpanet, GeraOsAneisEOProjetoCalcula) {
+  const ImportacaoEpanet lida = ImportaEpanet(Malhas);
+  ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+  Projeto projeto = lida.projeto;
+  ASSERT_EQ(projeto.LLOPS, "2");
+  const Linhas achados =
+      LinhasVerificacao(VerificaRede(LeEntradaSemAlterar(projeto), ".", &projeto));
+  EXPECT_EQ(achados.front(), "Nenhum problema encontrado.") << Texto(achados);
+  for (const Lei lei : {Lei::HazenWilliams, Lei::Universal}) {
+    Projeto calculado = projeto;
+    Rede rede;
+    Calcula(calculado, rede, lei);
+    EXPECT_TRUE(rede.resultados.Convergiu);
+    // The balance keeps continuity: the reservoir still sends out every demand.
+    EXPECT_NEAR(rede.trechos[1].Q, 22, 1e-9);
+  }
+}
+
+std::string Substitui(std::string_view texto, std::string_view de, std::string_view por) {
   std::string resultado(texto);
   const std::size_t onde = resultado.find(de);
   EXPECT_NE(onde, std::string::npos) << de;
   return resultado.replace(onde, de.size(), por);
+}
+
+// A ladder of `degraus` rungs fed at one end: degraus − 1 independent cycles.
+std::string Escada(int degraus) {
+  std::string juncoes = "[JUNCTIONS]\n", tubos = "[PIPES]\nR0 R A1 10 100 130\n";
+  for (int i = 1; i <= degraus; ++i) {
+    const std::string a = "A" + std::to_string(i), b = "B" + std::to_string(i);
+    juncoes += a + " 0 1\n" + b + " 0 1\n";
+    tubos += "D" + std::to_string(i) + " " + a + " " + b + " 10 100 130\n";
+    if (i > 1)
+      tubos += "L" + std::to_string(i) + " A" + std::to_string(i - 1) + " " + a + " 10 100 130\nM" +
+               std::to_string(i) + " B" + std::to_string(i - 1) + " " + b + " 10 100 130\n";
+  }
+  return juncoes + "[RESERVOIRS]\nR 10\n" + tubos + "[OPTIONS]\nUnits LPS\n";
 }
 
 TEST(ImportaEpanet, RecusaOQueOKorvaNaoModela) {
@@ -222,8 +240,7 @@ TEST(ImportaEpanet, RecusaOQueOKorvaNaoModela) {
        "A rede tem tanques ([TANKS]), que o KORVA não modela."},
       {Substitui(Malhas, "[OPTIONS]", "[PUMPS]\nB1 A B HEAD C1\n[OPTIONS]"),
        "A rede tem bombas ([PUMPS]), que o KORVA não modela."},
-      {Substitui(Malhas, "[OPTIONS]",
-                 "[VALVES]\nV1 A B 100 PRV 30 0\n[OPTIONS]"),
+      {Substitui(Malhas, "[OPTIONS]", "[VALVES]\nV1 A B 100 PRV 30 0\n[OPTIONS]"),
        "A rede tem válvulas ([VALVES]), que o KORVA não modela."},
       {Substitui(Malhas, "[OPTIONS]", "[EMITTERS]\nA 0.5\n[OPTIONS]"),
        "A rede tem emissores ([EMITTERS]), que o KORVA não modela."},
@@ -246,15 +263,13 @@ TEST(ImportaEpanet, RecusaOQueOKorvaNaoModela) {
        "A rede usa a fórmula de Chezy-Manning (C-M), que o KORVA não calcula."},
       {Substitui(Malhas, " UNITS LPS", " UNITS XYZ"),
        "A unidade de vazão XYZ não é uma das do EPANET."},
-      {Substitui(Malhas, "[JUNCTIONS]", dezenas),
-       "A rede tem 108 nós, e o KORVA calcula até 100."},
+      {Substitui(Malhas, "[JUNCTIONS]", dezenas), "A rede tem 108 nós, e o KORVA calcula até 100."},
       {Substitui(Malhas, "[PIPES]", centoEUm),
        "A rede tem 110 trechos, e o KORVA calcula até 100."},
       {Substitui(Malhas, " P9 F G", " P9 F X"),
        "O trecho P9 liga o nó X, que não está em [JUNCTIONS] nem em "
        "[RESERVOIRS]."},
-      {Substitui(Malhas, " P9 F G", " P9 F F"),
-       "O trecho P9 liga o nó F a ele mesmo."},
+      {Substitui(Malhas, " P9 F G", " P9 F F"), "O trecho P9 liga o nó F a ele mesmo."},
       {Substitui(Malhas, " P9 F G", " P9 F H"),
        "O trecho P9 liga o nó H, que não está em [JUNCTIONS] nem em "
        "[RESERVOIRS]."},
@@ -262,13 +277,13 @@ TEST(ImportaEpanet, RecusaOQueOKorvaNaoModela) {
        "O nó H não está ligado ao reservatório."},
       {Substitui(Malhas, " P2 A B 250", " P2 A B 0"),
        "O trecho P2 tem comprimento que não é positivo."},
-      {Substitui(Malhas, " P5 D E", " P2 D E"),
-       "O ID P2 aparece mais de uma vez em [PIPES]."},
-      {Substitui(Malhas, " B  11", " B  1,1"),
-       "Linha 7: \"1,1\" não é um número."},
+      {Substitui(Malhas, " P5 D E", " P2 D E"), "O ID P2 aparece mais de uma vez em [PIPES]."},
+      {Substitui(Malhas, " B  11", " B  1,1"), "Linha 7: \"1,1\" não é um número."},
       {Substitui(Malhas, " P2 A B 250 150 130", " P2 A B 250"),
        "Linha 17: faltam valores em [PIPES]."},
       {"[RESERVOIRS]\nR 1\n", "A rede não tem trechos."},
+      {Escada(22), "A rede tem 21 circuitos independentes; cabem no máximo 20 "
+                   "anéis. Nenhum anel foi gerado."},
   };
   for (const auto &caso : casos) {
     const ImportacaoEpanet lida = ImportaEpanet(caso.texto);
