@@ -428,6 +428,13 @@ void Leitor::Vazoes(const std::vector<int> &montantes, const std::vector<int> &j
 
 ImportacaoEpanet ImportaEpanet(std::string_view texto) { return Leitor().Le(texto); }
 
+std::string MensagemDaLei(Lei lei) {
+  if (lei == Lei::HazenWilliams)
+    return Preenche(texto::ImportaLei, {texto::HazenWilliams});
+  return Preenche(texto::ImportaLei, {texto::FormulaUniversal}) + '\n' +
+         std::string(texto::ImportaAtritoInicial);
+}
+
 std::string TextoIdsEpanet(const std::vector<IdEpanet> &ids) {
   std::string texto(texto::ImportaCabecalhoIds);
   texto += '\n';

@@ -57,6 +57,10 @@ struct ImportacaoEpanet {
 // cannot hold is refused with the generator's reason.
 ImportacaoEpanet ImportaEpanet(std::string_view texto);
 
+// What the import says of the law to calculate with: its name and, for the
+// universal formula, that the friction comes from the imported initial flows.
+std::string MensagemDaLei(Lei lei);
+
 // The list of IDs written beside a saved imported project: a heading line,
 // then "no;ID;N" or "trecho;ID;N" per line, LF-terminated, UTF-8.
 std::string TextoIdsEpanet(const std::vector<IdEpanet> &ids);

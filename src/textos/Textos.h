@@ -184,6 +184,7 @@ inline constexpr std::string_view UsoLote =
     "Uso: korva-calc [--hazen-williams | --universal] [--ponto] ARQUIVO.KRV... [-o SAÍDA]\n"
     "     korva-calc [--hazen-williams | --universal] [--ponto]\n"
     "                --memoria SAÍDA.txt|SAÍDA.csv [--simultanea] ARQUIVO.KRV\n"
+    "     korva-calc --importar ENTRADA.inp -o SAÍDA.KRV\n"
     "\n"
     "Calcula cada projeto como o menu \"Calcular\" do KORVA e escreve o relatório que\n"
     "\"Salvar resp.\" gravaria (Windows-1252, CR LF), na saída padrão ou em SAÍDA.\n"
@@ -204,6 +205,10 @@ inline constexpr std::string_view UsoLote =
     "                    anel que falhou e sai com 1\n"
     "  --simultanea      na memória, corrige os anéis de uma iteração todos a partir\n"
     "                    das mesmas vazões, como os livros; não são os resultados\n"
+    "  --importar ENTRADA.inp -o SAÍDA.KRV\n"
+    "                    importa uma rede do EPANET como projeto, com os anéis\n"
+    "                    gerados; escreve a fórmula para calcular e os IDs do\n"
+    "                    EPANET, gravados também em SAÍDA.ids.txt\n"
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
     "\n"
@@ -496,6 +501,14 @@ inline constexpr std::string_view ImportaPadraoIgnorado =
     "Os padrões de consumo foram ignorados: vale o consumo-base.";
 inline constexpr std::string_view ImportaControlesIgnorados =
     "Os controles ([CONTROLS], [RULES]) foram ignorados.";
+inline constexpr std::string_view ImportaLei = "Fórmula para calcular: %1";
+inline constexpr std::string_view ImportaAtritoInicial =
+    "Pela fórmula universal, o atrito de cada trecho vem das vazões iniciais, que a "
+    "importação tira dos consumos: as vazões calculadas podem diferir das do EPANET.";
+inline constexpr std::string_view ImportaRecusada = "A rede não pôde ser importada:";
+inline constexpr std::string_view ImportarSemSaida =
+    "--importar precisa de -o SAÍDA.KRV, o arquivo do projeto";
+inline constexpr std::string_view ImportarUmArquivo = "--importar trata um arquivo .inp só";
 inline constexpr std::string_view ImportaCabecalhoIds = "tipo;id_epanet;numero_korva";
 inline constexpr std::string_view ImportaTipoNo = "no";
 inline constexpr std::string_view ImportaTipoTrecho = "trecho";
