@@ -1,10 +1,14 @@
 // Reading EPANET input files: units, head-loss laws, demands as initial
 // flows, numbering and IDs, and every network KORVA refuses.
 #include "analise/ImportaEpanet.h"
+#include "analise/Epanet.h"
 #include "analise/Verificacao.h"
+#include "bench/RedesBench.h"
 #include "calc/Calculo.h"
+#include "calc/Solucao.h"
 #include "model/Numeros.h"
 #include "tests/analise/Linhas.h"
+#include "tests/calc/RedesExemplo.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +202,46 @@ TEST(ImportaEpanet, GeraOsAneisEOProjetoCalcula) {
     EXPECT_TRUE(rede.resultados.Convergiu);
     // The balance keeps continuity: the reservoir still sends out every demand.
     EXPECT_NEAR(rede.trechos[1].Q, 22, 1e-9);
+  }
+}
+
+// A network exported to EPANET and read back balances under Hazen-Williams to
+// the flows of the original, pipe by pipe through the EPANET IDs, although its
+// initial flows, numbering and loops are the import's own.
+TEST(ImportaEpanet, IdaEVoltaPeloEpanetDaAsMesmasVazoes) {
+  const struct {
+    const char *nome;
+    Rede rede;
+  } casos[] = {{"duas malhas", teste::DuasMalhas()}, {"malha de 20 anéis", bench::Malha20Aneis()}};
+  for (const auto &caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const ArquivoEpanet exportado =
+        ExportaEpanet(caso.rede, Lei::HazenWilliams, caso.nome, nullptr);
+    ASSERT_TRUE(exportado.impedimentos.empty());
+    const ImportacaoEpanet lida = ImportaEpanet(Texto(exportado.linhas));
+    ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+
+    Rede original = caso.rede;
+    original.dados.T = LeNumero(TImportado);
+    original.dados.TPC = LeNumero(TPCImportado);
+    CalculaCoeficientes(original, Lei::HazenWilliams);
+    EquilibraAneis(original, Lei::HazenWilliams);
+    ASSERT_TRUE(original.resultados.Convergiu);
+    Projeto projeto = lida.projeto;
+    Rede importada;
+    Calcula(projeto, importada, Lei::HazenWilliams);
+    ASSERT_TRUE(importada.resultados.Convergiu);
+
+    const double tolerancia = LeNumero(TImportado) * 1000; // L/s
+    int comparados = 0;
+    for (const IdEpanet &id : lida.ids)
+      if (id.tipo == TipoIdEpanet::Trecho) {
+        const int numero = std::stoi(id.id);
+        EXPECT_NEAR(importada.trechos[id.numero].Q, original.trechos[numero].Q * 1000, tolerancia)
+            << "trecho " << id.id;
+        ++comparados;
+      }
+    EXPECT_EQ(comparados, Inteiro(original.dados.NRS.numero()));
   }
 }
 
