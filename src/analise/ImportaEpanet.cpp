@@ -45,7 +45,7 @@ const std::map<std::string, UnidadeVazao, std::less<>> UnidadesVazao{
 
 std::string Maiusculas(std::string_view texto) {
   std::string maiusculas(texto);
-  for (char &c : maiusculas)
+  for (char& c : maiusculas)
     c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return maiusculas;
 }
@@ -119,7 +119,7 @@ private:
     linha_ = numero;
     if (secao_ == "[TITLE]") {
       if (r_.titulo.empty())
-        for (const std::string &campo : campos)
+        for (const std::string& campo : campos)
           r_.titulo += (r_.titulo.empty() ? "" : " ") + campo;
     } else if (secao_ == "[JUNCTIONS]" || secao_ == "[RESERVOIRS]") {
       No(campos, secao_ == "[RESERVOIRS]");
@@ -143,16 +143,16 @@ private:
     }
   }
 
-  bool Exige(const std::vector<std::string> &campos, std::size_t quantos) {
+  bool Exige(const std::vector<std::string>& campos, std::size_t quantos) {
     if (campos.size() >= quantos)
       return true;
     Recusa(Preenche(texto::ImportaLinhaCurta, {to_string(linha_), secao_}));
     return false;
   }
 
-  double Numero(const std::string &campo) {
+  double Numero(const std::string& campo) {
     double valor = 0;
-    const char *fim = campo.data() + campo.size();
+    const char* fim = campo.data() + campo.size();
     const auto [ate, erro] =
         std::from_chars(campo.data() + (campo.starts_with('+') ? 1 : 0), fim, valor);
     if (erro != std::errc{} || ate != fim)
@@ -160,7 +160,7 @@ private:
     return valor;
   }
 
-  void No(const std::vector<std::string> &campos, bool reservatorio) {
+  void No(const std::vector<std::string>& campos, bool reservatorio) {
     if (!Exige(campos, 2))
       return;
     NoLido no;
@@ -175,7 +175,7 @@ private:
     (reservatorio ? reservatorios_ : juncoes_).push_back(std::move(no));
   }
 
-  void Tubo(const std::vector<std::string> &campos) {
+  void Tubo(const std::vector<std::string>& campos) {
     if (!Exige(campos, 6))
       return;
     TrechoLido trecho{campos[0],         campos[1],         campos[2], Numero(campos[3]),
@@ -188,18 +188,18 @@ private:
     }
     if (campos.size() > proximo)
       Estado(trecho.id, campos[proximo]);
-    for (const TrechoLido &outro : trechos_)
+    for (const TrechoLido& outro : trechos_)
       if (outro.id == trecho.id)
         Recusa(Preenche(texto::ImportaIdRepetido, {trecho.id, "[PIPES]"}));
     trechos_.push_back(std::move(trecho));
   }
 
-  static bool EhEstado(const std::string &campo) {
+  static bool EhEstado(const std::string& campo) {
     const std::string estado = Maiusculas(campo);
     return estado == "OPEN" || estado == "CLOSED" || estado == "CV";
   }
 
-  void Estado(const std::string &id, const std::string &campo) {
+  void Estado(const std::string& id, const std::string& campo) {
     const std::string estado = Maiusculas(campo);
     if (estado == "CLOSED")
       Recusa(Preenche(texto::ImportaTrechoFechado, {id}));
@@ -207,7 +207,7 @@ private:
       Recusa(Preenche(texto::ImportaValvulaRetencao, {id}));
   }
 
-  void Demanda(const std::vector<std::string> &campos) {
+  void Demanda(const std::vector<std::string>& campos) {
     if (!Exige(campos, 2))
       return;
     if (campos.size() > 2)
@@ -215,7 +215,7 @@ private:
     demandas_.emplace_back(campos[0], Numero(campos[1]));
   }
 
-  void Opcao(const std::vector<std::string> &campos) {
+  void Opcao(const std::vector<std::string>& campos) {
     const std::string chave = Maiusculas(campos[0]);
     if (chave == "UNITS" && Exige(campos, 2))
       unidade_ = Maiusculas(campos[1]);
@@ -250,11 +250,11 @@ private:
                       {to_string(trechos_.size()), texto::ImportaTrechos, to_string(MaxTrechos)}));
     if (trechos_.empty())
       Recusa(std::string(texto::ImportaSemTrechos));
-    for (const TrechoLido &trecho : trechos_)
+    for (const TrechoLido& trecho : trechos_)
       ConfereTrecho(trecho);
-    for (const auto &[id, consumo] : demandas_) {
+    for (const auto& [id, consumo] : demandas_) {
       const auto no = std::find_if(juncoes_.begin(), juncoes_.end(),
-                                   [&](const NoLido &juncao) { return juncao.id == id; });
+                                   [&](const NoLido& juncao) { return juncao.id == id; });
       if (no == juncoes_.end()) {
         Recusa(Preenche(texto::ImportaDemandaDesconhecida, {id}));
         continue;
@@ -264,8 +264,8 @@ private:
     }
   }
 
-  void ConfereTrecho(const TrechoLido &trecho) {
-    for (const std::string *no : {&trecho.montante, &trecho.jusante})
+  void ConfereTrecho(const TrechoLido& trecho) {
+    for (const std::string* no : {&trecho.montante, &trecho.jusante})
       if (!ids_.contains(*no))
         Recusa(Preenche(texto::ImportaNoDesconhecido, {trecho.id, *no}));
     if (trecho.montante == trecho.jusante)
@@ -274,15 +274,15 @@ private:
         {trecho.comprimento, texto::ImportaComprimento},
         {trecho.diametro, texto::ImportaDiametro},
         {trecho.rugosidade, texto::ImportaRugosidade}};
-    for (const auto &[valor, nome] : valores)
+    for (const auto& [valor, nome] : valores)
       if (!(valor > 0))
         Recusa(Preenche(texto::ImportaNaoPositivo, {trecho.id, nome}));
   }
 
   void Monta();
   void Aneis();
-  void Vazoes(const std::vector<int> &montantes, const std::vector<int> &jusantes,
-              const std::vector<double> &consumos);
+  void Vazoes(const std::vector<int>& montantes, const std::vector<int>& jusantes,
+              const std::vector<double>& consumos);
 
   static const std::map<std::string, std::string_view, std::less<>> NaoModelados;
 
@@ -315,11 +315,11 @@ void Leitor::Monta() {
   r_.lei = universal ? Lei::Universal : Lei::HazenWilliams;
 
   std::map<std::string, int> numeros;
-  std::vector<const NoLido *> nos{&reservatorios_.front()};
-  for (const NoLido &juncao : juncoes_)
+  std::vector<const NoLido*> nos{&reservatorios_.front()};
+  for (const NoLido& juncao : juncoes_)
     nos.push_back(&juncao);
   std::vector<double> consumos(nos.size() + 1, 0.0);
-  Projeto &p = r_.projeto;
+  Projeto& p = r_.projeto;
   for (std::size_t i = 0; i < nos.size(); ++i) {
     const int numero = static_cast<int>(i) + 1;
     numeros[nos[i]->id] = numero;
@@ -329,12 +329,12 @@ void Leitor::Monta() {
   }
   std::vector<int> montantes{0}, jusantes{0};
   for (std::size_t i = 0; i < trechos_.size(); ++i) {
-    const TrechoLido &t = trechos_[i];
+    const TrechoLido& t = trechos_[i];
     const int numero = static_cast<int>(i) + 1;
     r_.ids.push_back({TipoIdEpanet::Trecho, t.id, numero});
     montantes.push_back(numeros.at(t.montante));
     jusantes.push_back(numeros.at(t.jusante));
-    auto &linha = p.trechos[numero];
+    auto& linha = p.trechos[numero];
     linha[1] = to_string(montantes.back());
     linha[2] = to_string(jusantes.back());
     linha[3] = TextoNumeroSimples(t.comprimento * comprimento);
@@ -354,7 +354,7 @@ void Leitor::Monta() {
   Vazoes(montantes, jusantes, consumos);
 
   Disposicao posicoes;
-  for (const NoLido *no : nos)
+  for (const NoLido* no : nos)
     if (const auto ponto = coordenadas_.find(no->id); ponto != coordenadas_.end())
       posicoes[numeros.at(no->id)] = ponto->second;
   if (posicoes.size() == nos.size())
@@ -370,15 +370,15 @@ void Leitor::Aneis() {
       Recusa(*gerados.recusa);
     else
       PoeAneisGerados(r_.projeto, gerados.aneis);
-  } catch (const FalhaCalculo &falha) {
+  } catch (const FalhaCalculo& falha) {
     Recusa(std::string(MensagemDeFalha(falha)));
   }
 }
 
 // The initial flows: a breadth-first tree from node 1, pipes taken in number
 // order, carries each node's demand and what the other pipes take from it.
-void Leitor::Vazoes(const std::vector<int> &montantes, const std::vector<int> &jusantes,
-                    const std::vector<double> &consumos) {
+void Leitor::Vazoes(const std::vector<int>& montantes, const std::vector<int>& jusantes,
+                    const std::vector<double>& consumos) {
   const std::size_t nos = consumos.size() - 1;
   const int trechos = static_cast<int>(montantes.size()) - 1;
   std::vector<std::vector<int>> ligados(nos + 1);
@@ -435,17 +435,17 @@ std::string MensagemDaLei(Lei lei) {
          std::string(texto::ImportaAtritoInicial);
 }
 
-std::string TextoIdsEpanet(const std::vector<IdEpanet> &ids) {
+std::string TextoIdsEpanet(const std::vector<IdEpanet>& ids) {
   std::string texto(texto::ImportaCabecalhoIds);
   texto += '\n';
-  for (const IdEpanet &id : ids) {
+  for (const IdEpanet& id : ids) {
     texto += id.tipo == TipoIdEpanet::No ? texto::ImportaTipoNo : texto::ImportaTipoTrecho;
     texto += ';' + id.id + ';' + to_string(id.numero) + '\n';
   }
   return texto;
 }
 
-std::filesystem::path CaminhoIdsEpanet(const std::filesystem::path &projeto) {
+std::filesystem::path CaminhoIdsEpanet(const std::filesystem::path& projeto) {
   std::filesystem::path ids = projeto;
   return ids.replace_extension(".ids.txt");
 }

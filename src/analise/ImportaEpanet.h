@@ -29,7 +29,7 @@ struct IdEpanet {
   std::string id; // as the file spells it
   int numero = 0; // KORVA's node or pipe number
 
-  friend bool operator==(const IdEpanet &, const IdEpanet &) = default;
+  friend bool operator==(const IdEpanet&, const IdEpanet&) = default;
 };
 
 struct ImportacaoEpanet {
@@ -63,9 +63,9 @@ std::string MensagemDaLei(Lei lei);
 
 // The list of IDs written beside a saved imported project: a heading line,
 // then "no;ID;N" or "trecho;ID;N" per line, LF-terminated, UTF-8.
-std::string TextoIdsEpanet(const std::vector<IdEpanet> &ids);
+std::string TextoIdsEpanet(const std::vector<IdEpanet>& ids);
 
 // Where that list goes beside the project file `projeto`: NAME.ids.txt.
-std::filesystem::path CaminhoIdsEpanet(const std::filesystem::path &projeto);
+std::filesystem::path CaminhoIdsEpanet(const std::filesystem::path& projeto);
 
 } // namespace korva

@@ -23,7 +23,7 @@ namespace {
 using teste::Linhas;
 using teste::Texto;
 
-double Valor(const std::string &texto) { return LeNumero(texto); }
+double Valor(const std::string& texto) { return LeNumero(texto); }
 
 // A reservoir feeding one junction through one pipe, in `unidades`.
 std::string UmTrecho(std::string_view unidades, std::string_view formula,
@@ -44,11 +44,11 @@ TEST(ImportaEpanet, CadaUnidadeDeVazaoEmLitrosPorSegundo) {
       {"IMGD", 52.6168, true},  {"AFD", 14.2764, true},   {"LPS", 1.0, false},
       {"LPM", 1.0 / 60, false}, {"MLD", 11.5741, false},  {"CMH", 1 / 3.6, false},
       {"CMD", 1 / 86.4, false}, {"CMS", 1000.0, false},   {"gpm", 0.0630902, true}};
-  for (const Caso &caso : casos) {
+  for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.unidade);
     const ImportacaoEpanet lida = ImportaEpanet(UmTrecho(caso.unidade, "H-W", "130"));
     ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
-    const auto &trecho = lida.projeto.trechos[1];
+    const auto& trecho = lida.projeto.trechos[1];
     EXPECT_NEAR(Valor(trecho[5]), 10 * caso.litrosPorUnidade, 1e-3 * 10 * caso.litrosPorUnidade);
     EXPECT_DOUBLE_EQ(Valor(trecho[3]), caso.americana ? 304.8 : 1000);
     EXPECT_DOUBLE_EQ(Valor(trecho[4]), caso.americana ? 0.3048 : 0.012);
@@ -138,7 +138,7 @@ segunda linha
 TEST(ImportaEpanet, VazoesIniciaisSatisfazemAContinuidade) {
   const ImportacaoEpanet lida = ImportaEpanet(Malhas);
   ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
-  const Projeto &p = lida.projeto;
+  const Projeto& p = lida.projeto;
   EXPECT_EQ(p.NRS, "9");
   EXPECT_EQ(p.NSS, "8");
   EXPECT_EQ(p.LLOPS, "2");
@@ -150,14 +150,14 @@ TEST(ImportaEpanet, VazoesIniciaisSatisfazemAContinuidade) {
   std::map<int, double> chega;
   int foraDaArvore = 0;
   for (int t = 1; t <= 9; ++t) {
-    const Trecho &trecho = rede.trechos[t];
+    const Trecho& trecho = rede.trechos[t];
     chega[static_cast<int>(trecho.JUNJ.numero())] += trecho.Q;
     chega[static_cast<int>(trecho.JUNM.numero())] -= trecho.Q;
     ASSERT_NE(trecho.Q, 0) << t;
     foraDaArvore += trecho.Q == VazaoForaDaArvore;
   }
   EXPECT_EQ(foraDaArvore, 2); // 9 pipes, 8 nodes: two pipes close a loop
-  for (const auto &[no, consumo] : consumos)
+  for (const auto& [no, consumo] : consumos)
     EXPECT_NEAR(chega[no], consumo, 1e-12) << "nó " << no;
   EXPECT_NEAR(chega[1], -22, 1e-12);
 }
@@ -210,10 +210,10 @@ TEST(ImportaEpanet, GeraOsAneisEOProjetoCalcula) {
 // initial flows, numbering and loops are the import's own.
 TEST(ImportaEpanet, IdaEVoltaPeloEpanetDaAsMesmasVazoes) {
   const struct {
-    const char *nome;
+    const char* nome;
     Rede rede;
   } casos[] = {{"duas malhas", teste::DuasMalhas()}, {"malha de 20 anéis", bench::Malha20Aneis()}};
-  for (const auto &caso : casos) {
+  for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
     const ArquivoEpanet exportado =
         ExportaEpanet(caso.rede, Lei::HazenWilliams, caso.nome, nullptr);
@@ -234,7 +234,7 @@ TEST(ImportaEpanet, IdaEVoltaPeloEpanetDaAsMesmasVazoes) {
 
     const double tolerancia = LeNumero(TImportado) * 1000; // L/s
     int comparados = 0;
-    for (const IdEpanet &id : lida.ids)
+    for (const IdEpanet& id : lida.ids)
       if (id.tipo == TipoIdEpanet::Trecho) {
         const int numero = std::stoi(id.id);
         EXPECT_NEAR(importada.trechos[id.numero].Q, original.trechos[numero].Q * 1000, tolerancia)
@@ -329,7 +329,7 @@ TEST(ImportaEpanet, RecusaOQueOKorvaNaoModela) {
       {Escada(22), "A rede tem 21 circuitos independentes; cabem no máximo 20 "
                    "anéis. Nenhum anel foi gerado."},
   };
-  for (const auto &caso : casos) {
+  for (const auto& caso : casos) {
     const ImportacaoEpanet lida = ImportaEpanet(caso.texto);
     EXPECT_EQ(lida.recusas, Linhas{caso.recusa});
     EXPECT_TRUE(lida.ids.empty());
