@@ -509,6 +509,10 @@ inline constexpr std::string_view ImportaRecusada = "A rede não pôde ser impor
 inline constexpr std::string_view ImportarSemSaida =
     "--importar precisa de -o SAÍDA.KRV, o arquivo do projeto";
 inline constexpr std::string_view ImportarUmArquivo = "--importar trata um arquivo .inp só";
+inline constexpr std::string_view ImportarEpanet = "Importar do EPANET (.inp)...";
+inline constexpr std::string_view ImportarArquivo = "IMPORTAR DO EPANET";
+inline constexpr std::string_view ImportadaDoEpanet =
+    "Rede importada do EPANET. Ao salvar, os IDs vão para NOME.ids.txt ao lado do projeto.";
 inline constexpr std::string_view ImportaCabecalhoIds = "tipo;id_epanet;numero_korva";
 inline constexpr std::string_view ImportaTipoNo = "no";
 inline constexpr std::string_view ImportaTipoTrecho = "trecho";

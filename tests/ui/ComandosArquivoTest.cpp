@@ -132,6 +132,61 @@ TEST_F(ComandosArquivoTest, AbrirTrocaOsDadosALegendaEOArquivoAtual) {
   EXPECT_TRUE(servicos.avisos.empty());
 }
 
+TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
+  const QString rede = SalvaRede("rede.KRV");
+  const auto escreve = [](const QString& caminho, const QByteArray& bytes) {
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(bytes);
+  };
+  const QString inp = Caminho("bairro.inp");
+  escreve(inp, "[JUNCTIONS]\nA 10 4\nB 11 3\nC 12 5\n[RESERVOIRS]\nR 60\n[PIPES]\n"
+               "P1 R A 300 200 0.1\nP2 A B 250 150 0.1\nP3 B C 200 150 0.1\n"
+               "P4 C A 220 100 0.1\n[OPTIONS]\nUnits LPS\nHeadloss D-W\n");
+  servicos.arquivos.push_back(inp);
+  Form().IMPORTAR_Click();
+  ASSERT_TRUE(servicos.avisos.empty()) << servicos.avisos.front().texto.toStdString();
+  ASSERT_EQ(2u, servicos.dialogos.size());
+  EXPECT_FALSE(servicos.dialogos[1].salvar);
+  EXPECT_EQ(QStringLiteral("IMPORTAR DO EPANET"), servicos.dialogos[1].titulo);
+  EXPECT_EQ(QStringLiteral("ARQUIVOS EPANET"), servicos.dialogos[1].filtro.descricao);
+  EXPECT_EQ(QStringLiteral("KORVA (ARQUIVO1)"), Legenda()) << "new and unsaved";
+  EXPECT_EQ(QStringLiteral("ARQUIVO1"), estado.ArquivoAtual);
+  EXPECT_TRUE(Form().Alterado);
+  EXPECT_EQ(QStringLiteral("4"), C().ntretexto.texto());
+  EXPECT_EQ(QStringLiteral("1"), C().llopstexto.texto());
+  EXPECT_EQ(QStringLiteral(".15"), C().trechoplan.celula(2, 4));
+  ASSERT_EQ(1u, servicos.listas.size());
+  const QStringList& lista = servicos.listas[0].second;
+  ASSERT_FALSE(lista.isEmpty());
+  EXPECT_EQ(QStringLiteral("Fórmula para calcular: Fórmula Universal"), lista.front());
+  EXPECT_TRUE(lista[1].startsWith(QStringLiteral("Pela fórmula universal, o atrito")));
+  EXPECT_TRUE(lista.contains(QStringLiteral("no;R;1")));
+  EXPECT_EQ(QStringLiteral("trecho;P4;4"), lista.back());
+
+  const QString importada = Caminho("bairro.KRV");
+  servicos.arquivos.push_back(importada);
+  Form().SALVAR_Click();
+  EXPECT_EQ(QStringLiteral("KORVA(") + importada + u')', Legenda());
+  EXPECT_EQ(QByteArray("tipo;id_epanet;numero_korva\nno;R;1\nno;A;2\nno;B;3\nno;C;4\n"
+                       "trecho;P1;1\ntrecho;P2;2\ntrecho;P3;3\ntrecho;P4;4\n"),
+            teste::BytesDoArquivo(Caminho("bairro.ids.txt")));
+
+  // A refused file changes nothing; a project opened afterwards has no IDs.
+  escreve(inp, "[JUNCTIONS]\nA 10 4\n[RESERVOIRS]\nR 60\n[PUMPS]\nB R A HEAD C\n");
+  servicos.arquivos.push_back(inp);
+  Form().IMPORTAR_Click();
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_TRUE(
+      servicos.avisos[0].texto.startsWith(QStringLiteral("A rede não pôde ser importada:\n")));
+  EXPECT_EQ(QStringLiteral("KORVA(") + importada + u')', Legenda());
+  ASSERT_TRUE(Form().Abre(rede));
+  servicos.arquivos.push_back(Caminho("outra.KRV"));
+  Form().salvacomo_Click();
+  EXPECT_TRUE(QFile::exists(Caminho("outra.KRV")));
+  EXPECT_FALSE(QFile::exists(Caminho("outra.ids.txt")));
+}
+
 TEST_F(ComandosArquivoTest, NovoPerguntaSoQuandoHaAlteracoes) {
   // A fresh window, then the window just saved or opened: nothing to lose.
   Form().NOVO_Click();
