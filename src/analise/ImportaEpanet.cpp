@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <set>
@@ -281,6 +282,8 @@ private:
 
   void Monta();
   void Aneis();
+  static Disposicao NaEscalaDoEsquema(Disposicao posicoes, const std::vector<int>& montantes,
+                                      const std::vector<int>& jusantes);
   void Vazoes(const std::vector<int>& montantes, const std::vector<int>& jusantes,
               const std::vector<double>& consumos);
 
@@ -358,7 +361,28 @@ void Leitor::Monta() {
     if (const auto ponto = coordenadas_.find(no->id); ponto != coordenadas_.end())
       posicoes[numeros.at(no->id)] = ponto->second;
   if (posicoes.size() == nos.size())
-    r_.posicoes = std::move(posicoes);
+    r_.posicoes = NaEscalaDoEsquema(std::move(posicoes), montantes, jusantes);
+}
+
+// The file's coordinates moved and scaled as the picture lays nodes out:
+// the median pipe PassoMediano long, the leftmost and topmost node on the axes.
+Disposicao Leitor::NaEscalaDoEsquema(Disposicao posicoes, const std::vector<int>& montantes,
+                                     const std::vector<int>& jusantes) {
+  std::vector<double> comprimentos;
+  for (std::size_t t = 1; t < montantes.size(); ++t) {
+    const Ponto d = posicoes.at(montantes[t]) - posicoes.at(jusantes[t]);
+    comprimentos.push_back(std::sqrt(Escalar(d, d)));
+  }
+  std::nth_element(comprimentos.begin(), comprimentos.begin() + comprimentos.size() / 2,
+                   comprimentos.end());
+  const double mediano = comprimentos[comprimentos.size() / 2];
+  const double escala = mediano > 0 && std::isfinite(mediano) ? PassoMediano / mediano : 1.0;
+  Ponto canto = posicoes.begin()->second;
+  for (const auto& [no, p] : posicoes)
+    canto = Ponto{std::min(canto.x, p.x), std::min(canto.y, p.y)};
+  for (auto& [no, p] : posicoes)
+    p = (p - canto) * escala;
+  return posicoes;
 }
 
 // The loops of the network just laid out, drawn from the file's coordinates

@@ -40,8 +40,9 @@ struct ImportacaoEpanet {
   Lei lei = Lei::HazenWilliams; // the law the file's roughness is for
   std::string titulo;           // the first line of [TITLE]
   std::vector<IdEpanet> ids;    // nodes first, then pipes, each in number order
-  // Where [COORDINATES] puts every node (y downwards, as the picture's
-  // plane); none unless all nodes have coordinates.
+  // Where [COORDINATES] puts every node, in the picture's plane (y
+  // downwards, the median pipe PassoMediano long); none unless all nodes
+  // have coordinates.
   std::optional<Disposicao> posicoes;
 };
 

@@ -20,6 +20,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace korva {
 namespace {
 
@@ -614,6 +616,7 @@ bool KORVAForm::Abre(const QString& caminho) {
   AtualizaMenuEditar();
   DefineArquivoAtual(caminho);
   idsEpanet_.clear();
+  posicoesEpanet_.reset();
   Alterado = false;
   return true;
 }
@@ -651,6 +654,7 @@ bool KORVAForm::Importa(const QString& caminho) {
   estado_.ArquivoAtual = ArquivoPadrao;
   controles.janela().defineLegenda(QTexto(texto::LegendaInicial));
   idsEpanet_ = importada.ids;
+  posicoesEpanet_ = importada.posicoes;
   Alterado = true;
   QStringList linhas = QTexto(MensagemDaLei(importada.lei)).split(u'\n');
   for (const std::string& aviso : importada.avisos)
@@ -773,8 +777,13 @@ std::optional<std::string> KORVAForm::DesenhaEsquema() {
                          : MontaEsquema(estado_.calculo->rede, true, separador);
   if (estado_.ultimoFalhou)
     esquema.nota = texto::UltimoCalculoFalhou;
+  // The imported file's map while it still places every node of the table.
+  const bool noMapa = posicoesEpanet_ && std::all_of(esquema.nos.begin(), esquema.nos.end(),
+                                                     [&](const NoEsquema& no) {
+                                                       return posicoesEpanet_->contains(no.numero);
+                                                     });
   try {
-    return EsquemaSvg(esquema);
+    return noMapa ? DesenhaSvg(esquema, *posicoesEpanet_) : EsquemaSvg(esquema);
   } catch (const std::runtime_error& falha) {
     servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::EsquemaFalhou).arg(QString::fromUtf8(falha.what())));
     return std::nullopt;

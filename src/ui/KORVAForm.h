@@ -170,6 +170,8 @@ private:
   bool avisouCorte_ = false;
   // The EPANET IDs of an imported project, written beside it at each save.
   std::vector<IdEpanet> idsEpanet_;
+  // Where the imported file placed the nodes, for the picture.
+  std::optional<Disposicao> posicoesEpanet_;
 };
 
 } // namespace korva

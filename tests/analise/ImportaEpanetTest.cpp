@@ -175,8 +175,12 @@ TEST(ImportaEpanet, NumeraOReservatorioPrimeiroEDaAsPosicoes) {
   EXPECT_EQ(lida.projeto.cotas[1], "60");
   ASSERT_TRUE(lida.posicoes);
   EXPECT_EQ(lida.posicoes->size(), 8u);
-  EXPECT_DOUBLE_EQ(lida.posicoes->at(5).x, 10); // D
-  EXPECT_DOUBLE_EQ(lida.posicoes->at(5).y, 10); // y downwards
+  // Every pipe is 10 long: scaled to the picture's median step, y downwards.
+  const std::pair<int, Ponto> pontos[] = {{1, {0, 0}}, {5, {105, 105}}, {8, {420, 105}}};
+  for (const auto& [no, ponto] : pontos) {
+    EXPECT_DOUBLE_EQ(lida.posicoes->at(no).x, ponto.x) << no;
+    EXPECT_DOUBLE_EQ(lida.posicoes->at(no).y, ponto.y) << no;
+  }
   const std::string texto = TextoIdsEpanet(lida.ids);
   EXPECT_TRUE(texto.starts_with("tipo;id_epanet;numero_korva\nno;R;1\nno;A;2\n")) << texto;
   EXPECT_TRUE(texto.ends_with("\ntrecho;P8;8\ntrecho;P9;9\n")) << texto;

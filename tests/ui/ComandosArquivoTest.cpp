@@ -3,6 +3,7 @@
 // loses data, and files that are refused.
 #include "files/ArquivoTexto.h"
 #include "tests/Arquivos.h"
+#include "tests/esquema/LeituraSvg.h"
 #include "tests/ui/RedeNaJanela.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/Programa.h"
@@ -142,7 +143,8 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   const QString inp = Caminho("bairro.inp");
   escreve(inp, "[JUNCTIONS]\nA 10 4\nB 11 3\nC 12 5\n[RESERVOIRS]\nR 60\n[PIPES]\n"
                "P1 R A 300 200 0.1\nP2 A B 250 150 0.1\nP3 B C 200 150 0.1\n"
-               "P4 C A 220 100 0.1\n[OPTIONS]\nUnits LPS\nHeadloss D-W\n");
+               "P4 C A 220 100 0.1\n[OPTIONS]\nUnits LPS\nHeadloss D-W\n"
+               "[COORDINATES]\nR 0 1\nA 1 1\nB 1 0\nC 0 0\n");
   servicos.arquivos.push_back(inp);
   Form().IMPORTAR_Click();
   ASSERT_TRUE(servicos.avisos.empty()) << servicos.avisos.front().texto.toStdString();
@@ -163,6 +165,24 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   EXPECT_TRUE(lista[1].startsWith(QStringLiteral("Pela fórmula universal, o atrito")));
   EXPECT_TRUE(lista.contains(QStringLiteral("no;R;1")));
   EXPECT_EQ(QStringLiteral("trecho;P4;4"), lista.back());
+
+  // The picture places the nodes where the file does (y downwards), the
+  // median pipe at the picture's usual step.
+  Form().ESQUEMA_Click();
+  ASSERT_EQ(1u, servicos.esquemas.size());
+  const teste::LeituraSvg svg = teste::LeSvg(servicos.esquemas[0].toStdString());
+  ASSERT_TRUE(svg.erro.empty()) << svg.erro;
+  const auto centro = [&](int no) {
+    const std::vector<teste::ElementoSvg> simbolo = svg.nos.at(no).Todos("circle", "simbolo");
+    EXPECT_EQ(1u, simbolo.size()) << no;
+    return simbolo.empty() ? Ponto{} : Ponto{teste::Numero(simbolo[0].Atributo("cx")),
+                                            teste::Numero(simbolo[0].Atributo("cy"))};
+  };
+  const Ponto a = centro(2), b = centro(3), c = centro(4);
+  EXPECT_NEAR(a.x, b.x, 1e-6);
+  EXPECT_NEAR(b.y, c.y, 1e-6);
+  EXPECT_NEAR(b.y - a.y, 105, 1e-6);
+  EXPECT_NEAR(b.x - c.x, 105, 1e-6);
 
   const QString importada = Caminho("bairro.KRV");
   servicos.arquivos.push_back(importada);
