@@ -1,9 +1,12 @@
-// A minimum cycle basis by number of pipes: Horton's candidates (for each
-// node and pipe, the pipe closed by the node's shortest-path tree), taken
-// lightest first while independent over GF(2) on the pipes they use.
+// Where the nodes have positions and no two pipes cross there, the loops are
+// the inner faces of that drawing, traced around each node in the angular
+// order of its pipes. Otherwise a minimum cycle basis by number of pipes:
+// Horton's candidates (for each node and pipe, the pipe closed by the node's
+// shortest-path tree), taken lightest first while independent over GF(2).
 #include "analise/GeraAneis.h"
 
 #include "analise/Grafo.h"
+#include "esquema/MontaEsquema.h"
 #include "model/Numeros.h"
 #include "textos/Textos.h"
 
@@ -13,6 +16,8 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace korva {
@@ -32,6 +37,7 @@ struct Circuito {
   double comprimento = 0;
   std::vector<int> numeros; // ascending
   Conjunto conjunto;
+  bool adiante = true; // the loop's sense runs with its lowest pipe
 
   auto chave() const { return std::tie(trechos, comprimento, numeros); }
 };
@@ -41,7 +47,12 @@ public:
   explicit Malha(const Rede& rede) {
     const int nrs = Alcance(rede.dados.NRS, rede.trechos);
     std::map<int, int> indice;
-    auto Indice = [&indice](int no) { return indice.try_emplace(no, indice.size()).first->second; };
+    auto Indice = [this, &indice](int no) {
+      const auto [onde, novo] = indice.try_emplace(no, static_cast<int>(indice.size()));
+      if (novo)
+        nos_.push_back(no);
+      return onde->second;
+    };
     for (int i = 1; i <= nrs; ++i) {
       const Trecho& trecho = rede.trechos[i];
       const int a = Indice(Inteiro(trecho.JUNM.numero()));
@@ -59,6 +70,8 @@ public:
 
   const std::vector<Aresta>& arestas() const { return arestas_; }
   const Aresta& aresta(int trecho) const { return arestas_[static_cast<std::size_t>(trecho - 1)]; }
+  // Node numbers by index.
+  const std::vector<int>& nos() const { return nos_; }
 
   // Horton's candidates, each once, lightest first.
   std::vector<Circuito> Candidatos() const {
@@ -77,6 +90,18 @@ public:
     std::sort(candidatos.begin(), candidatos.end(),
               [](const Circuito& x, const Circuito& y) { return x.chave() < y.chave(); });
     return candidatos;
+  }
+
+  Circuito Mede(const Conjunto& conjunto) const {
+    Circuito circuito;
+    circuito.conjunto = conjunto;
+    for (const Aresta& aresta : arestas_)
+      if (conjunto.test(static_cast<std::size_t>(aresta.trecho))) {
+        ++circuito.trechos;
+        circuito.comprimento += aresta.comprimento;
+        circuito.numeros.push_back(aresta.trecho);
+      }
+    return circuito;
   }
 
 private:
@@ -150,19 +175,8 @@ private:
     }
   }
 
-  Circuito Mede(const Conjunto& conjunto) const {
-    Circuito circuito;
-    circuito.conjunto = conjunto;
-    for (const Aresta& aresta : arestas_)
-      if (conjunto.test(static_cast<std::size_t>(aresta.trecho))) {
-        ++circuito.trechos;
-        circuito.comprimento += aresta.comprimento;
-        circuito.numeros.push_back(aresta.trecho);
-      }
-    return circuito;
-  }
-
   std::vector<Aresta> arestas_;
+  std::vector<int> nos_;
   std::vector<std::vector<std::size_t>> incidentes_; // pipes (by index) at each node
 };
 
@@ -197,32 +211,257 @@ std::vector<int> Percorre(const Malha& malha, const Conjunto& conjunto, int prim
   int no = adiante ? inicio.b : inicio.a;
   Conjunto usados;
   usados.set(static_cast<std::size_t>(primeiro));
-  while (no != partida) {
+  auto Proxima = [&]() -> const Aresta* {
     for (const Aresta& aresta : malha.arestas()) {
       const auto t = static_cast<std::size_t>(aresta.trecho);
-      if (!conjunto.test(t) || usados.test(t) || (aresta.a != no && aresta.b != no))
-        continue;
-      usados.set(t);
-      entradas.push_back(aresta.a == no ? aresta.trecho : -aresta.trecho);
-      no = aresta.a == no ? aresta.b : aresta.a;
-      break;
+      if (conjunto.test(t) && !usados.test(t) && (aresta.a == no || aresta.b == no))
+        return &aresta;
     }
+    return nullptr;
+  };
+  while (no != partida) {
+    const Aresta* aresta = Proxima();
+    if (aresta == nullptr)
+      break; // not reached for a simple cycle
+    usados.set(static_cast<std::size_t>(aresta->trecho));
+    entradas.push_back(aresta->a == no ? aresta->trecho : -aresta->trecho);
+    no = aresta->a == no ? aresta->b : aresta->a;
   }
   return entradas;
+}
+
+// ---- The inner faces of a drawing
+
+double Vetorial(Ponto a, Ponto b) { return a.x * b.y - a.y * b.x; }
+
+int Lado(Ponto a, Ponto b, Ponto c) {
+  const double v = Vetorial(b - a, c - a);
+  return (v > 0) - (v < 0);
+}
+
+// Point c, on the line through a and b, lies between them.
+bool Entre(Ponto a, Ponto b, Ponto c) {
+  return std::min(a.x, b.x) <= c.x && c.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= c.y &&
+         c.y <= std::max(a.y, b.y);
+}
+
+// Segments pq and rs with no end in common meet, touching included.
+bool Cruzam(Ponto p, Ponto q, Ponto r, Ponto s) {
+  const int d1 = Lado(r, s, p);
+  const int d2 = Lado(r, s, q);
+  const int d3 = Lado(p, q, r);
+  const int d4 = Lado(p, q, s);
+  if (d1 * d2 < 0 && d3 * d4 < 0)
+    return true;
+  return (d1 == 0 && Entre(r, s, p)) || (d2 == 0 && Entre(r, s, q)) ||
+         (d3 == 0 && Entre(p, q, r)) || (d4 == 0 && Entre(p, q, s));
+}
+
+class Desenho {
+public:
+  Desenho(const Malha& malha, std::vector<Ponto> pontos) : malha_(malha), pontos_(std::move(pontos)) {
+    std::set<std::pair<int, int>> pares;
+    for (const Aresta& aresta : malha.arestas()) {
+      const Conjunto so = Conjunto().set(static_cast<std::size_t>(aresta.trecho));
+      if (aresta.a == aresta.b) {
+        aparte_.push_back(malha.Mede(so));
+        continue;
+      }
+      const auto par = std::minmax(aresta.a, aresta.b);
+      if (pares.insert(par).second) {
+        desenhados_.push_back(&aresta);
+        continue;
+      }
+      // A parallel pipe closes a loop with the lowest pipe between its nodes.
+      const auto primeiro = std::find_if(desenhados_.begin(), desenhados_.end(), [&](const Aresta* d) {
+        return std::minmax(d->a, d->b) == par;
+      });
+      aparte_.push_back(malha.Mede(so | Conjunto().set(static_cast<std::size_t>((*primeiro)->trecho))));
+    }
+  }
+
+  bool semCruzamentos() const {
+    for (std::size_t i = 0; i < desenhados_.size(); ++i)
+      for (std::size_t j = i + 1; j < desenhados_.size(); ++j)
+        if (Cruzam(*desenhados_[i], *desenhados_[j]))
+          return false;
+    return true;
+  }
+
+  // The inner faces, clockwise as drawn, and the loops of parallel pipes and
+  // of pipes from a node to itself; none when a face is no simple cycle.
+  std::optional<std::vector<Circuito>> Aneis() const {
+    std::vector<Circuito> aneis = aparte_;
+    const std::vector<std::size_t> seguinte = Seguintes();
+    std::vector<bool> feito(seguinte.size(), false);
+    for (std::size_t inicio = 0; inicio < seguinte.size(); ++inicio) {
+      std::vector<std::size_t> face;
+      for (std::size_t h = inicio; !feito[h]; h = seguinte[h]) {
+        feito[h] = true;
+        face.push_back(h);
+      }
+      if (face.empty() || Area(face) <= 0)
+        continue; // the outer face, or a part without cycles
+      std::optional<Circuito> anel = CircuitoDaFace(face);
+      if (!anel)
+        return std::nullopt;
+      aneis.push_back(std::move(*anel));
+    }
+    return aneis;
+  }
+
+private:
+  // Half-edge 2k runs along drawn pipe k from JUNM to JUNJ, 2k + 1 back.
+  int origem(std::size_t h) const {
+    const Aresta& aresta = *desenhados_[h / 2];
+    return h % 2 == 0 ? aresta.a : aresta.b;
+  }
+  int destino(std::size_t h) const { return origem(h ^ 1U); }
+  Ponto ponto(int no) const { return pontos_[static_cast<std::size_t>(no)]; }
+
+  bool Cruzam(const Aresta& x, const Aresta& y) const {
+    for (int fim : {y.a, y.b}) {
+      const int outro = fim == y.a ? y.b : y.a;
+      if (fim == x.a || fim == x.b) { // one node in common: meet only along one line
+        const Ponto comum = ponto(fim);
+        const Ponto longe = ponto(fim == x.a ? x.b : x.a);
+        return Lado(comum, longe, ponto(outro)) == 0 &&
+               Escalar(longe - comum, ponto(outro) - comum) > 0;
+      }
+    }
+    return korva::Cruzam(ponto(x.a), ponto(x.b), ponto(y.a), ponto(y.b));
+  }
+
+  // The half-edge after each along its face: at the far node, the pipe just
+  // before the way back in the angular order there. With y growing
+  // downwards, the inner faces come out clockwise as drawn.
+  std::vector<std::size_t> Seguintes() const {
+    const std::size_t meias = 2 * desenhados_.size();
+    std::vector<std::vector<std::size_t>> saidas(pontos_.size());
+    for (std::size_t h = 0; h < meias; ++h)
+      saidas[static_cast<std::size_t>(origem(h))].push_back(h);
+    std::vector<std::size_t> lugar(meias);
+    for (std::vector<std::size_t>& saida : saidas) {
+      std::sort(saida.begin(), saida.end(), [this](std::size_t x, std::size_t y) {
+        return Angulo(x) < Angulo(y);
+      });
+      for (std::size_t k = 0; k < saida.size(); ++k)
+        lugar[saida[k]] = k;
+    }
+    std::vector<std::size_t> seguinte(meias);
+    for (std::size_t h = 0; h < meias; ++h) {
+      const std::vector<std::size_t>& saida = saidas[static_cast<std::size_t>(destino(h))];
+      const std::size_t volta = lugar[h ^ 1U];
+      seguinte[h] = saida[(volta + saida.size() - 1) % saida.size()];
+    }
+    return seguinte;
+  }
+
+  double Angulo(std::size_t h) const {
+    const Ponto d = ponto(destino(h)) - ponto(origem(h));
+    return std::atan2(d.y, d.x);
+  }
+
+  // Twice the face's signed area; positive for a face inside the drawing.
+  // What is left of cancelling terms counts as 0.
+  double Area(const std::vector<std::size_t>& face) const {
+    double soma = 0;
+    double escala = 0;
+    for (std::size_t h : face) {
+      const double termo = Vetorial(ponto(origem(h)), ponto(destino(h)));
+      soma += termo;
+      escala += std::abs(termo);
+    }
+    return soma > 1e-9 * escala ? soma : 0.0;
+  }
+
+  // The face's pipes passed once (a branch inside it is passed both ways),
+  // when they make one simple cycle.
+  std::optional<Circuito> CircuitoDaFace(const std::vector<std::size_t>& face) const {
+    std::map<int, std::size_t> passagens; // pipe -> its half-edge on the face
+    Conjunto duas;
+    for (std::size_t h : face) {
+      const int trecho = desenhados_[h / 2]->trecho;
+      if (!passagens.try_emplace(trecho, h).second)
+        duas.set(static_cast<std::size_t>(trecho));
+    }
+    Conjunto uma;
+    std::map<int, int> grau;
+    for (const auto& [trecho, h] : passagens)
+      if (!duas.test(static_cast<std::size_t>(trecho))) {
+        uma.set(static_cast<std::size_t>(trecho));
+        ++grau[origem(h)];
+        ++grau[destino(h)];
+      }
+    if (uma.none() || std::any_of(grau.begin(), grau.end(), [](auto g) { return g.second != 2; }))
+      return std::nullopt;
+    Circuito circuito = malha_.Mede(uma);
+    // A face around a ring held inside it by a branch leaves two rings.
+    if (static_cast<int>(Percorre(malha_, uma, circuito.numeros.front(), true).size()) !=
+        circuito.trechos)
+      return std::nullopt;
+    circuito.adiante = passagens.at(circuito.numeros.front()) % 2 == 0;
+    return circuito;
+  }
+
+  const Malha& malha_;
+  std::vector<Ponto> pontos_;          // by node index
+  std::vector<const Aresta*> desenhados_; // the pipes drawn as segments
+  std::vector<Circuito> aparte_;
+};
+
+// The loops of the drawing at `posicoes`, when every node has a position
+// apart from the others, no two pipes cross, and the faces make `circuitos`
+// simple cycles.
+std::optional<std::vector<Circuito>> DoDesenho(const Malha& malha, const Disposicao& posicoes,
+                                               int circuitos) {
+  std::vector<Ponto> pontos;
+  std::set<std::pair<double, double>> ocupados;
+  for (int no : malha.nos()) {
+    const auto onde = posicoes.find(no);
+    if (onde == posicoes.end() || !ocupados.insert({onde->second.x, onde->second.y}).second)
+      return std::nullopt;
+    pontos.push_back(onde->second);
+  }
+  const Desenho desenho(malha, std::move(pontos));
+  if (!desenho.semCruzamentos())
+    return std::nullopt;
+  std::optional<std::vector<Circuito>> aneis = desenho.Aneis();
+  if (!aneis || static_cast<int>(aneis->size()) != circuitos)
+    return std::nullopt;
+  return aneis;
+}
+
+// From the positions given, else from the picture's layout, else the
+// minimum cycle basis.
+std::vector<Circuito> Circuitos(const Rede& rede, const Malha& malha,
+                                const std::optional<Disposicao>& posicoes, int circuitos) {
+  if (circuitos == 0)
+    return {};
+  if (posicoes)
+    if (auto aneis = DoDesenho(malha, *posicoes, circuitos))
+      return std::move(*aneis);
+  try {
+    if (auto aneis = DoDesenho(malha, DispoeNos(MontaEsquema(rede, false, ".")), circuitos))
+      return std::move(*aneis);
+  } catch (const std::runtime_error&) {
+    // Graphviz is missing or failed: the basis needs no drawing.
+  }
+  return BaseMinima(malha, circuitos);
 }
 
 std::string Numero(int n) { return TextoNumeroSimples(n); }
 
 } // namespace
 
-AneisGerados GeraAneis(const Rede& rede, const std::optional<Disposicao>& /*posicoes*/) {
+AneisGerados GeraAneis(const Rede& rede, const std::optional<Disposicao>& posicoes) {
   const int nrs = Alcance(rede.dados.NRS, rede.trechos);
   const int circuitos = Grafo(rede, nrs).circuitos();
   if (circuitos > MaxAneis)
     return {{},
             texto::Preenche(texto::AneisDemaisCircuitos, {Numero(circuitos), Numero(MaxAneis)})};
   const Malha malha(rede);
-  std::vector<Circuito> base = BaseMinima(malha, circuitos);
+  std::vector<Circuito> base = Circuitos(rede, malha, posicoes, circuitos);
   std::sort(base.begin(), base.end(),
             [](const Circuito& x, const Circuito& y) { return x.numeros < y.numeros; });
   AneisGerados gerados;
@@ -231,7 +470,8 @@ AneisGerados GeraAneis(const Rede& rede, const std::optional<Disposicao>& /*posi
       return {{},
               texto::Preenche(texto::AnelGeradoLongo,
                               {Numero(circuito.trechos), Numero(MaxEntradasAnel)})};
-    gerados.aneis.push_back(Percorre(malha, circuito.conjunto, circuito.numeros.front(), true));
+    gerados.aneis.push_back(
+        Percorre(malha, circuito.conjunto, circuito.numeros.front(), circuito.adiante));
   }
   return gerados;
 }

@@ -3,6 +3,7 @@
 #include "app/Lote.h"
 
 #include "analise/Epanet.h"
+#include "analise/GeraAneis.h"
 #include "analise/ImportaEpanet.h"
 #include "analise/Verificacao.h"
 #include "calc/Calculo.h"
@@ -47,14 +48,16 @@ static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it"
 bool Continua(int, int) { return !Interrompido.load(std::memory_order_relaxed); }
 
 // What to do with each project: its report (the default), its check, the
-// network for another program after calculating it, or the record of its
-// calculation; or an EPANET file made a project.
-enum class Modo { Relatorio, Verificacao, Epanet, Esquema, Memoria, Importacao };
+// network for another program after calculating it, the record of its
+// calculation, or the project with loops generated from its pipes; or an
+// EPANET file made a project.
+enum class Modo { Relatorio, Verificacao, Epanet, Esquema, Memoria, Aneis, Importacao };
 
 const std::map<std::string, Modo, std::less<>> Modos{{"--verificar", Modo::Verificacao},
                                                      {"--epanet", Modo::Epanet},
                                                      {"--esquema", Modo::Esquema},
                                                      {"--memoria", Modo::Memoria},
+                                                     {"--gerar-aneis", Modo::Aneis},
                                                      {"--importar", Modo::Importacao}};
 
 struct Pedido {
@@ -78,12 +81,13 @@ std::string Preenche(std::string_view modelo, std::initializer_list<std::string_
 std::variant<Pedido, std::string> Interpreta(const std::vector<std::string>& argumentos) {
   Pedido pedido;
   bool soProjetos = false;
-  // --verificar, --epanet FILE, --esquema FILE, --memoria FILE: one of them at the most.
+  // --verificar, --epanet FILE, --esquema FILE, --memoria FILE, --gerar-aneis:
+  // one of them at the most.
   auto escolheModo = [&](Modo modo, std::size_t& i) -> std::optional<std::string> {
     if (pedido.modo != Modo::Relatorio)
       return std::string(texto::ModoDuplo);
     pedido.modo = modo;
-    if (modo == Modo::Verificacao || modo == Modo::Importacao)
+    if (modo == Modo::Verificacao || modo == Modo::Aneis || modo == Modo::Importacao)
       return std::nullopt;
     if (i + 1 == argumentos.size())
       return Preenche(texto::FaltaValor, {argumentos[i]});
@@ -267,6 +271,33 @@ int Entrega(const std::string& arquivo, const Pedido& pedido, std::string_view s
   return trabalho.Grava(destino, svg, saida);
 }
 
+// The project with the loops generated from its pipe table as the
+// calculation reads it, written as a save writes it. A network the
+// generation refuses writes nothing.
+int GeraAneisDoProjeto(const std::string& arquivo, const std::string& destino,
+                       std::string_view separador, std::ostream& saida, std::ostream& erros) {
+  Trabalho trabalho(arquivo, separador, erros);
+  if (const int aberto = trabalho.Abre(); aberto != SaidaSucesso)
+    return aberto;
+  const std::optional<Rede> lida = trabalho.LeSemAlterar();
+  if (!lida)
+    return SaidaFalhaCalculo;
+  const AneisGerados gerados = GeraAneis(*lida, std::nullopt);
+  if (gerados.recusa) {
+    trabalho.Avisa(*gerados.recusa);
+    return SaidaArquivo;
+  }
+  Projeto projeto = trabalho.projeto();
+  Rede rede = trabalho.rede();
+  PoeAneisGerados(projeto, gerados.aneis);
+  const std::optional<std::string> bytes = BytesDoProjeto(projeto, rede);
+  if (!bytes) {
+    trabalho.Avisa(Preenche(texto::NaoGravou, {destino}));
+    return SaidaArquivo;
+  }
+  return trabalho.Grava(destino, *bytes, saida);
+}
+
 // The last extension of a file's name, in lower case: ".svg" for "A.SVG".
 std::string ExtensaoMinuscula(const std::string& destino) {
   std::string extensao = fs::path(destino).extension().string();
@@ -432,6 +463,8 @@ std::optional<std::string> DestinosRecusados(const std::vector<std::string>& des
 std::vector<std::string> Destinos(const Pedido& pedido, bool pasta) {
   if (pedido.destinoModo)
     return {*pedido.destinoModo};
+  if (pedido.modo == Modo::Aneis)
+    return {*pedido.saida};
   if (!pasta)
     return {pedido.saida.value_or(std::string(SaidaPadrao))};
   std::vector<std::string> destinos;
@@ -467,7 +500,10 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
     if (!pedido.saida || *pedido.saida == SaidaPadrao)
       return Uso(erros, std::string(texto::ImportarSemSaida));
   }
-  if (pedido.modo != Modo::Relatorio && pedido.modo != Modo::Importacao &&
+  if (pedido.modo == Modo::Aneis && (pedido.projetos.size() > 1 || !pedido.saida))
+    return Uso(erros, std::string(texto::AneisComUmProjeto));
+  if (pedido.modo != Modo::Relatorio && pedido.modo != Modo::Aneis &&
+      pedido.modo != Modo::Importacao &&
       (pedido.projetos.size() > 1 || pedido.saida))
     return Uso(erros, std::string(texto::ModoComUmProjeto));
   if (pedido.modo == Modo::Esquema && !NomeDeSvg(*pedido.destinoModo))
@@ -491,6 +527,7 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   case Modo::Epanet:
   case Modo::Esquema: return Entrega(projeto, pedido, sep, saida, erros);
   case Modo::Memoria: return Memoriza(projeto, pedido, sep, saida, erros);
+  case Modo::Aneis: return GeraAneisDoProjeto(projeto, destinos.front(), sep, saida, erros);
   case Modo::Importacao: return Importa(projeto, *pedido.saida, saida, erros);
   case Modo::Relatorio: break;
   }

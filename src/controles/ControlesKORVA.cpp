@@ -69,6 +69,7 @@ ControlesKORVA::ControlesKORVA()
       calcmenu(QStringLiteral("calcmenu"), QTexto(texto::MenuCalcular)),
       ferrmenu(QStringLiteral("ferrmenu"), QTexto(texto::MenuFerramentas)),
       VERIFICAR(QStringLiteral("VERIFICAR"), QTexto(texto::VerificarRede)),
+      GERARANEIS(QStringLiteral("GERARANEIS"), QTexto(texto::GerarAneis)),
       EXPORTAR(QStringLiteral("EXPORTAR"), QTexto(texto::ExportarEpanet)),
       ESQUEMA(QStringLiteral("ESQUEMA"), QTexto(texto::EsquemaRede)),
       MEMORIA(QStringLiteral("MEMORIA"), QTexto(texto::MemoriaDeCalculo)),
@@ -98,7 +99,7 @@ ControlesKORVA::ControlesKORVA()
   registraMenu(ARQUIVO);
   registraMenu(EDITAR);
   registraMenu(calcmenu);
-  for (ItemMenu* item : {&VERIFICAR, &EXPORTAR, &ESQUEMA, &MEMORIA})
+  for (ItemMenu* item : {&VERIFICAR, &GERARANEIS, &EXPORTAR, &ESQUEMA, &MEMORIA})
     ferrmenu.acrescenta(*item);
   registraMenu(ferrmenu);
   DefineTeclas();
@@ -113,7 +114,7 @@ void ControlesKORVA::DefineTeclas() {
       {&LIMPAR, u'L'},        {&PREENCHERBLOCO, u'P'}, {&PREENCHER, u's'},   {&calcmenu, u'C'},
       {&formulacaoHazen, u'H'}, {&formulacaoUniversal, u'U'}, {&ferrmenu, u'F'},
       {&VERIFICAR, u'V'},     {&EXPORTAR, u'x'},    {&ESQUEMA, u'E'},
-      {&MEMORIA, u'M'},       {&IMPORTAR, u'E'}};
+      {&MEMORIA, u'M'},       {&GERARANEIS, u'G'},  {&IMPORTAR, u'E'}};
   for (auto [item, letra] : acessos)
     item->defineAcesso(QChar(letra));
 

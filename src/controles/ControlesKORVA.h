@@ -72,6 +72,7 @@ public:
   // The engineer's tools beyond the calculation.
   ItemMenu ferrmenu;
   ItemMenu VERIFICAR;
+  ItemMenu GERARANEIS; // loops found from the pipe table
   ItemMenu EXPORTAR;
   ItemMenu ESQUEMA;
   ItemMenu MEMORIA; // the latest successful calculation's record

@@ -28,6 +28,11 @@ inline constexpr long long MaxRegistrosProjeto = 100'000;
 // records.
 bool GravaArquivoProjeto(const std::filesystem::path& caminho, Projeto& projeto, Rede& rede);
 
+// The bytes GravaArquivoProjeto writes, `projeto` and the model normalised
+// as it normalises them; none when the counts call for more than
+// MaxRegistrosProjeto records, before anything changes.
+std::optional<std::string> BytesDoProjeto(Projeto& projeto, Rede& rede);
+
 // Reads a project file into `projeto` and the model, as if typed: the counts
 // build their panels, rows and columns before these are filled. The whole
 // file is checked first; a file that cannot be read, is not text or ends

@@ -174,10 +174,15 @@ private:
 
 } // namespace
 
-bool GravaArquivoProjeto(const std::filesystem::path& caminho, Projeto& projeto, Rede& rede) {
+std::optional<std::string> BytesDoProjeto(Projeto& projeto, Rede& rede) {
   if (RegistrosPedidos(projeto) > MaxRegistrosProjeto)
-    return false;
-  return GravaLinhas(caminho, Gravacao(projeto, rede).Registros());
+    return std::nullopt;
+  return BytesDasLinhas(Gravacao(projeto, rede).Registros());
+}
+
+bool GravaArquivoProjeto(const std::filesystem::path& caminho, Projeto& projeto, Rede& rede) {
+  const std::optional<std::string> bytes = BytesDoProjeto(projeto, rede);
+  return bytes && GravaBytes(caminho, *bytes);
 }
 
 } // namespace korva

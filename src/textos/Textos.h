@@ -184,6 +184,7 @@ inline constexpr std::string_view UsoLote =
     "Uso: korva-calc [--hazen-williams | --universal] [--ponto] ARQUIVO.KRV... [-o SAÍDA]\n"
     "     korva-calc [--hazen-williams | --universal] [--ponto]\n"
     "                --memoria SAÍDA.txt|SAÍDA.csv [--simultanea] ARQUIVO.KRV\n"
+    "     korva-calc --gerar-aneis -o SAÍDA.KRV ARQUIVO.KRV\n"
     "     korva-calc --importar ENTRADA.inp -o SAÍDA.KRV\n"
     "\n"
     "Calcula cada projeto como o menu \"Calcular\" do KORVA e escreve o relatório que\n"
@@ -205,6 +206,11 @@ inline constexpr std::string_view UsoLote =
     "                    anel que falhou e sai com 1\n"
     "  --simultanea      na memória, corrige os anéis de uma iteração todos a partir\n"
     "                    das mesmas vazões, como os livros; não são os resultados\n"
+    "  --gerar-aneis     gera os anéis de um projeto a partir da tabela de trechos,\n"
+    "                    como \"Gerar anéis\" no menu \"Ferramentas\", e grava em\n"
+    "                    -o SAÍDA.KRV (obrigatório) o projeto com eles, como\n"
+    "                    \"Salvar\" o grava; uma rede com mais de 20 circuitos ou\n"
+    "                    com um anel de mais de 30 trechos não é gravada (código 2)\n"
     "  --importar ENTRADA.inp -o SAÍDA.KRV\n"
     "                    importa uma rede do EPANET como projeto, com os anéis\n"
     "                    gerados; escreve a fórmula para calcular e os IDs do\n"
@@ -230,7 +236,7 @@ inline constexpr std::string_view LeiDupla = "escolha só uma fórmula";
 inline constexpr std::string_view MesmoRelatorio =
     "dois projetos teriam o mesmo relatório %1; dê-lhes nomes diferentes";
 inline constexpr std::string_view ModoDuplo =
-    "escolha só um entre --verificar, --epanet, --esquema e --memoria";
+    "escolha só um entre --verificar, --epanet, --esquema, --memoria e --gerar-aneis";
 inline constexpr std::string_view ModoComUmProjeto =
     "--verificar, --epanet, --esquema e --memoria tratam um projeto só, sem -o";
 inline constexpr std::string_view AvisoNaoConvergiu =
@@ -453,8 +459,12 @@ inline constexpr std::string_view GraficoTPC = "TPC (m)";
 
 // Loops generated from the pipe table ("Gerar anéis").
 inline constexpr std::string_view GerarAneis = "Gerar anéis";
+inline constexpr std::string_view SubstituirAneis =
+    "Os anéis digitados serão substituídos pelos gerados a partir dos trechos. Continuar?";
 inline constexpr std::string_view AneisDemaisCircuitos =
     "A rede tem %1 circuitos independentes; cabem no máximo %2 anéis. Nenhum anel foi gerado.";
+inline constexpr std::string_view AneisComUmProjeto =
+    "--gerar-aneis trata um projeto só e precisa de -o SAÍDA.KRV";
 inline constexpr std::string_view AnelGeradoLongo =
     "Um anel gerado teria %1 trechos; cabem no máximo %2 por anel. Nenhum anel foi gerado.";
 

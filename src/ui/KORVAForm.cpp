@@ -5,6 +5,7 @@
 #include "ui/KORVAForm.h"
 
 #include "analise/Epanet.h"
+#include "analise/GeraAneis.h"
 #include "analise/Verificacao.h"
 #include "calc/Calculo.h"
 #include "controles/TextoQt.h"
@@ -43,6 +44,20 @@ void CabecalhosAnel(Grade& anel) {
 
 int ContagemAneis(const ControlesKORVA& c) {
   return ContagemLimitada(Utf8(c.llopstexto.texto()), MaxAneis);
+}
+
+// Whether a loop panel the loop count reaches holds a typed entry in the
+// rows its grid shows.
+bool TemEntradasDeAnel(const Projeto& projeto) {
+  const int aneis = std::min(ContagemLimitada(projeto.LLOPS, MaxAneis),
+                             static_cast<int>(projeto.paineis.size()));
+  for (int k = 1; k <= aneis; ++k) {
+    const PainelAnel& painel = projeto.painel(k);
+    for (int j = 1; j < painel.linhas; ++j)
+      if (painel.entradas[static_cast<std::size_t>(j)].find_first_not_of(' ') != std::string::npos)
+        return true;
+  }
+  return false;
 }
 
 // Calculates on a copy of the model, followed by the progress window: the
@@ -157,6 +172,7 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.IMPRIMIR, &ItemMenu::clique, [this] { IMPRIMIR_Click(); });
   QObject::connect(&c.SAIR, &ItemMenu::clique, [this] { SAIR_Click(); });
   QObject::connect(&c.VERIFICAR, &ItemMenu::clique, [this] { VERIFICAR_Click(); });
+  QObject::connect(&c.GERARANEIS, &ItemMenu::clique, [this] { GERARANEIS_Click(); });
   QObject::connect(&c.EXPORTAR, &ItemMenu::clique, [this] { EXPORTAR_Click(); });
   QObject::connect(&c.ESQUEMA, &ItemMenu::clique, [this] { ESQUEMA_Click(); });
   QObject::connect(&c.MEMORIA, &ItemMenu::clique, [this] { MEMORIA_Click(); });
@@ -739,6 +755,25 @@ void KORVAForm::VERIFICAR_Click() {
       linhas.append(QTexto(linha));
     servicos_.MostraLista(QTexto(texto::VerificarRede), linhas);
   }
+}
+
+void KORVAForm::GERARANEIS_Click() {
+  const std::optional<Rede> lida = LeSemAlterar();
+  if (!lida)
+    return;
+  const AneisGerados gerados = GeraAneis(*lida, std::nullopt);
+  if (gerados.recusa) {
+    servicos_.Avisa(QTexto(texto::GerarAneis), QTexto(*gerados.recusa));
+    return;
+  }
+  Projeto projeto = ColetaProjeto(controles);
+  if (TemEntradasDeAnel(projeto) &&
+      !servicos_.Pergunta(QTexto(texto::GerarAneis), QTexto(texto::SubstituirAneis)))
+    return;
+  const Projeto antes = projeto;
+  PoeAneisGerados(projeto, gerados.aneis);
+  Gesto([&] { MostraAlteracoes(projeto, controles); });
+  MostraAnelAlterado(antes, projeto);
 }
 
 void KORVAForm::EXPORTAR_Click() {

@@ -90,6 +90,9 @@ public:
   // The menu "Ferramentas": the network check in a list window, and the
   // network as an EPANET input file.
   void VERIFICAR_Click();
+  // Loops generated from the pipe table as the calculation reads it, after
+  // asking when loop entries are typed; one step for "Desfazer".
+  void GERARANEIS_Click();
   void EXPORTAR_Click();
   // The network picture: the latest successful calculation's results, or
   // without one the typed network with its numbers only.

@@ -198,26 +198,115 @@ TEST(GeraAneis, RamaisFicamForaDosAneis) {
                                        [](int entrada) { return std::abs(entrada) == 9; }));
 }
 
-// Without positions the loops are the fewest pipes, each starting at its
-// lowest pipe in that pipe's own direction, ordered by their lowest pipes.
-TEST(GeraAneis, SemPosicoesOrdemInicioESentidoFixos) {
+Disposicao Posicoes(std::initializer_list<Ponto> pontos) {
+  Disposicao posicoes;
+  for (const Ponto& ponto : pontos)
+    posicoes.emplace(static_cast<int>(posicoes.size()) + 1, ponto);
+  return posicoes;
+}
+
+Aneis AneisDigitados(const Rede& rede) {
+  Aneis aneis;
+  for (int k = 1; k <= Alcance(rede.dados.LLOPS, rede.aneis); ++k) {
+    aneis.emplace_back();
+    for (int j = 1; j <= Inteiro(rede.aneis[k].NRT); ++j)
+      aneis.back().push_back(Inteiro(rede.aneis[k].entradas[j].numero()));
+  }
+  return aneis;
+}
+
+// With positions (y growing downwards) the loops are the inner faces,
+// clockwise as drawn, each from its lowest pipe, ordered by their lowest pipes.
+TEST(GeraAneis, ComPosicoesAsFacesNoSentidoHorario) {
   struct Esperado {
+    const char* nome;
     Pares pares;
+    Disposicao posicoes;
     Aneis aneis;
   };
   const Esperado casos[] = {
-      {{{2, 1}, {2, 3}, {3, 1}}, {{1, -3, -2}}},
-      {{{1, 2}, {1, 2}}, {{1, -2}}},
-      {{{1, 2}, {2, 2}, {2, 1}}, {{1, 3}, {2}}},
-      // A square with a diagonal: two triangles, never the square.
-      {{{1, 2}, {2, 3}, {3, 4}, {4, 1}, {3, 1}}, {{1, 2, 5}, {3, 4, -5}}},
+      {"primeiro trecho contra o sentido",
+       {{2, 1}, {2, 3}, {3, 1}},
+       Posicoes({{0, 0}, {100, 0}, {0, 100}}),
+       {{-1, 2, 3}}},
+      {"espelhado",
+       {{2, 1}, {2, 3}, {3, 1}},
+       Posicoes({{0, 0}, {100, 0}, {0, -100}}),
+       {{1, -3, -2}}},
+      {"dois trechos paralelos", {{1, 2}, {1, 2}}, Posicoes({{0, 0}, {100, 0}}), {{1, -2}}},
+      {"trecho de um nó a ele mesmo",
+       {{1, 2}, {2, 2}, {2, 1}},
+       Posicoes({{0, 0}, {100, 0}}),
+       {{1, 3}, {2}}},
+      {"quadrado com diagonal",
+       {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {3, 1}},
+       Posicoes({{0, 0}, {100, 0}, {100, 100}, {0, 100}}),
+       {{1, 2, 5}, {3, 4, -5}}},
+      {"ramal dentro do anel",
+       {{1, 2}, {2, 3}, {3, 1}, {1, 4}},
+       Posicoes({{0, 0}, {200, 0}, {0, 200}, {40, 40}}),
+       {{1, 2, 3}}},
   };
   for (const Esperado& caso : casos) {
-    const Rede rede = RedeDe(caso.pares, 4, {});
-    EXPECT_EQ(caso.aneis, GeraAneis(rede, std::nullopt).aneis);
+    SCOPED_TRACE(caso.nome);
+    const AneisGerados gerados = GeraAneis(RedeDe(caso.pares, 4, {}), caso.posicoes);
+    EXPECT_EQ(caso.aneis, gerados.aneis);
+  }
+
+  // The street grid drawn as laid out: its blocks, as typed by hand.
+  const Rede grade = Grade(4, 5);
+  Disposicao esquinas;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 5; ++c)
+      esquinas[r * 5 + c + 1] = {100.0 * c, 100.0 * r};
+  EXPECT_EQ(AneisDigitados(grade), GeraAneis(grade, esquinas).aneis);
+}
+
+// Positions that give no loops: pipes that cross there, a node without a
+// position or two at one place, a face that is no simple cycle (a ring
+// inside another, joined by one pipe). The loops come from another drawing
+// or the basis, and still hold.
+TEST(GeraAneis, PosicoesInuteisNaoImpedemOsAneis) {
+  const Rede k4 = RedeDe({{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}}, 4, {});
+  const Rede aninhados =
+      RedeDe({{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 5}, {1, 5}}, 7, {});
+  const struct Caso {
+    const char* nome;
+    const Rede& rede;
+    Disposicao posicoes;
+    std::vector<std::vector<int>> trechos; // each loop's pipes, ascending
+  } casos[] = {
+      {"trechos que se cruzam", k4, Posicoes({{0, 0}, {100, 0}, {100, 100}, {0, 100}}), {}},
+      {"nó sem posição", k4, Posicoes({{0, 0}, {100, 0}}), {}},
+      {"dois nós no mesmo lugar", k4, Posicoes({{0, 0}, {100, 0}, {100, 100}, {100, 100}}), {}},
+      {"anel dentro de anel",
+       aninhados,
+       Posicoes({{0, 0}, {300, 0}, {300, 300}, {0, 300}, {100, 100}, {200, 100}, {100, 200}}),
+       {{1, 2, 3, 4}, {5, 6, 7}}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const AneisGerados gerados = GeraAneis(caso.rede, caso.posicoes);
+    std::vector<std::vector<int>> trechos;
+    for (const std::vector<int>& anel : gerados.aneis) {
+      trechos.emplace_back();
+      for (int entrada : anel)
+        trechos.back().push_back(std::abs(entrada));
+      std::sort(trechos.back().begin(), trechos.back().end());
+    }
+    if (caso.trechos.empty()) { // K4: three triangles, whichever drawing gives them
+      ASSERT_EQ(3u, trechos.size());
+      for (const std::vector<int>& anel : trechos)
+        EXPECT_EQ(3u, anel.size());
+    } else {
+      EXPECT_EQ(caso.trechos, trechos);
+    }
+    EXPECT_EQ("", teste::Texto(VerificaRede(ComAneisGerados(caso.rede, gerados.aneis), ".").achados));
   }
 }
 
+// Where no drawing keeps the pipes apart, the basis: the fewest pipes, each
+// loop from its lowest pipe in that pipe's own direction.
 TEST(GeraAneis, BaseMinimaDoK33TemQuatroAneisDeQuatroTrechos) {
   const AneisGerados gerados = GeraAneis(K33(), std::nullopt);
   ASSERT_EQ(4u, gerados.aneis.size());
@@ -231,6 +320,19 @@ TEST(GeraAneis, BaseMinimaDoK33TemQuatroAneisDeQuatroTrechos) {
     EXPECT_LE(anterior, menor);
     anterior = menor;
   }
+
+  // Among loops of four pipes the shorter win: pipe 1 made long is left to
+  // the one loop that must hold it (the others span K3,3 without pipe 1).
+  Rede longo = K33();
+  longo.trechos[1].L = 10000;
+  int comTrecho1 = 0;
+  for (const std::vector<int>& anel : GeraAneis(longo, std::nullopt).aneis)
+    comTrecho1 += static_cast<int>(std::count_if(anel.begin(), anel.end(),
+                                                 [](int entrada) { return std::abs(entrada) == 1; }));
+  EXPECT_EQ(1, comTrecho1);
+  EXPECT_LT(1, std::count_if(gerados.aneis.begin(), gerados.aneis.end(), [](const std::vector<int>& anel) {
+              return anel.front() == 1;
+            })) << "with short lengths the lowest pipes win";
 }
 
 TEST(GeraAneis, RecusaDemaisCircuitosOuAnelLongo) {

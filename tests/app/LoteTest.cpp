@@ -3,6 +3,7 @@
 // messages, several projects into a folder, the check and the export.
 #include "app/Lote.h"
 #include "app/Separador.h"
+#include "files/ArquivoProjeto.h"
 #include "files/ArquivoTexto.h"
 #include "tests/Arquivos.h"
 #include "tests/ui/ServicosFalsos.h"
@@ -217,6 +218,82 @@ TEST_F(LoteTest, VerificarEExportar) {
                           .codigo);
 }
 
+// The project "Gerar anéis" then "Salvar como..." would write, in the window.
+QByteArray AneisDaJanela(const QString& projeto, const QString& destino) {
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  KORVAForm form(estado, servicos);
+  EXPECT_TRUE(form.Abre(projeto));
+  servicos.respostas.push_back(true); // replace the typed loops
+  form.GERARANEIS_Click();
+  servicos.arquivos.push_back(destino);
+  form.salvacomo_Click();
+  EXPECT_TRUE(servicos.avisos.empty());
+  return teste::BytesDoArquivo(destino);
+}
+
+TEST_F(LoteTest, GerarAneisGravaOProjetoComoAJanela) {
+  const QString duas = teste::Fixture("duas-malhas.KRV");
+  const QString saida = Caminho("gerado.KRV");
+  const Execucao gerada = Executa({QStringLiteral("--gerar-aneis"), QStringLiteral("-o"), saida, duas});
+  EXPECT_EQ(SaidaSucesso, gerada.codigo) << gerada.erros.toStdString();
+  EXPECT_EQ(QString(), gerada.erros);
+  EXPECT_TRUE(gerada.saida.isEmpty());
+  const QByteArray janela = AneisDaJanela(duas, Caminho("janela.KRV"));
+  ASSERT_FALSE(janela.isEmpty());
+  EXPECT_EQ(janela, teste::BytesDoArquivo(saida));
+  EXPECT_EQ(janela, Executa({QStringLiteral("--gerar-aneis"), QStringLiteral("-o"), QStringLiteral("-"), duas}).saida)
+      << "standard output";
+
+  const Execucao verificada = Executa({QStringLiteral("--verificar"), saida});
+  EXPECT_EQ(SaidaSucesso, verificada.codigo) << verificada.saida.toStdString();
+  EXPECT_EQ(SaidaSucesso, Executa({saida}).codigo) << "and calculates";
+}
+
+TEST_F(LoteTest, GerarAneisRecusado) {
+  // A ring of 31 pipes: its one loop would not fit a loop's table.
+  Projeto anel;
+  anel.NRS = "31";
+  for (int i = 1; i <= 31; ++i)
+    anel.trechos[static_cast<std::size_t>(i)] = {"", std::to_string(i), std::to_string(i % 31 + 1),
+                                                 "100", "0.1", "5", "120", "0.1"};
+  Rede rede;
+  const QString longo = Caminho("anel.KRV");
+  ASSERT_TRUE(GravaArquivoProjeto(longo.toStdString(), anel, rede));
+  const Execucao recusada =
+      Executa({QStringLiteral("--gerar-aneis"), QStringLiteral("-o"), Caminho("saida.KRV"), longo});
+  EXPECT_EQ(SaidaArquivo, recusada.codigo);
+  EXPECT_TRUE(recusada.erros.contains(
+      QStringLiteral("Um anel gerado teria 31 trechos; cabem no máximo 30 por anel.")))
+      << recusada.erros.toStdString();
+  EXPECT_FALSE(QFile::exists(Caminho("saida.KRV")));
+
+  const QString duas = teste::Fixture("duas-malhas.KRV");
+  const QString gerar = QStringLiteral("--gerar-aneis");
+  const struct Caso {
+    const char* nome;
+    QStringList argumentos;
+    QString mensagem;
+  } casos[] = {
+      {"sem -o", {gerar, duas}, QStringLiteral("--gerar-aneis trata um projeto só e precisa de -o")},
+      {"dois projetos", {gerar, QStringLiteral("-o"), Caminho("s.KRV"), duas, longo},
+       QStringLiteral("--gerar-aneis trata um projeto só")},
+      {"a saída é o projeto", {gerar, QStringLiteral("-o"), longo, longo},
+       QStringLiteral(", que ela substituiria; escolha outro arquivo")},
+      {"com outro modo", {gerar, QStringLiteral("--verificar"), QStringLiteral("-o"), Caminho("s.KRV"), duas},
+       QStringLiteral("escolha só um entre")},
+  };
+  const QByteArray original = teste::BytesDoArquivo(longo);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const Execucao execucao = Executa(caso.argumentos);
+    EXPECT_EQ(SaidaUso, execucao.codigo);
+    EXPECT_TRUE(execucao.erros.contains(caso.mensagem)) << execucao.erros.toStdString();
+    EXPECT_FALSE(QFile::exists(Caminho("s.KRV")));
+    EXPECT_EQ(original, teste::BytesDoArquivo(longo));
+  }
+}
+
 TEST_F(LoteTest, AjudaEVersao) {
   const Execucao ajuda = Executa({QStringLiteral("--help")});
   EXPECT_EQ(SaidaSucesso, ajuda.codigo);
@@ -322,7 +399,7 @@ TEST_F(LoteTest, MemoriaDeCalculoRecusadaAntesDeTudo) {
       {"com -o", {memoria, Caminho("m.csv"), projeto, QStringLiteral("-o"), Caminho("r.DAT")},
        QStringLiteral("tratam um projeto só")},
       {"com outro modo", {memoria, Caminho("m.csv"), QStringLiteral("--verificar"), projeto},
-       QStringLiteral("escolha só um entre --verificar, --epanet, --esquema e --memoria")},
+       QStringLiteral("escolha só um entre --verificar, --epanet, --esquema, --memoria e --gerar-aneis")},
       {"sem valor", {projeto, memoria}, QStringLiteral("a opção --memoria precisa de um valor")},
   };
   for (const Caso& caso : casos) {

@@ -4,10 +4,13 @@
 #include "tests/ui/RedeNaJanela.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
+#include "ui/ProjetoNaJanela.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace korva {
 namespace {
@@ -121,6 +124,79 @@ TEST_F(FerramentasTest, EsquemaAntesEDepoisDoCalculoEAtualizadoAberto) {
   semCalculo.ESQUEMA_Click();
   EXPECT_EQ(outros.esquemasAtualizados[0], outros.esquemas[1]) << "the latest calculation's picture";
   EXPECT_TRUE(outros.avisos.empty());
+}
+
+// The flows of a calculation under Hazen-Williams of what the window holds now.
+std::vector<double> Vazoes(KORVAForm& form, EstadoPrograma& estado) {
+  form.FORMULACAO_Click(1);
+  std::vector<double> vazoes;
+  for (int i = 1; i <= 7; ++i)
+    vazoes.push_back(estado.rede.trechos[i].Q);
+  return vazoes;
+}
+
+TEST_F(FerramentasTest, GerarAneisPerguntaAntesDeSubstituirEDesfazDeUmaVez) {
+  // Loop 2 typed as the outer ring: right, but not what is generated.
+  c.nrtTexto[2].defineTexto(QStringLiteral("6"));
+  const QStringList externo{"1", "2", "5", "-7", "-6", "-3"};
+  for (int j = 1; j <= 6; ++j)
+    c.anelplan[2].defineCelula(j, 1, externo[j - 1]);
+  c.tpctexto.defineTexto(QStringLiteral("0.0000001"));
+  const std::vector<double> digitadas = Vazoes(form, estado);
+  const Projeto digitado = ColetaProjeto(c);
+
+  form.GERARANEIS_Click(); // no answer given: No
+  ASSERT_EQ(1u, servicos.perguntas.size());
+  EXPECT_EQ(QStringLiteral("Gerar anéis"), servicos.perguntas[0].titulo);
+  EXPECT_EQ(digitado, ColetaProjeto(c));
+  EXPECT_FALSE(c.DESFAZER.habilitado());
+
+  servicos.respostas.push_back(true);
+  form.GERARANEIS_Click();
+  ASSERT_EQ(2u, servicos.perguntas.size());
+  const Projeto gerado = ColetaProjeto(c);
+  EXPECT_EQ("2", gerado.LLOPS);
+  EXPECT_EQ("4", gerado.painel(2).NRT);
+  form.VERIFICAR_Click();
+  ASSERT_EQ(1u, servicos.listas.size());
+  EXPECT_EQ(QStringLiteral("Nenhum problema encontrado."), servicos.listas[0].second.front());
+  const std::vector<double> geradas = Vazoes(form, estado);
+  for (std::size_t i = 0; i < geradas.size(); ++i)
+    EXPECT_NEAR(digitadas[i], geradas[i], 1e-3) << "trecho " << i + 1;
+
+  form.DESFAZER_Click();
+  EXPECT_EQ(digitado, ColetaProjeto(c)) << "one step undoes the whole generation";
+  form.REFAZER_Click();
+  EXPECT_EQ(gerado, ColetaProjeto(c));
+}
+
+TEST_F(FerramentasTest, GerarAneisSemAneisDigitadosNaoPergunta) {
+  c.llopstexto.defineTexto(QStringLiteral("0"));
+  form.GERARANEIS_Click();
+  EXPECT_TRUE(servicos.perguntas.empty());
+  EXPECT_EQ(QStringLiteral("2"), c.llopstexto.texto());
+  EXPECT_EQ(QStringLiteral("4"), c.nrtTexto[1].texto());
+  EXPECT_TRUE(c.anelplan[1].visivel());
+  form.VERIFICAR_Click();
+  ASSERT_EQ(1u, servicos.listas.size());
+  EXPECT_EQ(QStringLiteral("Nenhum problema encontrado."), servicos.listas[0].second.front());
+}
+
+TEST_F(FerramentasTest, GerarAneisRecusadoNaoMudaNada) {
+  c.ntretexto.defineTexto(QStringLiteral("31"));
+  for (int i = 1; i <= 31; ++i)
+    teste::PoeLinha(c.trechoplan, i,
+                    {QString::number(i), QString::number(i % 31 + 1), "100", "0.1", "5", "120", "0.1"});
+  const Projeto antes = ColetaProjeto(c);
+  servicos.respostas.push_back(true);
+  form.GERARANEIS_Click();
+  EXPECT_TRUE(servicos.perguntas.empty()) << "refused before asking";
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_EQ(QStringLiteral("Gerar anéis"), servicos.avisos[0].titulo);
+  EXPECT_EQ(QStringLiteral("Um anel gerado teria 31 trechos; cabem no máximo 30 por anel. Nenhum anel "
+                           "foi gerado."),
+            servicos.avisos[0].texto);
+  EXPECT_EQ(antes, ColetaProjeto(c));
 }
 
 } // namespace

@@ -147,7 +147,8 @@ TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
                          "&Preencher bloco Ctrl+Return Ctrl+Enter", "Preencher ao &selecionar"}),
             itens(*menus[1]));
   EXPECT_EQ(QStringList({"&Hazen Williams", QStringLiteral("Fórmula &Universal")}), itens(*menus[2]));
-  EXPECT_EQ(QStringList({"&Verificar rede", "E&xportar para EPANET (.inp)...", "&Esquema da rede",
+  EXPECT_EQ(QStringList({"&Verificar rede", QStringLiteral("&Gerar anéis"),
+                         "E&xportar para EPANET (.inp)...", "&Esquema da rede",
                          QStringLiteral("&Memória de cálculo")}),
             itens(*menus[3]));
 
