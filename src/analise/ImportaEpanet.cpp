@@ -5,6 +5,7 @@
 
 #include "analise/GeraAneis.h"
 #include "calc/Calculo.h"
+#include "files/ArquivoTexto.h"
 #include "model/FalhaCalculo.h"
 #include "model/Numeros.h"
 #include "model/Rede.h"
@@ -43,6 +44,31 @@ const std::map<std::string, UnidadeVazao, std::less<>> UnidadesVazao{
     {"IMGD", {0.5382, true}}, {"AFD", {1.9837, true}},   {"LPS", {28.317, false}},
     {"LPM", {1699.0, false}}, {"MLD", {2.4466, false}},  {"CMH", {101.94, false}},
     {"CMD", {2446.6, false}}, {"CMS", {0.028317, false}}};
+
+// Whether `texto` is well-formed UTF-8: no stray continuation byte, no
+// overlong form, no surrogate, nothing above U+10FFFF.
+bool Utf8Valido(std::string_view texto) {
+  for (std::size_t i = 0; i < texto.size();) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(texto[k]); };
+    const unsigned char c = byte(i);
+    const std::size_t tamanho = c < 0x80                 ? 1
+                                : c >= 0xC2 && c <= 0xDF ? 2
+                                : c >= 0xE0 && c <= 0xEF ? 3
+                                : c >= 0xF0 && c <= 0xF4 ? 4
+                                                         : 0;
+    if (tamanho == 0 || i + tamanho > texto.size())
+      return false;
+    for (std::size_t k = 1; k < tamanho; ++k)
+      if ((byte(i + k) & 0xC0) != 0x80)
+        return false;
+    const unsigned char segundo = tamanho > 1 ? byte(i + 1) : 0x80;
+    if ((c == 0xE0 && segundo < 0xA0) || (c == 0xED && segundo >= 0xA0) ||
+        (c == 0xF0 && segundo < 0x90) || (c == 0xF4 && segundo >= 0x90))
+      return false;
+    i += tamanho;
+  }
+  return true;
+}
 
 std::string Maiusculas(std::string_view texto) {
   std::string maiusculas(texto);
@@ -450,7 +476,11 @@ void Leitor::Vazoes(const std::vector<int>& montantes, const std::vector<int>& j
 
 } // namespace
 
-ImportacaoEpanet ImportaEpanet(std::string_view texto) { return Leitor().Le(texto); }
+ImportacaoEpanet ImportaEpanet(std::string_view texto) {
+  if (Utf8Valido(texto))
+    return Leitor().Le(texto);
+  return Leitor().Le(DeWindows1252(texto));
+}
 
 std::string MensagemDaLei(Lei lei) {
   if (lei == Lei::HazenWilliams)

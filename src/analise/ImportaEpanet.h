@@ -46,7 +46,8 @@ struct ImportacaoEpanet {
   std::optional<Disposicao> posicoes;
 };
 
-// Reads the text of an .inp file. The reservoir becomes node 1, the node of
+// Reads the bytes of an .inp file: UTF-8, or Windows-1252 (what EPANET
+// writes under Windows) when they are not well-formed UTF-8. The reservoir becomes node 1, the node of
 // fixed pressure with its head as elevation and a pressure head of 0; the
 // junctions follow in file order, the pipes keep file order. Flows are in
 // L/s, lengths and elevations in m, diameters in m, roughness as C (H-W) or

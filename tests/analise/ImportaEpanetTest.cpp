@@ -72,6 +72,16 @@ TEST(ImportaEpanet, DarcyWeisbachDaARugosidadeEmMilimetros) {
   EXPECT_DOUBLE_EQ(Valor(us.projeto.trechos[1][7]), 0.1524);
 }
 
+TEST(ImportaEpanet, IdsEmUtf8OuWindows1252) {
+  for (const std::string_view no : {"N\xC3\xB3", "N\xF3"}) { // "Nó" in UTF-8 and in Windows-1252
+    const ImportacaoEpanet lida =
+        ImportaEpanet("[JUNCTIONS]\n" + std::string(no) + " 0 1\n[RESERVOIRS]\nR 1\n[PIPES]\nP R " +
+                      std::string(no) + " 1 1 1\n");
+    ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+    EXPECT_EQ(lida.ids.at(1).id, "N\xC3\xB3");
+  }
+}
+
 TEST(ImportaEpanet, SemOpcoesValemAsDoEpanet) {
   const ImportacaoEpanet lida =
       ImportaEpanet("[JUNCTIONS]\nJ 50 100\n[RESERVOIRS]\nR 100\n[PIPES]\nP R J 10 6 100\n");
