@@ -236,7 +236,8 @@ inline constexpr std::string_view LeiDupla = "escolha só uma fórmula";
 inline constexpr std::string_view MesmoRelatorio =
     "dois projetos teriam o mesmo relatório %1; dê-lhes nomes diferentes";
 inline constexpr std::string_view ModoDuplo =
-    "escolha só um entre --verificar, --epanet, --esquema, --memoria e --gerar-aneis";
+    "escolha só um entre --verificar, --epanet, --esquema, --memoria, --gerar-aneis e "
+    "--importar";
 inline constexpr std::string_view ModoComUmProjeto =
     "--verificar, --epanet, --esquema e --memoria tratam um projeto só, sem -o";
 inline constexpr std::string_view AvisoNaoConvergiu =

@@ -399,7 +399,8 @@ TEST_F(LoteTest, MemoriaDeCalculoRecusadaAntesDeTudo) {
       {"com -o", {memoria, Caminho("m.csv"), projeto, QStringLiteral("-o"), Caminho("r.DAT")},
        QStringLiteral("tratam um projeto só")},
       {"com outro modo", {memoria, Caminho("m.csv"), QStringLiteral("--verificar"), projeto},
-       QStringLiteral("escolha só um entre --verificar, --epanet, --esquema, --memoria e --gerar-aneis")},
+       QStringLiteral("escolha só um entre --verificar, --epanet, --esquema, --memoria, --gerar-aneis "
+                      "e --importar")},
       {"sem valor", {projeto, memoria}, QStringLiteral("a opção --memoria precisa de um valor")},
   };
   for (const Caso& caso : casos) {
@@ -549,7 +550,9 @@ TEST_F(LoteTest, ImportaDoEpanetComIdsAoLado) {
        {QStringList{QStringLiteral("--importar"), inp},
         QStringList{QStringLiteral("--importar"), inp, QStringLiteral("-o"), QStringLiteral("-")},
         QStringList{QStringLiteral("--importar"), inp, krv, QStringLiteral("-o"), Caminho("x.KRV")},
-        QStringList{QStringLiteral("--importar"), inp, QStringLiteral("-o"), inp}}) {
+        QStringList{QStringLiteral("--importar"), inp, QStringLiteral("-o"), inp},
+        QStringList{QStringLiteral("--importar"), QStringLiteral("--verificar"), inp,
+                    QStringLiteral("-o"), Caminho("x.KRV")}}) {
     EXPECT_EQ(SaidaUso, Executa(argumentos).codigo) << argumentos.join(u' ').toStdString();
   }
   EXPECT_TRUE(teste::BytesDoArquivo(inp).startsWith("[JUNCTIONS]")) << "the input stays";
