@@ -267,34 +267,49 @@ Demand Multiplier 1.2
 )";
 
 TEST_F(EpanetMotor, RedeImportadaDaAsVazoesDoEpanet) {
-  std::vector<std::string> linhas;
+  std::vector<std::string> bairro;
   for (std::size_t inicio = 0; inicio < Bairro.size();) {
     const std::size_t fim = Bairro.find('\n', inicio);
-    linhas.emplace_back(Bairro.substr(inicio, fim - inicio));
+    bairro.emplace_back(Bairro.substr(inicio, fim - inicio));
     inicio = fim + 1;
   }
-  const Execucao execucao = Resolve(linhas);
-  ASSERT_EQ(0, execucao.codigo) << execucao.erros;
-  const std::optional<std::map<std::string, double>> epanet = LeVazoes(execucao.saida);
-  ASSERT_TRUE(epanet) << execucao.saida;
+  const struct {
+    const char* nome;
+    std::vector<std::string> linhas;
+    const char* aneis;
+  } casos[] = {
+      {"bairro", bairro, "4"},
+      {"malha de 20 anéis",
+       ExportaEpanet(bench::Malha20Aneis(), Lei::HazenWilliams, "", nullptr).linhas, "20"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const Execucao execucao = Resolve(caso.linhas);
+    ASSERT_EQ(0, execucao.codigo) << execucao.erros;
+    const std::optional<std::map<std::string, double>> epanet = LeVazoes(execucao.saida);
+    ASSERT_TRUE(epanet) << execucao.saida;
 
-  const ImportacaoEpanet lida = ImportaEpanet(Bairro);
-  ASSERT_TRUE(lida.recusas.empty()) << lida.recusas.front();
-  EXPECT_EQ(lida.projeto.LLOPS, "4");
-  Projeto projeto = lida.projeto;
-  Rede korva;
-  Calcula(projeto, korva, Lei::HazenWilliams);
-  ASSERT_TRUE(korva.resultados.Convergiu);
-  int comparados = 0;
-  for (const IdEpanet& id : lida.ids)
-    if (id.tipo == TipoIdEpanet::Trecho) {
-      const auto valor = epanet->find(id.id);
-      ASSERT_NE(epanet->end(), valor) << id.id;
-      const double q = korva.trechos[id.numero].Q;
-      EXPECT_NEAR(q, valor->second, std::max(0.05, 0.01 * std::abs(q))) << id.id;
-      ++comparados;
-    }
-  EXPECT_EQ(13, comparados);
+    std::string texto;
+    for (const std::string& linha : caso.linhas)
+      texto += linha + "\n";
+    const ImportacaoEpanet lida = ImportaEpanet(texto);
+    ASSERT_TRUE(lida.recusas.empty()) << lida.recusas.front();
+    EXPECT_EQ(lida.projeto.LLOPS, caso.aneis);
+    Projeto projeto = lida.projeto;
+    Rede korva;
+    Calcula(projeto, korva, Lei::HazenWilliams);
+    ASSERT_TRUE(korva.resultados.Convergiu);
+    std::size_t comparados = 0;
+    for (const IdEpanet& id : lida.ids)
+      if (id.tipo == TipoIdEpanet::Trecho) {
+        const auto valor = epanet->find(id.id);
+        ASSERT_NE(epanet->end(), valor) << id.id;
+        const double q = korva.trechos[id.numero].Q;
+        EXPECT_NEAR(q, valor->second, std::max(0.05, 0.01 * std::abs(q))) << id.id;
+        ++comparados;
+      }
+    EXPECT_EQ(epanet->size(), comparados);
+  }
 }
 
 // KORVA fixes the friction factor at the initial flows and EPANET follows
