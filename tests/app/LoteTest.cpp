@@ -545,6 +545,10 @@ TEST_F(LoteTest, ImportaDoEpanetComIdsAoLado) {
       "A rede não pôde ser importada:\nA rede tem tanques ([TANKS]), que o KORVA não modela.\n")))
       << recusada.erros.toStdString();
   EXPECT_FALSE(QFile::exists(Caminho("outra.KRV")));
+  const Execucao ausente = Executa(
+      {QStringLiteral("--importar"), Caminho("nada.inp"), QStringLiteral("-o"), Caminho("outra.KRV")});
+  EXPECT_EQ(SaidaArquivo, ausente.codigo);
+  EXPECT_TRUE(ausente.erros.contains(QStringLiteral("nada.inp não pôde ser aberto"))) << ausente.erros.toStdString();
 
   for (const QStringList& argumentos :
        {QStringList{QStringLiteral("--importar"), inp},
