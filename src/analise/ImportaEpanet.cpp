@@ -97,7 +97,6 @@ struct NoLido {
 struct TrechoLido {
   std::string id, montante, jusante;
   double comprimento = 0, diametro = 0, rugosidade = 0;
-  int linha = 0;
 };
 
 class Leitor {
@@ -205,8 +204,8 @@ private:
   void Tubo(const std::vector<std::string>& campos) {
     if (!Exige(campos, 6))
       return;
-    TrechoLido trecho{campos[0],         campos[1],         campos[2], Numero(campos[3]),
-                      Numero(campos[4]), Numero(campos[5]), linha_};
+    TrechoLido trecho{campos[0],         campos[1],         campos[2],
+                      Numero(campos[3]), Numero(campos[4]), Numero(campos[5])};
     std::size_t proximo = 6;
     if (campos.size() > proximo && !EhEstado(campos[proximo])) {
       if (const double perda = Numero(campos[proximo]); perda != 0)
