@@ -4,6 +4,7 @@
 
 #include "analise/Epanet.h"
 #include "analise/GeraAneis.h"
+#include "analise/ImportaEpanet.h"
 #include "analise/Verificacao.h"
 #include "calc/Calculo.h"
 #include "calc/Memoria.h"
@@ -48,14 +49,16 @@ bool Continua(int, int) { return !Interrompido.load(std::memory_order_relaxed); 
 
 // What to do with each project: its report (the default), its check, the
 // network for another program after calculating it, the record of its
-// calculation, or the project with loops generated from its pipes.
-enum class Modo { Relatorio, Verificacao, Epanet, Esquema, Memoria, Aneis };
+// calculation, or the project with loops generated from its pipes; or an
+// EPANET file made a project.
+enum class Modo { Relatorio, Verificacao, Epanet, Esquema, Memoria, Aneis, Importacao };
 
 const std::map<std::string, Modo, std::less<>> Modos{{"--verificar", Modo::Verificacao},
                                                      {"--epanet", Modo::Epanet},
                                                      {"--esquema", Modo::Esquema},
                                                      {"--memoria", Modo::Memoria},
-                                                     {"--gerar-aneis", Modo::Aneis}};
+                                                     {"--gerar-aneis", Modo::Aneis},
+                                                     {"--importar", Modo::Importacao}};
 
 struct Pedido {
   Modo modo = Modo::Relatorio;
@@ -84,7 +87,7 @@ std::variant<Pedido, std::string> Interpreta(const std::vector<std::string>& arg
     if (pedido.modo != Modo::Relatorio)
       return std::string(texto::ModoDuplo);
     pedido.modo = modo;
-    if (modo == Modo::Verificacao || modo == Modo::Aneis)
+    if (modo == Modo::Verificacao || modo == Modo::Aneis || modo == Modo::Importacao)
       return std::nullopt;
     if (i + 1 == argumentos.size())
       return Preenche(texto::FaltaValor, {argumentos[i]});
@@ -347,6 +350,45 @@ int Memoriza(const std::string& arquivo, const Pedido& pedido, std::string_view 
   return gravado;
 }
 
+// The EPANET file as a project at `destino`, its IDs beside it; the law to
+// calculate with and the IDs on `saida`.
+int Importa(const std::string& arquivo, const std::string& destino, std::ostream& saida,
+            std::ostream& erros) {
+  if (InterrupcaoPedida())
+    return SaidaInterrompida;
+  const auto avisa = [&](const std::string& mensagem) {
+    erros << arquivo << ": " << mensagem << '\n';
+  };
+  const fs::path absoluto = fs::absolute(fs::path(arquivo)).lexically_normal();
+  const ConteudoArquivo conteudo = LeBytes(absoluto);
+  if (!conteudo.bytes) {
+    avisa(Preenche(texto::NaoAbriu, {absoluto.string(), conteudo.motivo}));
+    return SaidaArquivo;
+  }
+  ImportacaoEpanet importada = ImportaEpanet(*conteudo.bytes);
+  if (!importada.recusas.empty()) {
+    std::string mensagem(texto::ImportaRecusada);
+    for (const std::string& recusa : importada.recusas)
+      mensagem += '\n' + recusa;
+    avisa(mensagem);
+    return SaidaArquivo;
+  }
+  for (const std::string& aviso : importada.avisos)
+    avisa(aviso);
+  Rede rede;
+  if (!GravaArquivoProjeto(fs::path(destino), importada.projeto, rede)) {
+    avisa(Preenche(texto::NaoGravou, {destino}));
+    return SaidaArquivo;
+  }
+  const fs::path ids = CaminhoIdsEpanet(fs::path(destino));
+  if (!GravaBytes(ids, TextoIdsEpanet(importada.ids))) {
+    avisa(Preenche(texto::NaoGravou, {ids.string()}));
+    return SaidaArquivo;
+  }
+  saida << MensagemDaLei(importada.lei) << '\n' << TextoIdsEpanet(importada.ids);
+  return SaidaSucesso;
+}
+
 int Uso(std::ostream& erros, const std::string& motivo) {
   erros << Preenche(texto::ArgumentoInvalido, {motivo}) << texto::UsoLote;
   return SaidaUso;
@@ -452,9 +494,16 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   if (pedido.projetos.empty())
     return Uso(erros, std::string(texto::SemProjetos));
   const std::string_view sep = pedido.ponto ? std::string_view(".") : separador;
+  if (pedido.modo == Modo::Importacao) {
+    if (pedido.projetos.size() > 1)
+      return Uso(erros, std::string(texto::ImportarUmArquivo));
+    if (!pedido.saida || *pedido.saida == SaidaPadrao)
+      return Uso(erros, std::string(texto::ImportarSemSaida));
+  }
   if (pedido.modo == Modo::Aneis && (pedido.projetos.size() > 1 || !pedido.saida))
     return Uso(erros, std::string(texto::AneisComUmProjeto));
   if (pedido.modo != Modo::Relatorio && pedido.modo != Modo::Aneis &&
+      pedido.modo != Modo::Importacao &&
       (pedido.projetos.size() > 1 || pedido.saida))
     return Uso(erros, std::string(texto::ModoComUmProjeto));
   if (pedido.modo == Modo::Esquema && !NomeDeSvg(*pedido.destinoModo))
@@ -479,6 +528,7 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   case Modo::Esquema: return Entrega(projeto, pedido, sep, saida, erros);
   case Modo::Memoria: return Memoriza(projeto, pedido, sep, saida, erros);
   case Modo::Aneis: return GeraAneisDoProjeto(projeto, destinos.front(), sep, saida, erros);
+  case Modo::Importacao: return Importa(projeto, *pedido.saida, saida, erros);
   case Modo::Relatorio: break;
   }
   if (!pasta)

@@ -49,6 +49,7 @@ ControlesKORVA::ControlesKORVA()
       ARQUIVO(QStringLiteral("ARQUIVO"), QTexto(texto::MenuArquivo)),
       NOVO(QStringLiteral("NOVO"), QTexto(texto::Novo)),
       ABRIR(QStringLiteral("ABRIR"), QTexto(texto::Abrir)),
+      IMPORTAR(QStringLiteral("IMPORTAR"), QTexto(texto::ImportarEpanet)),
       SALVAR(QStringLiteral("SALVAR"), QTexto(texto::Salvar)),
       salvacomo(QStringLiteral("salvacomo"), QTexto(texto::SalvarComo)),
       SEP(QStringLiteral("SEP"), ItemMenu::Separacao{}),
@@ -87,7 +88,8 @@ ControlesKORVA::ControlesKORVA()
            &trechoplan, &anelframe, &antebotao, &proxbotao, &cotaplan, &Caratrelabel, &cotalabel})
     desabilitado->defineHabilitado(false);
 
-  for (ItemMenu* item : {&NOVO, &ABRIR, &SALVAR, &salvacomo, &SEP, &IMPRIMIR, &III, &SAIR})
+  for (ItemMenu* item :
+       {&NOVO, &ABRIR, &IMPORTAR, &SALVAR, &salvacomo, &SEP, &IMPRIMIR, &III, &SAIR})
     ARQUIVO.acrescenta(*item);
   for (ItemMenu* item : {&DESFAZER, &REFAZER, &SEPEDICAO, &COPIAR, &COLAR, &LIMPAR, &SEPBLOCO,
                          &PREENCHERBLOCO, &PREENCHER})
@@ -112,7 +114,7 @@ void ControlesKORVA::DefineTeclas() {
       {&LIMPAR, u'L'},        {&PREENCHERBLOCO, u'P'}, {&PREENCHER, u's'},   {&calcmenu, u'C'},
       {&formulacaoHazen, u'H'}, {&formulacaoUniversal, u'U'}, {&ferrmenu, u'F'},
       {&VERIFICAR, u'V'},     {&EXPORTAR, u'x'},    {&ESQUEMA, u'E'},
-      {&MEMORIA, u'M'},       {&GERARANEIS, u'G'}};
+      {&MEMORIA, u'M'},       {&GERARANEIS, u'G'},  {&IMPORTAR, u'E'}};
   for (auto [item, letra] : acessos)
     item->defineAcesso(QChar(letra));
 

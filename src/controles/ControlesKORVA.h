@@ -49,6 +49,7 @@ public:
   ItemMenu ARQUIVO;
   ItemMenu NOVO;
   ItemMenu ABRIR;
+  ItemMenu IMPORTAR;
   ItemMenu SALVAR;
   ItemMenu salvacomo;
   ItemMenu SEP;

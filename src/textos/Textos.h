@@ -185,6 +185,7 @@ inline constexpr std::string_view UsoLote =
     "     korva-calc [--hazen-williams | --universal] [--ponto]\n"
     "                --memoria SAÍDA.txt|SAÍDA.csv [--simultanea] ARQUIVO.KRV\n"
     "     korva-calc --gerar-aneis -o SAÍDA.KRV ARQUIVO.KRV\n"
+    "     korva-calc --importar ENTRADA.inp -o SAÍDA.KRV\n"
     "\n"
     "Calcula cada projeto como o menu \"Calcular\" do KORVA e escreve o relatório que\n"
     "\"Salvar resp.\" gravaria (Windows-1252, CR LF), na saída padrão ou em SAÍDA.\n"
@@ -210,6 +211,10 @@ inline constexpr std::string_view UsoLote =
     "                    -o SAÍDA.KRV (obrigatório) o projeto com eles, como\n"
     "                    \"Salvar\" o grava; uma rede com mais de 20 circuitos ou\n"
     "                    com um anel de mais de 30 trechos não é gravada (código 2)\n"
+    "  --importar ENTRADA.inp -o SAÍDA.KRV\n"
+    "                    importa uma rede do EPANET como projeto, com os anéis\n"
+    "                    gerados; escreve a fórmula para calcular e os IDs do\n"
+    "                    EPANET, gravados também em SAÍDA.ids.txt\n"
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
     "\n"
@@ -231,7 +236,8 @@ inline constexpr std::string_view LeiDupla = "escolha só uma fórmula";
 inline constexpr std::string_view MesmoRelatorio =
     "dois projetos teriam o mesmo relatório %1; dê-lhes nomes diferentes";
 inline constexpr std::string_view ModoDuplo =
-    "escolha só um entre --verificar, --epanet, --esquema, --memoria e --gerar-aneis";
+    "escolha só um entre --verificar, --epanet, --esquema, --memoria, --gerar-aneis e "
+    "--importar";
 inline constexpr std::string_view ModoComUmProjeto =
     "--verificar, --epanet, --esquema e --memoria tratam um projeto só, sem -o";
 inline constexpr std::string_view AvisoNaoConvergiu =
@@ -462,5 +468,64 @@ inline constexpr std::string_view AneisComUmProjeto =
     "--gerar-aneis trata um projeto só e precisa de -o SAÍDA.KRV";
 inline constexpr std::string_view AnelGeradoLongo =
     "Um anel gerado teria %1 trechos; cabem no máximo %2 por anel. Nenhum anel foi gerado.";
+
+// Importing an EPANET input file.
+inline constexpr std::string_view ImportaNaoModela = "A rede tem %1, que o KORVA não modela.";
+inline constexpr std::string_view ImportaTanques = "tanques ([TANKS])";
+inline constexpr std::string_view ImportaBombas = "bombas ([PUMPS])";
+inline constexpr std::string_view ImportaValvulas = "válvulas ([VALVES])";
+inline constexpr std::string_view ImportaEmissores = "emissores ([EMITTERS])";
+inline constexpr std::string_view ImportaReservatorios =
+    "A rede tem %1 reservatórios, e o KORVA calcula com um só nó de pressão fixa.";
+inline constexpr std::string_view ImportaSemReservatorio =
+    "A rede não tem reservatório, e o KORVA precisa de um nó de pressão fixa.";
+inline constexpr std::string_view ImportaTrechoFechado =
+    "O trecho %1 está fechado, e o KORVA não modela trechos fechados.";
+inline constexpr std::string_view ImportaValvulaRetencao =
+    "O trecho %1 tem válvula de retenção (CV), que o KORVA não modela.";
+inline constexpr std::string_view ImportaPerdaLocalizada =
+    "O trecho %1 tem perda de carga localizada (%2), que o KORVA não modela.";
+inline constexpr std::string_view ImportaChezyManning =
+    "A rede usa a fórmula de Chezy-Manning (C-M), que o KORVA não calcula.";
+inline constexpr std::string_view ImportaFormulaDesconhecida =
+    "A fórmula de perda de carga %1 não é uma das do EPANET.";
+inline constexpr std::string_view ImportaUnidadeDesconhecida =
+    "A unidade de vazão %1 não é uma das do EPANET.";
+inline constexpr std::string_view ImportaAlemDaTabela = "A rede tem %1 %2, e o KORVA calcula até %3.";
+inline constexpr std::string_view ImportaTrechos = "trechos";
+inline constexpr std::string_view ImportaNos = "nós";
+inline constexpr std::string_view ImportaSemTrechos = "A rede não tem trechos.";
+inline constexpr std::string_view ImportaNoDesconhecido =
+    "O trecho %1 liga o nó %2, que não está em [JUNCTIONS] nem em [RESERVOIRS].";
+inline constexpr std::string_view ImportaDemandaDesconhecida =
+    "[DEMANDS] dá consumo ao nó %1, que não está em [JUNCTIONS].";
+inline constexpr std::string_view ImportaTrechoEmLaco = "O trecho %1 liga o nó %2 a ele mesmo.";
+inline constexpr std::string_view ImportaIdRepetido = "O ID %1 aparece mais de uma vez em %2.";
+inline constexpr std::string_view ImportaNoIsolado = "O nó %1 não está ligado ao reservatório.";
+inline constexpr std::string_view ImportaLinhaCurta = "Linha %1: faltam valores em %2.";
+inline constexpr std::string_view ImportaNaoNumero = "Linha %1: \"%2\" não é um número.";
+inline constexpr std::string_view ImportaNaoPositivo = "O trecho %1 tem %2 que não é positivo.";
+inline constexpr std::string_view ImportaComprimento = "comprimento";
+inline constexpr std::string_view ImportaDiametro = "diâmetro";
+inline constexpr std::string_view ImportaRugosidade = "rugosidade";
+inline constexpr std::string_view ImportaPadraoIgnorado =
+    "Os padrões de consumo foram ignorados: vale o consumo-base.";
+inline constexpr std::string_view ImportaControlesIgnorados =
+    "Os controles ([CONTROLS], [RULES]) foram ignorados.";
+inline constexpr std::string_view ImportaLei = "Fórmula para calcular: %1";
+inline constexpr std::string_view ImportaAtritoInicial =
+    "Pela fórmula universal, o atrito de cada trecho vem das vazões iniciais, que a "
+    "importação tira dos consumos: as vazões calculadas podem diferir das do EPANET.";
+inline constexpr std::string_view ImportaRecusada = "A rede não pôde ser importada:";
+inline constexpr std::string_view ImportarSemSaida =
+    "--importar precisa de -o SAÍDA.KRV, o arquivo do projeto";
+inline constexpr std::string_view ImportarUmArquivo = "--importar trata um arquivo .inp só";
+inline constexpr std::string_view ImportarEpanet = "Importar do EPANET (.inp)...";
+inline constexpr std::string_view ImportarArquivo = "IMPORTAR DO EPANET";
+inline constexpr std::string_view ImportadaDoEpanet =
+    "Rede importada do EPANET. Ao salvar, os IDs vão para NOME.ids.txt ao lado do projeto.";
+inline constexpr std::string_view ImportaCabecalhoIds = "tipo;id_epanet;numero_korva";
+inline constexpr std::string_view ImportaTipoNo = "no";
+inline constexpr std::string_view ImportaTipoTrecho = "trecho";
 
 } // namespace korva::texto

@@ -21,6 +21,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace korva {
 namespace {
 
@@ -163,6 +165,7 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
     QObject::connect(&c.FORMULACAO(indice), &ItemMenu::clique,
                      [this](int elemento) { FORMULACAO_Click(elemento); });
   QObject::connect(&c.NOVO, &ItemMenu::clique, [this] { NOVO_Click(); });
+  QObject::connect(&c.IMPORTAR, &ItemMenu::clique, [this] { IMPORTAR_Click(); });
   QObject::connect(&c.ABRIR, &ItemMenu::clique, [this] { ABRIR_Click(); });
   QObject::connect(&c.SALVAR, &ItemMenu::clique, [this] { SALVAR_Click(); });
   QObject::connect(&c.salvacomo, &ItemMenu::clique, [this] { salvacomo_Click(); });
@@ -628,7 +631,54 @@ bool KORVAForm::Abre(const QString& caminho) {
   historico_.Limpa();
   AtualizaMenuEditar();
   DefineArquivoAtual(caminho);
+  idsEpanet_.clear();
+  posicoesEpanet_.reset();
   Alterado = false;
+  return true;
+}
+
+void KORVAForm::IMPORTAR_Click() {
+  if (!PodeDeixar(QTexto(texto::ProjetoAlterado)))
+    return;
+  const std::optional<QString> caminho =
+      servicos_.EscolheArquivoParaAbrir(QTexto(texto::ImportarArquivo), FiltroEpanet());
+  if (caminho)
+    Importa(*caminho);
+}
+
+bool KORVAForm::Importa(const QString& caminho) {
+  const ConteudoArquivo conteudo = LeBytes(Caminho(caminho));
+  if (!conteudo.bytes) {
+    servicos_.Avisa(QTexto(texto::Programa),
+                    QTexto(texto::NaoAbriu).arg(caminho, QTexto(conteudo.motivo)));
+    return false;
+  }
+  const ImportacaoEpanet importada = ImportaEpanet(*conteudo.bytes);
+  if (!importada.recusas.empty()) {
+    QString mensagem = QTexto(texto::ImportaRecusada);
+    for (const std::string& recusa : importada.recusas)
+      mensagem += u'\n' + QTexto(recusa);
+    servicos_.Avisa(QTexto(texto::Programa), mensagem);
+    return false;
+  }
+  EsqueceCalculo();
+  estado_.rede = Rede{};
+  MostraProjeto(importada.projeto, controles);
+  historico_.Limpa();
+  AtualizaMenuEditar();
+  // A new project, as "Novo" names it, that nothing saved yet.
+  estado_.ArquivoAtual = ArquivoPadrao;
+  controles.janela().defineLegenda(QTexto(texto::LegendaInicial));
+  idsEpanet_ = importada.ids;
+  posicoesEpanet_ = importada.posicoes;
+  Alterado = true;
+  QStringList linhas = QTexto(MensagemDaLei(importada.lei)).split(u'\n');
+  for (const std::string& aviso : importada.avisos)
+    linhas.append(QTexto(aviso));
+  linhas.append(QTexto(texto::ImportadaDoEpanet));
+  linhas.append(QString());
+  linhas.append(QTexto(TextoIdsEpanet(importada.ids)).split(u'\n', Qt::SkipEmptyParts));
+  servicos_.MostraLista(QTexto(texto::ImportarArquivo), linhas);
   return true;
 }
 
@@ -656,6 +706,10 @@ bool KORVAForm::SalvaComo() {
 bool KORVAForm::Grava(const QString& caminho) {
   Projeto projeto = ColetaProjeto(controles);
   const bool gravado = GravaArquivoProjeto(Caminho(caminho), projeto, estado_.rede);
+  // An imported project keeps its EPANET IDs beside it.
+  if (const std::filesystem::path ids = CaminhoIdsEpanet(Caminho(caminho));
+      gravado && !idsEpanet_.empty() && !GravaBytes(ids, TextoIdsEpanet(idsEpanet_)))
+    servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(QTexto(ids.string())));
   // The normalised texts are shown whether or not the file could be written.
   // Once written, the window holds what the file holds; a failed write
   // leaves the project as changed as it was.
@@ -758,8 +812,13 @@ std::optional<std::string> KORVAForm::DesenhaEsquema() {
                          : MontaEsquema(estado_.calculo->rede, true, separador);
   if (estado_.ultimoFalhou)
     esquema.nota = texto::UltimoCalculoFalhou;
+  // The imported file's map while it still places every node of the table.
+  const bool noMapa = posicoesEpanet_ && std::all_of(esquema.nos.begin(), esquema.nos.end(),
+                                                     [&](const NoEsquema& no) {
+                                                       return posicoesEpanet_->contains(no.numero);
+                                                     });
   try {
-    return EsquemaSvg(esquema);
+    return noMapa ? DesenhaSvg(esquema, *posicoesEpanet_) : EsquemaSvg(esquema);
   } catch (const std::runtime_error& falha) {
     servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::EsquemaFalhou).arg(QString::fromUtf8(falha.what())));
     return std::nullopt;

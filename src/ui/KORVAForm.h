@@ -3,6 +3,7 @@
 // One reaction per event.
 #pragma once
 
+#include "analise/ImportaEpanet.h"
 #include "controles/ControlesKORVA.h"
 #include "controles/Servicos.h"
 #include "ui/EstadoPrograma.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <memory>
+#include <vector>
 
 namespace korva {
 
@@ -76,6 +78,9 @@ public:
   // The file commands of the menu "Arquivo".
   void NOVO_Click();
   void ABRIR_Click();
+  // Reads an EPANET file into a new, unsaved project with its loops
+  // generated, and lists the law to calculate with and the EPANET IDs.
+  void IMPORTAR_Click();
   void SALVAR_Click();
   void salvacomo_Click();
   // Prints the report, with the results part of the latest calculation when
@@ -99,6 +104,9 @@ public:
   // also the start with a file named on the command line. False when the
   // file was refused, which the user has been told.
   bool Abre(const QString& caminho);
+  // The EPANET file as IMPORTAR_Click imports it once chosen; false when it
+  // was refused, which the user has been told.
+  bool Importa(const QString& caminho);
   // The window is closing: the results and the record close with it.
   void Form_Unload();
 
@@ -163,6 +171,10 @@ private:
   Projeto antesDaEdicao_; // the input when the user began editing a text box
   QString textoAntesDaEdicao_;
   bool avisouCorte_ = false;
+  // The EPANET IDs of an imported project, written beside it at each save.
+  std::vector<IdEpanet> idsEpanet_;
+  // Where the imported file placed the nodes, for the picture.
+  std::optional<Disposicao> posicoesEpanet_;
 };
 
 } // namespace korva

@@ -1,7 +1,9 @@
 // Exported networks solved by the EPANET 2.2 engine under node (tests/epanet)
 // give KORVA's Hazen-Williams flows; a file the engine refuses fails.
 #include "analise/Epanet.h"
+#include "analise/ImportaEpanet.h"
 #include "bench/RedesBench.h"
+#include "calc/Calculo.h"
 #include "calc/Solucao.h"
 #include "files/ArquivoTexto.h"
 #include "tests/calc/RedesExemplo.h"
@@ -216,6 +218,97 @@ TEST_F(EpanetMotor, VazoesDeHazenWilliamsConferemComAsDoKORVA) {
       EXPECT_NEAR(q, valor->second, std::max(0.05, 0.01 * std::abs(q)))
           << caso.nome << ", trecho " << i;
     }
+  }
+}
+
+// A network of EPANET's own, with names for IDs, demands in both sections,
+// pipes against the flow and a branch: the engine solves the file, KORVA the
+// project imported from it.
+constexpr std::string_view Bairro = R"([TITLE]
+Bairro de teste
+[JUNCTIONS]
+;ID Elev Demand Pattern
+N1 95 2.5
+N2 94 3
+N3 93 1.5 P1
+N4 96 4
+N5 92 0
+N6 91 5
+N7 90 2
+N8 89 1
+N9 88 6
+[RESERVOIRS]
+Fonte 140
+[PIPES]
+;ID N1 N2 L D C Minor Status
+Adutora Fonte N1 500 300 120 0 Open
+T12 N1 N2 300 200 130
+T23 N3 N2 250 150 110
+T14 N1 N4 280 200 130
+T25 N2 N5 260 150 125
+T36 N3 N6 240 100 100
+T45 N5 N4 310 150 130
+T56 N5 N6 270 150 120
+T47 N4 N7 200 100 130
+T58 N5 N8 230 100 115
+T78 N7 N8 220 100 130
+T69 N6 N9 150 100 130
+T35 N3 N5 180 100 140
+[DEMANDS]
+N5 1.5
+N5 0.5 ;two categories
+[PATTERNS]
+P1 1.0 1.3 0.7
+[OPTIONS]
+Units LPS
+Headloss H-W
+Demand Multiplier 1.2
+[END]
+)";
+
+TEST_F(EpanetMotor, RedeImportadaDaAsVazoesDoEpanet) {
+  std::vector<std::string> bairro;
+  for (std::size_t inicio = 0; inicio < Bairro.size();) {
+    const std::size_t fim = Bairro.find('\n', inicio);
+    bairro.emplace_back(Bairro.substr(inicio, fim - inicio));
+    inicio = fim + 1;
+  }
+  const struct {
+    const char* nome;
+    std::vector<std::string> linhas;
+    const char* aneis;
+  } casos[] = {
+      {"bairro", bairro, "4"},
+      {"malha de 20 anéis",
+       ExportaEpanet(bench::Malha20Aneis(), Lei::HazenWilliams, "", nullptr).linhas, "20"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const Execucao execucao = Resolve(caso.linhas);
+    ASSERT_EQ(0, execucao.codigo) << execucao.erros;
+    const std::optional<std::map<std::string, double>> epanet = LeVazoes(execucao.saida);
+    ASSERT_TRUE(epanet) << execucao.saida;
+
+    std::string texto;
+    for (const std::string& linha : caso.linhas)
+      texto += linha + "\n";
+    const ImportacaoEpanet lida = ImportaEpanet(texto);
+    ASSERT_TRUE(lida.recusas.empty()) << lida.recusas.front();
+    EXPECT_EQ(lida.projeto.LLOPS, caso.aneis);
+    Projeto projeto = lida.projeto;
+    Rede korva;
+    Calcula(projeto, korva, Lei::HazenWilliams);
+    ASSERT_TRUE(korva.resultados.Convergiu);
+    std::size_t comparados = 0;
+    for (const IdEpanet& id : lida.ids)
+      if (id.tipo == TipoIdEpanet::Trecho) {
+        const auto valor = epanet->find(id.id);
+        ASSERT_NE(epanet->end(), valor) << id.id;
+        const double q = korva.trechos[id.numero].Q;
+        EXPECT_NEAR(q, valor->second, std::max(0.05, 0.01 * std::abs(q))) << id.id;
+        ++comparados;
+      }
+    EXPECT_EQ(epanet->size(), comparados);
   }
 }
 

@@ -399,7 +399,8 @@ TEST_F(LoteTest, MemoriaDeCalculoRecusadaAntesDeTudo) {
       {"com -o", {memoria, Caminho("m.csv"), projeto, QStringLiteral("-o"), Caminho("r.DAT")},
        QStringLiteral("tratam um projeto só")},
       {"com outro modo", {memoria, Caminho("m.csv"), QStringLiteral("--verificar"), projeto},
-       QStringLiteral("escolha só um entre --verificar, --epanet, --esquema, --memoria e --gerar-aneis")},
+       QStringLiteral("escolha só um entre --verificar, --epanet, --esquema, --memoria, --gerar-aneis "
+                      "e --importar")},
       {"sem valor", {projeto, memoria}, QStringLiteral("a opção --memoria precisa de um valor")},
   };
   for (const Caso& caso : casos) {
@@ -511,6 +512,54 @@ TEST_F(LoteTest, SaidaQueEUmDosProjetosRecusadaAntesDeTudo) {
   EXPECT_EQ((QStringList{"atalho.KRV", "outro.KRV", "rede.DAT", "rede.KRV", "rede.svg", "sub"}),
             QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name))
       << "nothing else written";
+}
+
+TEST_F(LoteTest, ImportaDoEpanetComIdsAoLado) {
+  const QString inp = Caminho("rede.inp");
+  const auto escreve = [](const QString& caminho, const QByteArray& bytes) {
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(bytes);
+  };
+  escreve(inp, "[JUNCTIONS]\nA 10 4\nB 11 3\nC 12 5\n[RESERVOIRS]\nR 60\n[PIPES]\n"
+               "P1 R A 300 200 130\nP2 A B 250 150 130\nP3 B C 200 150 130\n"
+               "P4 C A 220 100 130\n[PATTERNS]\n1 1.0 1.2\n[OPTIONS]\nUnits LPS\n");
+  const QString krv = Caminho("rede.KRV");
+  const Execucao importada = Executa({QStringLiteral("--importar"), inp, QStringLiteral("-o"), krv});
+  ASSERT_EQ(SaidaSucesso, importada.codigo) << importada.erros.toStdString();
+  const QByteArray ids = "tipo;id_epanet;numero_korva\nno;R;1\nno;A;2\nno;B;3\nno;C;4\n"
+                         "trecho;P1;1\ntrecho;P2;2\ntrecho;P3;3\ntrecho;P4;4\n";
+  EXPECT_EQ("Fórmula para calcular: Hazen Williams\n" + ids, importada.saida);
+  EXPECT_EQ(ids, teste::BytesDoArquivo(Caminho("rede.ids.txt")));
+  EXPECT_TRUE(importada.erros.contains(QStringLiteral("padrões de consumo foram ignorados")));
+  const Execucao calculada = Executa({krv});
+  EXPECT_EQ(SaidaSucesso, calculada.codigo) << calculada.erros.toStdString();
+  EXPECT_TRUE(calculada.erros.isEmpty()) << calculada.erros.toStdString();
+
+  escreve(inp, "[JUNCTIONS]\nA 10 4\n[RESERVOIRS]\nR 60\n[TANKS]\nT 1 2 0 3 5 0\n[PIPES]\n"
+               "P1 R A 300 200 0.1\n[OPTIONS]\nHeadloss D-W\n");
+  const Execucao recusada =
+      Executa({QStringLiteral("--importar"), inp, QStringLiteral("-o"), Caminho("outra.KRV")});
+  EXPECT_EQ(SaidaArquivo, recusada.codigo);
+  EXPECT_TRUE(recusada.erros.endsWith(QStringLiteral(
+      "A rede não pôde ser importada:\nA rede tem tanques ([TANKS]), que o KORVA não modela.\n")))
+      << recusada.erros.toStdString();
+  EXPECT_FALSE(QFile::exists(Caminho("outra.KRV")));
+  const Execucao ausente = Executa(
+      {QStringLiteral("--importar"), Caminho("nada.inp"), QStringLiteral("-o"), Caminho("outra.KRV")});
+  EXPECT_EQ(SaidaArquivo, ausente.codigo);
+  EXPECT_TRUE(ausente.erros.contains(QStringLiteral("nada.inp não pôde ser aberto"))) << ausente.erros.toStdString();
+
+  for (const QStringList& argumentos :
+       {QStringList{QStringLiteral("--importar"), inp},
+        QStringList{QStringLiteral("--importar"), inp, QStringLiteral("-o"), QStringLiteral("-")},
+        QStringList{QStringLiteral("--importar"), inp, krv, QStringLiteral("-o"), Caminho("x.KRV")},
+        QStringList{QStringLiteral("--importar"), inp, QStringLiteral("-o"), inp},
+        QStringList{QStringLiteral("--importar"), QStringLiteral("--verificar"), inp,
+                    QStringLiteral("-o"), Caminho("x.KRV")}}) {
+    EXPECT_EQ(SaidaUso, Executa(argumentos).codigo) << argumentos.join(u' ').toStdString();
+  }
+  EXPECT_TRUE(teste::BytesDoArquivo(inp).startsWith("[JUNCTIONS]")) << "the input stays";
 }
 
 TEST_F(LoteTest, EsquemaSoEmSvg) {

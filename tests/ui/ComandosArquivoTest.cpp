@@ -3,6 +3,7 @@
 // loses data, and files that are refused.
 #include "files/ArquivoTexto.h"
 #include "tests/Arquivos.h"
+#include "tests/esquema/LeituraSvg.h"
 #include "tests/ui/RedeNaJanela.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/Programa.h"
@@ -130,6 +131,80 @@ TEST_F(ComandosArquivoTest, AbrirTrocaOsDadosALegendaEOArquivoAtual) {
   EXPECT_EQ(QStringLiteral(" 7"), C().ntretexto.texto());
   EXPECT_EQ(QStringLiteral(" 300"), C().trechoplan.celula(1, 3));
   EXPECT_TRUE(servicos.avisos.empty());
+}
+
+TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
+  const QString rede = SalvaRede("rede.KRV");
+  const auto escreve = [](const QString& caminho, const QByteArray& bytes) {
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(bytes);
+  };
+  const QString inp = Caminho("bairro.inp");
+  escreve(inp, "[JUNCTIONS]\nA 10 4\nB 11 3\nC 12 5\n[RESERVOIRS]\nR 60\n[PIPES]\n"
+               "P1 R A 300 200 0.1\nP2 A B 250 150 0.1\nP3 B C 200 150 0.1\n"
+               "P4 C A 220 100 0.1\n[OPTIONS]\nUnits LPS\nHeadloss D-W\n"
+               "[COORDINATES]\nR 0 1\nA 1 1\nB 1 0\nC 0 0\n");
+  servicos.arquivos.push_back(inp);
+  Form().IMPORTAR_Click();
+  ASSERT_TRUE(servicos.avisos.empty()) << servicos.avisos.front().texto.toStdString();
+  ASSERT_EQ(2u, servicos.dialogos.size());
+  EXPECT_FALSE(servicos.dialogos[1].salvar);
+  EXPECT_EQ(QStringLiteral("IMPORTAR DO EPANET"), servicos.dialogos[1].titulo);
+  EXPECT_EQ(QStringLiteral("ARQUIVOS EPANET"), servicos.dialogos[1].filtro.descricao);
+  EXPECT_EQ(QStringLiteral("KORVA (ARQUIVO1)"), Legenda()) << "new and unsaved";
+  EXPECT_EQ(QStringLiteral("ARQUIVO1"), estado.ArquivoAtual);
+  EXPECT_TRUE(Form().Alterado);
+  EXPECT_EQ(QStringLiteral("4"), C().ntretexto.texto());
+  EXPECT_EQ(QStringLiteral("1"), C().llopstexto.texto());
+  EXPECT_EQ(QStringLiteral(".15"), C().trechoplan.celula(2, 4));
+  ASSERT_EQ(1u, servicos.listas.size());
+  const QStringList& lista = servicos.listas[0].second;
+  ASSERT_FALSE(lista.isEmpty());
+  EXPECT_EQ(QStringLiteral("Fórmula para calcular: Fórmula Universal"), lista.front());
+  EXPECT_TRUE(lista[1].startsWith(QStringLiteral("Pela fórmula universal, o atrito")));
+  EXPECT_TRUE(lista.contains(QStringLiteral("no;R;1")));
+  EXPECT_EQ(QStringLiteral("trecho;P4;4"), lista.back());
+
+  // The picture places the nodes where the file does (y downwards), the
+  // median pipe at the picture's usual step.
+  Form().ESQUEMA_Click();
+  ASSERT_EQ(1u, servicos.esquemas.size());
+  const teste::LeituraSvg svg = teste::LeSvg(servicos.esquemas[0].toStdString());
+  ASSERT_TRUE(svg.erro.empty()) << svg.erro;
+  const auto centro = [&](int no) {
+    const std::vector<teste::ElementoSvg> simbolo = svg.nos.at(no).Todos("circle", "simbolo");
+    EXPECT_EQ(1u, simbolo.size()) << no;
+    return simbolo.empty() ? Ponto{} : Ponto{teste::Numero(simbolo[0].Atributo("cx")),
+                                            teste::Numero(simbolo[0].Atributo("cy"))};
+  };
+  const Ponto a = centro(2), b = centro(3), c = centro(4);
+  EXPECT_NEAR(a.x, b.x, 1e-6);
+  EXPECT_NEAR(b.y, c.y, 1e-6);
+  EXPECT_NEAR(b.y - a.y, 105, 1e-6);
+  EXPECT_NEAR(b.x - c.x, 105, 1e-6);
+
+  const QString importada = Caminho("bairro.KRV");
+  servicos.arquivos.push_back(importada);
+  Form().SALVAR_Click();
+  EXPECT_EQ(QStringLiteral("KORVA(") + importada + u')', Legenda());
+  EXPECT_EQ(QByteArray("tipo;id_epanet;numero_korva\nno;R;1\nno;A;2\nno;B;3\nno;C;4\n"
+                       "trecho;P1;1\ntrecho;P2;2\ntrecho;P3;3\ntrecho;P4;4\n"),
+            teste::BytesDoArquivo(Caminho("bairro.ids.txt")));
+
+  // A refused file changes nothing; a project opened afterwards has no IDs.
+  escreve(inp, "[JUNCTIONS]\nA 10 4\n[RESERVOIRS]\nR 60\n[PUMPS]\nB R A HEAD C\n");
+  servicos.arquivos.push_back(inp);
+  Form().IMPORTAR_Click();
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_TRUE(
+      servicos.avisos[0].texto.startsWith(QStringLiteral("A rede não pôde ser importada:\n")));
+  EXPECT_EQ(QStringLiteral("KORVA(") + importada + u')', Legenda());
+  ASSERT_TRUE(Form().Abre(rede));
+  servicos.arquivos.push_back(Caminho("outra.KRV"));
+  Form().salvacomo_Click();
+  EXPECT_TRUE(QFile::exists(Caminho("outra.KRV")));
+  EXPECT_FALSE(QFile::exists(Caminho("outra.ids.txt")));
 }
 
 TEST_F(ComandosArquivoTest, NovoPerguntaSoQuandoHaAlteracoes) {

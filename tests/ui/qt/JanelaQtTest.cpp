@@ -139,8 +139,8 @@ TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
   EXPECT_EQ(QStringLiteral("&Editar"), menus[1]->text()) << "right after the file menu";
   EXPECT_EQ(QStringLiteral("&Calcular"), menus[2]->text());
   EXPECT_EQ(QStringLiteral("&Ferramentas"), menus[3]->text()) << "the tools come after the window's own menus";
-  EXPECT_EQ(QStringList({"&Novo Ctrl+N", "&Abrir... Ctrl+O", "&Salvar Ctrl+S", "Salvar &como...",
-                         "-", "&Imprimir", "-", "Sai&r"}),
+  EXPECT_EQ(QStringList({"&Novo Ctrl+N", "&Abrir... Ctrl+O", "Importar do &EPANET (.inp)...",
+                         "&Salvar Ctrl+S", "Salvar &como...", "-", "&Imprimir", "-", "Sai&r"}),
             itens(*menus[0]));
   EXPECT_EQ(QStringList({"&Desfazer Ctrl+Z", "&Refazer Ctrl+Y Ctrl+Shift+Z", "-", "&Copiar Ctrl+C",
                          "C&olar Ctrl+V", "&Limpar Del", "-",

@@ -1,0 +1,506 @@
+// The .inp reader: rows gathered by section, converted once [OPTIONS] is
+// known wherever it stands, checked against what KORVA models, then laid out
+// as KORVA's tables with initial flows that meet the demands.
+#include "analise/ImportaEpanet.h"
+
+#include "analise/GeraAneis.h"
+#include "calc/Calculo.h"
+#include "files/ArquivoTexto.h"
+#include "model/FalhaCalculo.h"
+#include "model/Numeros.h"
+#include "model/Rede.h"
+#include "textos/Textos.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+
+namespace korva {
+namespace {
+
+using std::to_string;
+using texto::Preenche;
+
+// EPANET's conversion factors: units of each flow unit per cubic foot per
+// second.
+constexpr double LitrosPorPeCubico = 28.317;
+constexpr double MetrosPorPe = 0.3048;
+constexpr double MetrosPorPolegada = MetrosPorPe / 12;
+
+struct UnidadeVazao {
+  double porPeCubico; // the unit's flow in one ft³/s
+  bool americana;     // lengths in ft, diameters in in, D-W roughness in millifeet
+};
+
+const std::map<std::string, UnidadeVazao, std::less<>> UnidadesVazao{
+    {"CFS", {1.0, true}},     {"GPM", {448.831, true}},  {"MGD", {0.64632, true}},
+    {"IMGD", {0.5382, true}}, {"AFD", {1.9837, true}},   {"LPS", {28.317, false}},
+    {"LPM", {1699.0, false}}, {"MLD", {2.4466, false}},  {"CMH", {101.94, false}},
+    {"CMD", {2446.6, false}}, {"CMS", {0.028317, false}}};
+
+// Whether `texto` is well-formed UTF-8: no stray continuation byte, no
+// overlong form, no surrogate, nothing above U+10FFFF.
+bool Utf8Valido(std::string_view texto) {
+  for (std::size_t i = 0; i < texto.size();) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(texto[k]); };
+    const unsigned char c = byte(i);
+    const std::size_t tamanho = c < 0x80                 ? 1
+                                : c >= 0xC2 && c <= 0xDF ? 2
+                                : c >= 0xE0 && c <= 0xEF ? 3
+                                : c >= 0xF0 && c <= 0xF4 ? 4
+                                                         : 0;
+    if (tamanho == 0 || i + tamanho > texto.size())
+      return false;
+    for (std::size_t k = 1; k < tamanho; ++k)
+      if ((byte(i + k) & 0xC0) != 0x80)
+        return false;
+    const unsigned char segundo = tamanho > 1 ? byte(i + 1) : 0x80;
+    if ((c == 0xE0 && segundo < 0xA0) || (c == 0xED && segundo >= 0xA0) ||
+        (c == 0xF0 && segundo < 0x90) || (c == 0xF4 && segundo >= 0x90))
+      return false;
+    i += tamanho;
+  }
+  return true;
+}
+
+std::string Maiusculas(std::string_view texto) {
+  std::string maiusculas(texto);
+  for (char& c : maiusculas)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return maiusculas;
+}
+
+// The fields of a line, the comment after ";" left out.
+std::vector<std::string> Campos(std::string_view linha) {
+  linha = linha.substr(0, linha.find(';'));
+  std::istringstream fluxo{std::string(linha)};
+  std::vector<std::string> campos;
+  for (std::string campo; fluxo >> campo;)
+    campos.push_back(std::move(campo));
+  return campos;
+}
+
+struct NoLido {
+  std::string id;
+  double cota = 0;         // file units; a reservoir's head
+  double consumo = 0;      // file units, before the multiplier
+  bool temDemands = false; // [DEMANDS] replaces the junction's own demand
+};
+
+struct TrechoLido {
+  std::string id, montante, jusante;
+  double comprimento = 0, diametro = 0, rugosidade = 0;
+};
+
+class Leitor {
+public:
+  ImportacaoEpanet Le(std::string_view texto) {
+    std::size_t inicio = 0;
+    for (int numero = 1; inicio <= texto.size(); ++numero) {
+      const std::size_t fim = std::min(texto.find('\n', inicio), texto.size());
+      std::string_view linha = texto.substr(inicio, fim - inicio);
+      if (linha.ends_with('\r'))
+        linha.remove_suffix(1);
+      Linha(numero, linha);
+      inicio = fim + 1;
+    }
+    Confere();
+    if (r_.recusas.empty())
+      Monta();
+    if (r_.recusas.empty())
+      Aneis();
+    if (!r_.recusas.empty()) {
+      ImportacaoEpanet recusada;
+      recusada.recusas = std::move(r_.recusas);
+      return recusada;
+    }
+    return std::move(r_);
+  }
+
+private:
+  void Recusa(std::string motivo) {
+    if (std::find(r_.recusas.begin(), r_.recusas.end(), motivo) == r_.recusas.end())
+      r_.recusas.push_back(std::move(motivo));
+  }
+  void Avisa(std::string_view aviso) {
+    if (std::find(r_.avisos.begin(), r_.avisos.end(), aviso) == r_.avisos.end())
+      r_.avisos.emplace_back(aviso);
+  }
+
+  void Linha(int numero, std::string_view linha) {
+    const std::vector<std::string> campos = Campos(linha);
+    if (campos.empty())
+      return;
+    if (campos[0].starts_with('[')) {
+      secao_ = Maiusculas(campos[0]);
+      return;
+    }
+    linha_ = numero;
+    if (secao_ == "[TITLE]") {
+      if (r_.titulo.empty())
+        for (const std::string& campo : campos)
+          r_.titulo += (r_.titulo.empty() ? "" : " ") + campo;
+    } else if (secao_ == "[JUNCTIONS]" || secao_ == "[RESERVOIRS]") {
+      No(campos, secao_ == "[RESERVOIRS]");
+    } else if (secao_ == "[PIPES]") {
+      Tubo(campos);
+    } else if (secao_ == "[DEMANDS]") {
+      Demanda(campos);
+    } else if (secao_ == "[STATUS]") {
+      Estado(campos.size() > 1 ? campos[0] : "", campos.size() > 1 ? campos[1] : "");
+    } else if (secao_ == "[OPTIONS]") {
+      Opcao(campos);
+    } else if (secao_ == "[COORDINATES]") {
+      if (Exige(campos, 3))
+        coordenadas_[campos[0]] = Ponto{Numero(campos[1]), -Numero(campos[2])};
+    } else if (secao_ == "[PATTERNS]") {
+      Avisa(texto::ImportaPadraoIgnorado);
+    } else if (secao_ == "[CONTROLS]" || secao_ == "[RULES]") {
+      Avisa(texto::ImportaControlesIgnorados);
+    } else if (const auto nome = NaoModelados.find(secao_); nome != NaoModelados.end()) {
+      Recusa(Preenche(texto::ImportaNaoModela, {nome->second}));
+    }
+  }
+
+  bool Exige(const std::vector<std::string>& campos, std::size_t quantos) {
+    if (campos.size() >= quantos)
+      return true;
+    Recusa(Preenche(texto::ImportaLinhaCurta, {to_string(linha_), secao_}));
+    return false;
+  }
+
+  double Numero(const std::string& campo) {
+    double valor = 0;
+    const char* fim = campo.data() + campo.size();
+    const auto [ate, erro] =
+        std::from_chars(campo.data() + (campo.starts_with('+') ? 1 : 0), fim, valor);
+    if (erro != std::errc{} || ate != fim)
+      Recusa(Preenche(texto::ImportaNaoNumero, {to_string(linha_), campo}));
+    return valor;
+  }
+
+  void No(const std::vector<std::string>& campos, bool reservatorio) {
+    if (!Exige(campos, 2))
+      return;
+    NoLido no;
+    no.id = campos[0];
+    no.cota = Numero(campos[1]);
+    if (!reservatorio && campos.size() > 2)
+      no.consumo = Numero(campos[2]);
+    if (campos.size() > (reservatorio ? 2 : 3))
+      Avisa(texto::ImportaPadraoIgnorado);
+    if (!ids_.insert(no.id).second)
+      Recusa(Preenche(texto::ImportaIdRepetido, {no.id, "[JUNCTIONS], [RESERVOIRS]"}));
+    (reservatorio ? reservatorios_ : juncoes_).push_back(std::move(no));
+  }
+
+  void Tubo(const std::vector<std::string>& campos) {
+    if (!Exige(campos, 6))
+      return;
+    TrechoLido trecho{campos[0],         campos[1],         campos[2],
+                      Numero(campos[3]), Numero(campos[4]), Numero(campos[5])};
+    std::size_t proximo = 6;
+    if (campos.size() > proximo && !EhEstado(campos[proximo])) {
+      if (const double perda = Numero(campos[proximo]); perda != 0)
+        Recusa(Preenche(texto::ImportaPerdaLocalizada, {trecho.id, campos[proximo]}));
+      ++proximo;
+    }
+    if (campos.size() > proximo)
+      Estado(trecho.id, campos[proximo]);
+    for (const TrechoLido& outro : trechos_)
+      if (outro.id == trecho.id)
+        Recusa(Preenche(texto::ImportaIdRepetido, {trecho.id, "[PIPES]"}));
+    trechos_.push_back(std::move(trecho));
+  }
+
+  static bool EhEstado(const std::string& campo) {
+    const std::string estado = Maiusculas(campo);
+    return estado == "OPEN" || estado == "CLOSED" || estado == "CV";
+  }
+
+  void Estado(const std::string& id, const std::string& campo) {
+    const std::string estado = Maiusculas(campo);
+    if (estado == "CLOSED")
+      Recusa(Preenche(texto::ImportaTrechoFechado, {id}));
+    else if (estado == "CV")
+      Recusa(Preenche(texto::ImportaValvulaRetencao, {id}));
+  }
+
+  void Demanda(const std::vector<std::string>& campos) {
+    if (!Exige(campos, 2))
+      return;
+    if (campos.size() > 2)
+      Avisa(texto::ImportaPadraoIgnorado);
+    demandas_.emplace_back(campos[0], Numero(campos[1]));
+  }
+
+  void Opcao(const std::vector<std::string>& campos) {
+    const std::string chave = Maiusculas(campos[0]);
+    if (chave == "UNITS" && Exige(campos, 2))
+      unidade_ = Maiusculas(campos[1]);
+    else if (chave == "HEADLOSS" && Exige(campos, 2))
+      formula_ = Maiusculas(campos[1]);
+    else if (chave == "DEMAND" && campos.size() > 1 && Maiusculas(campos[1]) == "MULTIPLIER" &&
+             Exige(campos, 3))
+      multiplicador_ = Numero(campos[2]);
+  }
+
+  // What KORVA cannot take, found once every section is read.
+  void Confere() {
+    const auto unidade = UnidadesVazao.find(unidade_);
+    if (unidade == UnidadesVazao.end())
+      Recusa(Preenche(texto::ImportaUnidadeDesconhecida, {unidade_}));
+    else
+      unidade_lida_ = unidade->second;
+    if (formula_ == "C-M")
+      Recusa(std::string(texto::ImportaChezyManning));
+    else if (formula_ != "H-W" && formula_ != "D-W")
+      Recusa(Preenche(texto::ImportaFormulaDesconhecida, {formula_}));
+    if (reservatorios_.empty())
+      Recusa(std::string(texto::ImportaSemReservatorio));
+    else if (reservatorios_.size() > 1)
+      Recusa(Preenche(texto::ImportaReservatorios, {to_string(reservatorios_.size())}));
+    const std::size_t nos = juncoes_.size() + reservatorios_.size();
+    if (nos > static_cast<std::size_t>(MaxNos))
+      Recusa(Preenche(texto::ImportaAlemDaTabela,
+                      {to_string(nos), texto::ImportaNos, to_string(MaxNos)}));
+    if (trechos_.size() > static_cast<std::size_t>(MaxTrechos))
+      Recusa(Preenche(texto::ImportaAlemDaTabela,
+                      {to_string(trechos_.size()), texto::ImportaTrechos, to_string(MaxTrechos)}));
+    if (trechos_.empty())
+      Recusa(std::string(texto::ImportaSemTrechos));
+    for (const TrechoLido& trecho : trechos_)
+      ConfereTrecho(trecho);
+    for (const auto& [id, consumo] : demandas_) {
+      const auto no = std::find_if(juncoes_.begin(), juncoes_.end(),
+                                   [&](const NoLido& juncao) { return juncao.id == id; });
+      if (no == juncoes_.end()) {
+        Recusa(Preenche(texto::ImportaDemandaDesconhecida, {id}));
+        continue;
+      }
+      no->consumo = no->temDemands ? no->consumo + consumo : consumo;
+      no->temDemands = true;
+    }
+  }
+
+  void ConfereTrecho(const TrechoLido& trecho) {
+    for (const std::string* no : {&trecho.montante, &trecho.jusante})
+      if (!ids_.contains(*no))
+        Recusa(Preenche(texto::ImportaNoDesconhecido, {trecho.id, *no}));
+    if (trecho.montante == trecho.jusante)
+      Recusa(Preenche(texto::ImportaTrechoEmLaco, {trecho.id, trecho.montante}));
+    const std::pair<double, std::string_view> valores[] = {
+        {trecho.comprimento, texto::ImportaComprimento},
+        {trecho.diametro, texto::ImportaDiametro},
+        {trecho.rugosidade, texto::ImportaRugosidade}};
+    for (const auto& [valor, nome] : valores)
+      if (!(valor > 0))
+        Recusa(Preenche(texto::ImportaNaoPositivo, {trecho.id, nome}));
+  }
+
+  void Monta();
+  void Aneis();
+  static Disposicao NaEscalaDoEsquema(Disposicao posicoes, const std::vector<int>& montantes,
+                                      const std::vector<int>& jusantes);
+  void Vazoes(const std::vector<int>& montantes, const std::vector<int>& jusantes,
+              const std::vector<double>& consumos);
+
+  static const std::map<std::string, std::string_view, std::less<>> NaoModelados;
+
+  ImportacaoEpanet r_;
+  std::string secao_;
+  int linha_ = 0;
+  std::vector<NoLido> juncoes_, reservatorios_;
+  std::vector<TrechoLido> trechos_;
+  std::vector<std::pair<std::string, double>> demandas_;
+  std::map<std::string, Ponto> coordenadas_;
+  std::set<std::string> ids_;
+  std::string unidade_ = "GPM"; // EPANET's defaults
+  std::string formula_ = "H-W";
+  double multiplicador_ = 1;
+  UnidadeVazao unidade_lida_{};
+};
+
+const std::map<std::string, std::string_view, std::less<>> Leitor::NaoModelados{
+    {"[TANKS]", texto::ImportaTanques},
+    {"[PUMPS]", texto::ImportaBombas},
+    {"[VALVES]", texto::ImportaValvulas},
+    {"[EMITTERS]", texto::ImportaEmissores}};
+
+void Leitor::Monta() {
+  const bool americana = unidade_lida_.americana;
+  const double vazao = LitrosPorPeCubico / unidade_lida_.porPeCubico * multiplicador_;
+  const double comprimento = americana ? MetrosPorPe : 1.0;
+  const double diametro = americana ? MetrosPorPolegada : 0.001;
+  const bool universal = formula_ == "D-W";
+  r_.lei = universal ? Lei::Universal : Lei::HazenWilliams;
+
+  std::map<std::string, int> numeros;
+  std::vector<const NoLido*> nos{&reservatorios_.front()};
+  for (const NoLido& juncao : juncoes_)
+    nos.push_back(&juncao);
+  std::vector<double> consumos(nos.size() + 1, 0.0);
+  Projeto& p = r_.projeto;
+  for (std::size_t i = 0; i < nos.size(); ++i) {
+    const int numero = static_cast<int>(i) + 1;
+    numeros[nos[i]->id] = numero;
+    r_.ids.push_back({TipoIdEpanet::No, nos[i]->id, numero});
+    p.cotas[numero] = TextoNumeroSimples(nos[i]->cota * comprimento);
+    consumos[numero] = nos[i]->consumo * vazao;
+  }
+  std::vector<int> montantes{0}, jusantes{0};
+  for (std::size_t i = 0; i < trechos_.size(); ++i) {
+    const TrechoLido& t = trechos_[i];
+    const int numero = static_cast<int>(i) + 1;
+    r_.ids.push_back({TipoIdEpanet::Trecho, t.id, numero});
+    montantes.push_back(numeros.at(t.montante));
+    jusantes.push_back(numeros.at(t.jusante));
+    auto& linha = p.trechos[numero];
+    linha[1] = to_string(montantes.back());
+    linha[2] = to_string(jusantes.back());
+    linha[3] = TextoNumeroSimples(t.comprimento * comprimento);
+    linha[4] = TextoNumeroSimples(t.diametro * diametro);
+    const double rugosidade = universal && americana ? t.rugosidade * MetrosPorPe : t.rugosidade;
+    linha[universal ? 7 : 6] = TextoNumeroSimples(rugosidade);
+    linha[universal ? 6 : 7] = "0";
+  }
+  p.NRS = to_string(trechos_.size());
+  p.NSS = to_string(nos.size());
+  p.defineLLOPS("0");
+  p.IH = IHImportado;
+  p.T = TImportado;
+  p.TPC = TPCImportado;
+  p.NN = "1";
+  p.PC = "0";
+  Vazoes(montantes, jusantes, consumos);
+
+  Disposicao posicoes;
+  for (const NoLido* no : nos)
+    if (const auto ponto = coordenadas_.find(no->id); ponto != coordenadas_.end())
+      posicoes[numeros.at(no->id)] = ponto->second;
+  if (posicoes.size() == nos.size())
+    r_.posicoes = NaEscalaDoEsquema(std::move(posicoes), montantes, jusantes);
+}
+
+// The file's coordinates moved and scaled as the picture lays nodes out:
+// the median pipe PassoMediano long, the leftmost and topmost node on the axes.
+Disposicao Leitor::NaEscalaDoEsquema(Disposicao posicoes, const std::vector<int>& montantes,
+                                     const std::vector<int>& jusantes) {
+  std::vector<double> comprimentos;
+  for (std::size_t t = 1; t < montantes.size(); ++t) {
+    const Ponto d = posicoes.at(montantes[t]) - posicoes.at(jusantes[t]);
+    comprimentos.push_back(std::sqrt(Escalar(d, d)));
+  }
+  std::nth_element(comprimentos.begin(), comprimentos.begin() + comprimentos.size() / 2,
+                   comprimentos.end());
+  const double mediano = comprimentos[comprimentos.size() / 2];
+  const double escala = mediano > 0 && std::isfinite(mediano) ? PassoMediano / mediano : 1.0;
+  Ponto canto = posicoes.begin()->second;
+  for (const auto& [no, p] : posicoes)
+    canto = Ponto{std::min(canto.x, p.x), std::min(canto.y, p.y)};
+  for (auto& [no, p] : posicoes)
+    p = (p - canto) * escala;
+  return posicoes;
+}
+
+// The loops of the network just laid out, drawn from the file's coordinates
+// when every node has them; a network beyond the loop tables is refused.
+void Leitor::Aneis() {
+  try {
+    const AneisGerados gerados = GeraAneis(LeEntradaSemAlterar(r_.projeto), r_.posicoes);
+    if (gerados.recusa)
+      Recusa(*gerados.recusa);
+    else
+      PoeAneisGerados(r_.projeto, gerados.aneis);
+  } catch (const FalhaCalculo& falha) {
+    Recusa(std::string(MensagemDeFalha(falha)));
+  }
+}
+
+// The initial flows: a breadth-first tree from node 1, pipes taken in number
+// order, carries each node's demand and what the other pipes take from it.
+void Leitor::Vazoes(const std::vector<int>& montantes, const std::vector<int>& jusantes,
+                    const std::vector<double>& consumos) {
+  const std::size_t nos = consumos.size() - 1;
+  const int trechos = static_cast<int>(montantes.size()) - 1;
+  std::vector<std::vector<int>> ligados(nos + 1);
+  for (int t = 1; t <= trechos; ++t) {
+    ligados[static_cast<std::size_t>(montantes[t])].push_back(t);
+    ligados[static_cast<std::size_t>(jusantes[t])].push_back(t);
+  }
+  std::vector<int> pai(nos + 1, 0); // the tree pipe that feeds each node
+  std::vector<int> ordem{1};
+  std::vector<bool> alcancado(nos + 1, false);
+  alcancado[1] = true;
+  for (std::size_t i = 0; i < ordem.size(); ++i)
+    for (int t : ligados[static_cast<std::size_t>(ordem[i])]) {
+      const int outro = montantes[t] == ordem[i] ? jusantes[t] : montantes[t];
+      if (!alcancado[static_cast<std::size_t>(outro)]) {
+        alcancado[static_cast<std::size_t>(outro)] = true;
+        pai[static_cast<std::size_t>(outro)] = t;
+        ordem.push_back(outro);
+      }
+    }
+  for (std::size_t no = 1; no <= nos; ++no)
+    if (!alcancado[no])
+      Recusa(Preenche(texto::ImportaNoIsolado, {r_.ids[no - 1].id}));
+  if (!r_.recusas.empty())
+    return;
+  std::vector<double> saida = consumos; // what leaves each node through its pipes
+  std::vector<double> q(montantes.size(), VazaoForaDaArvore);
+  std::vector<bool> naArvore(montantes.size(), false);
+  for (int no : ordem)
+    naArvore[static_cast<std::size_t>(pai[static_cast<std::size_t>(no)])] = true;
+  for (int t = 1; t <= trechos; ++t)
+    if (!naArvore[static_cast<std::size_t>(t)]) {
+      saida[static_cast<std::size_t>(montantes[t])] += VazaoForaDaArvore;
+      saida[static_cast<std::size_t>(jusantes[t])] -= VazaoForaDaArvore;
+    }
+  for (auto no = ordem.rbegin(); no != ordem.rend() - 1; ++no) {
+    const int t = pai[static_cast<std::size_t>(*no)];
+    const double entra = saida[static_cast<std::size_t>(*no)];
+    q[static_cast<std::size_t>(t)] = jusantes[t] == *no ? entra : -entra;
+    saida[static_cast<std::size_t>(jusantes[t] == *no ? montantes[t] : jusantes[t])] += entra;
+  }
+  for (int t = 1; t <= trechos; ++t)
+    r_.projeto.trechos[t][5] = TextoNumeroSimples(q[static_cast<std::size_t>(t)]);
+}
+
+} // namespace
+
+ImportacaoEpanet ImportaEpanet(std::string_view texto) {
+  if (Utf8Valido(texto))
+    return Leitor().Le(texto);
+  return Leitor().Le(DeWindows1252(texto));
+}
+
+std::string MensagemDaLei(Lei lei) {
+  if (lei == Lei::HazenWilliams)
+    return Preenche(texto::ImportaLei, {texto::HazenWilliams});
+  return Preenche(texto::ImportaLei, {texto::FormulaUniversal}) + '\n' +
+         std::string(texto::ImportaAtritoInicial);
+}
+
+std::string TextoIdsEpanet(const std::vector<IdEpanet>& ids) {
+  std::string texto(texto::ImportaCabecalhoIds);
+  texto += '\n';
+  for (const IdEpanet& id : ids) {
+    texto += id.tipo == TipoIdEpanet::No ? texto::ImportaTipoNo : texto::ImportaTipoTrecho;
+    texto += ';' + id.id + ';' + to_string(id.numero) + '\n';
+  }
+  return texto;
+}
+
+std::filesystem::path CaminhoIdsEpanet(const std::filesystem::path& projeto) {
+  std::filesystem::path ids = projeto;
+  return ids.replace_extension(".ids.txt");
+}
+
+} // namespace korva

@@ -1,0 +1,73 @@
+// An EPANET input file read into a project: the junctions, the one reservoir
+// and the pipes, in the units and with the head-loss law the file names.
+#pragma once
+
+#include "esquema/Disposicao.h"
+#include "model/Lei.h"
+#include "model/Projeto.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korva {
+
+// Defaults of the fields an EPANET file has no value for.
+inline constexpr std::string_view IHImportado = "100";
+inline constexpr std::string_view TImportado = "0.00001"; // m³/s, 0.01 L/s
+inline constexpr std::string_view TPCImportado = "0.001"; // m
+// The initial flow of a pipe outside the spanning tree, L/s, NóMon -> NóJus:
+// not zero, since the universal formula takes its friction from it.
+inline constexpr double VazaoForaDaArvore = 0.1;
+
+enum class TipoIdEpanet { No, Trecho };
+
+struct IdEpanet {
+  TipoIdEpanet tipo = TipoIdEpanet::No;
+  std::string id; // as the file spells it
+  int numero = 0; // KORVA's node or pipe number
+
+  friend bool operator==(const IdEpanet&, const IdEpanet&) = default;
+};
+
+struct ImportacaoEpanet {
+  // Why KORVA cannot take the network; when there is any, nothing else holds.
+  std::vector<std::string> recusas;
+  std::vector<std::string> avisos; // what was read but left out
+  Projeto projeto;
+  Lei lei = Lei::HazenWilliams; // the law the file's roughness is for
+  std::string titulo;           // the first line of [TITLE]
+  std::vector<IdEpanet> ids;    // nodes first, then pipes, each in number order
+  // Where [COORDINATES] puts every node, in the picture's plane (y
+  // downwards, the median pipe PassoMediano long); none unless all nodes
+  // have coordinates.
+  std::optional<Disposicao> posicoes;
+};
+
+// Reads the bytes of an .inp file: UTF-8, or Windows-1252 (what EPANET
+// writes under Windows) when they are not well-formed UTF-8. The reservoir becomes node 1, the node of
+// fixed pressure with its head as elevation and a pressure head of 0; the
+// junctions follow in file order, the pipes keep file order. Flows are in
+// L/s, lengths and elevations in m, diameters in m, roughness as C (H-W) or
+// E in mm (D-W). The demands (times the demand multiplier) become initial
+// flows that meet continuity at every junction: pipes outside a spanning
+// tree grown breadth-first from the reservoir carry VazaoForaDaArvore, the
+// tree's pipes the demands plus those flows. The loops are generated, from
+// the coordinates when every node has them; a network whose loops the tables
+// cannot hold is refused with the generator's reason.
+ImportacaoEpanet ImportaEpanet(std::string_view texto);
+
+// What the import says of the law to calculate with: its name and, for the
+// universal formula, that the friction comes from the imported initial flows.
+std::string MensagemDaLei(Lei lei);
+
+// The list of IDs written beside a saved imported project: a heading line,
+// then "no;ID;N" or "trecho;ID;N" per line, LF-terminated, UTF-8.
+std::string TextoIdsEpanet(const std::vector<IdEpanet>& ids);
+
+// Where that list goes beside the project file `projeto`: NAME.ids.txt.
+std::filesystem::path CaminhoIdsEpanet(const std::filesystem::path& projeto);
+
+} // namespace korva

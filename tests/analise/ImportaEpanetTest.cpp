@@ -1,0 +1,355 @@
+// Reading EPANET input files: units, head-loss laws, demands as initial
+// flows, numbering and IDs, and every network KORVA refuses.
+#include "analise/ImportaEpanet.h"
+#include "analise/Epanet.h"
+#include "analise/Verificacao.h"
+#include "bench/RedesBench.h"
+#include "calc/Calculo.h"
+#include "calc/Solucao.h"
+#include "model/Numeros.h"
+#include "tests/analise/Linhas.h"
+#include "tests/calc/RedesExemplo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace korva {
+namespace {
+
+using teste::Linhas;
+using teste::Texto;
+
+double Valor(const std::string& texto) { return LeNumero(texto); }
+
+// A reservoir feeding one junction through one pipe, in `unidades`.
+std::string UmTrecho(std::string_view unidades, std::string_view formula,
+                     std::string_view rugosidade) {
+  return Texto({"[JUNCTIONS]", "J 50 10", "[RESERVOIRS]", "R 100", "[PIPES]",
+                "P R J 1000 12 " + std::string(rugosidade), "[OPTIONS]",
+                "Units " + std::string(unidades), "Headloss " + std::string(formula)});
+}
+
+TEST(ImportaEpanet, CadaUnidadeDeVazaoEmLitrosPorSegundo) {
+  struct Caso {
+    std::string_view unidade;
+    double litrosPorUnidade; // physical size of one unit, L/s
+    bool americana;
+  };
+  const Caso casos[] = {
+      {"CFS", 28.3168, true},   {"GPM", 0.0630902, true}, {"MGD", 43.8126, true},
+      {"IMGD", 52.6168, true},  {"AFD", 14.2764, true},   {"LPS", 1.0, false},
+      {"LPM", 1.0 / 60, false}, {"MLD", 11.5741, false},  {"CMH", 1 / 3.6, false},
+      {"CMD", 1 / 86.4, false}, {"CMS", 1000.0, false},   {"gpm", 0.0630902, true}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.unidade);
+    const ImportacaoEpanet lida = ImportaEpanet(UmTrecho(caso.unidade, "H-W", "130"));
+    ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+    const auto& trecho = lida.projeto.trechos[1];
+    EXPECT_NEAR(Valor(trecho[5]), 10 * caso.litrosPorUnidade, 1e-3 * 10 * caso.litrosPorUnidade);
+    EXPECT_DOUBLE_EQ(Valor(trecho[3]), caso.americana ? 304.8 : 1000);
+    EXPECT_DOUBLE_EQ(Valor(trecho[4]), caso.americana ? 0.3048 : 0.012);
+    EXPECT_DOUBLE_EQ(Valor(lida.projeto.cotas[1]), caso.americana ? 30.48 : 100);
+    EXPECT_DOUBLE_EQ(Valor(lida.projeto.cotas[2]), caso.americana ? 15.24 : 50);
+    EXPECT_EQ(trecho[6], "130");
+    EXPECT_EQ(trecho[7], "0");
+    EXPECT_EQ(lida.lei, Lei::HazenWilliams);
+  }
+}
+
+TEST(ImportaEpanet, DarcyWeisbachDaARugosidadeEmMilimetros) {
+  const ImportacaoEpanet si = ImportaEpanet(UmTrecho("LPS", "D-W", "0.26"));
+  ASSERT_TRUE(si.recusas.empty()) << Texto(si.recusas);
+  EXPECT_EQ(si.lei, Lei::Universal);
+  EXPECT_EQ(si.projeto.trechos[1][6], "0");
+  EXPECT_DOUBLE_EQ(Valor(si.projeto.trechos[1][7]), 0.26);
+  const ImportacaoEpanet us = ImportaEpanet(UmTrecho("GPM", "d-w", "0.5")); // millifeet
+  ASSERT_TRUE(us.recusas.empty()) << Texto(us.recusas);
+  EXPECT_EQ(us.lei, Lei::Universal);
+  EXPECT_DOUBLE_EQ(Valor(us.projeto.trechos[1][7]), 0.1524);
+}
+
+TEST(ImportaEpanet, IdsEmUtf8OuWindows1252) {
+  for (const std::string_view no : {"N\xC3\xB3", "N\xF3"}) { // "Nó" in UTF-8 and in Windows-1252
+    const ImportacaoEpanet lida =
+        ImportaEpanet("[JUNCTIONS]\n" + std::string(no) + " 0 1\n[RESERVOIRS]\nR 1\n[PIPES]\nP R " +
+                      std::string(no) + " 1 1 1\n");
+    ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+    EXPECT_EQ(lida.ids.at(1).id, "N\xC3\xB3");
+  }
+}
+
+TEST(ImportaEpanet, SemOpcoesValemAsDoEpanet) {
+  const ImportacaoEpanet lida =
+      ImportaEpanet("[JUNCTIONS]\nJ 50 100\n[RESERVOIRS]\nR 100\n[PIPES]\nP R J 10 6 100\n");
+  ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+  EXPECT_EQ(lida.lei, Lei::HazenWilliams);
+  EXPECT_NEAR(Valor(lida.projeto.trechos[1][5]), 6.30902, 1e-4); // 100 GPM
+  EXPECT_DOUBLE_EQ(Valor(lida.projeto.trechos[1][4]), 0.1524);
+}
+
+TEST(ImportaEpanet, DemandsSubstituemOConsumoDaJuncaoESomam) {
+  const std::string base = "[JUNCTIONS]\nA 0 5\nB 0 7\n[RESERVOIRS]\nR 10\n[PIPES]\n"
+                           "1 R A 100 200 130\n2 A B 100 200 130\n[OPTIONS]\nUnits LPS\n";
+  const ImportacaoEpanet lida =
+      ImportaEpanet(base + "Demand Multiplier 2\n[DEMANDS]\nA 1 ;dom\nA 2 PAT1\n");
+  ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+  // A takes 2·(1 + 2) = 6, B keeps its own 2·7 = 14.
+  EXPECT_DOUBLE_EQ(Valor(lida.projeto.trechos[1][5]), 20);
+  EXPECT_DOUBLE_EQ(Valor(lida.projeto.trechos[2][5]), 14);
+  EXPECT_EQ(lida.avisos, Linhas{"Os padrões de consumo foram ignorados: vale o consumo-base."});
+  EXPECT_EQ(ImportaEpanet(base + "[DEMANDS]\nX 1\n").recusas,
+            Linhas{"[DEMANDS] dá consumo ao nó X, que não está em [JUNCTIONS]."});
+}
+
+// Two squares sharing a side, a branch, the reservoir listed last and pipes
+// in both directions.
+constexpr std::string_view Malhas = R"([TITLE]
+Duas malhas   e um ramal
+segunda linha
+[JUNCTIONS]
+;ID Elev Demand
+ A  10   4
+ B  11   3 ; comentário
+ C  12   5
+ D  9    2.5
+ E  8    1
+ F  7    0.5
+ G  6    6
+[RESERVOIRS]
+ R  60
+[PIPES]
+ P1 R A 300 200 130 0 Open
+ P2 A B 250 150 130
+ P3 C B 200 150 130 0
+ P4 A D 220 100 130 0 OPEN
+ P5 D E 180 100 130
+ P6 B E 310 150 130
+ P7 E F 260 200 130
+ P8 C F 260 200 130
+ P9 F G 100 100 130
+[COORDINATES]
+ R 0 0
+ A 10 0
+ B 20 0
+ C 30 0
+ D 10 -10
+ E 20 -10
+ F 30 -10
+ G 40 -10
+[OPTIONS]
+ UNITS LPS
+[END]
+)";
+
+TEST(ImportaEpanet, VazoesIniciaisSatisfazemAContinuidade) {
+  const ImportacaoEpanet lida = ImportaEpanet(Malhas);
+  ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+  const Projeto& p = lida.projeto;
+  EXPECT_EQ(p.NRS, "9");
+  EXPECT_EQ(p.NSS, "8");
+  EXPECT_EQ(p.LLOPS, "2");
+  EXPECT_EQ(p.NN, "1");
+  EXPECT_EQ(p.PC, "0");
+  EXPECT_EQ(lida.titulo, "Duas malhas e um ramal");
+  const std::map<int, double> consumos{{2, 4}, {3, 3}, {4, 5}, {5, 2.5}, {6, 1}, {7, 0.5}, {8, 6}};
+  const Rede rede = LeEntradaSemAlterar(p);
+  std::map<int, double> chega;
+  int foraDaArvore = 0;
+  for (int t = 1; t <= 9; ++t) {
+    const Trecho& trecho = rede.trechos[t];
+    chega[static_cast<int>(trecho.JUNJ.numero())] += trecho.Q;
+    chega[static_cast<int>(trecho.JUNM.numero())] -= trecho.Q;
+    ASSERT_NE(trecho.Q, 0) << t;
+    foraDaArvore += trecho.Q == VazaoForaDaArvore;
+  }
+  EXPECT_EQ(foraDaArvore, 2); // 9 pipes, 8 nodes: two pipes close a loop
+  for (const auto& [no, consumo] : consumos)
+    EXPECT_NEAR(chega[no], consumo, 1e-12) << "nó " << no;
+  EXPECT_NEAR(chega[1], -22, 1e-12);
+}
+
+TEST(ImportaEpanet, NumeraOReservatorioPrimeiroEDaAsPosicoes) {
+  const ImportacaoEpanet lida = ImportaEpanet(Malhas);
+  ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+  ASSERT_EQ(lida.ids.size(), 17u);
+  EXPECT_EQ(lida.ids[0], (IdEpanet{TipoIdEpanet::No, "R", 1}));
+  EXPECT_EQ(lida.ids[7], (IdEpanet{TipoIdEpanet::No, "G", 8}));
+  EXPECT_EQ(lida.ids[8], (IdEpanet{TipoIdEpanet::Trecho, "P1", 1}));
+  EXPECT_EQ(lida.ids[16], (IdEpanet{TipoIdEpanet::Trecho, "P9", 9}));
+  EXPECT_EQ(lida.projeto.trechos[3][1], "4"); // C
+  EXPECT_EQ(lida.projeto.trechos[3][2], "3"); // B
+  EXPECT_EQ(lida.projeto.cotas[1], "60");
+  ASSERT_TRUE(lida.posicoes);
+  EXPECT_EQ(lida.posicoes->size(), 8u);
+  // Every pipe is 10 long: scaled to the picture's median step, y downwards.
+  const std::pair<int, Ponto> pontos[] = {{1, {0, 0}}, {5, {105, 105}}, {8, {420, 105}}};
+  for (const auto& [no, ponto] : pontos) {
+    EXPECT_DOUBLE_EQ(lida.posicoes->at(no).x, ponto.x) << no;
+    EXPECT_DOUBLE_EQ(lida.posicoes->at(no).y, ponto.y) << no;
+  }
+  const std::string texto = TextoIdsEpanet(lida.ids);
+  EXPECT_TRUE(texto.starts_with("tipo;id_epanet;numero_korva\nno;R;1\nno;A;2\n")) << texto;
+  EXPECT_TRUE(texto.ends_with("\ntrecho;P8;8\ntrecho;P9;9\n")) << texto;
+  EXPECT_EQ(CaminhoIdsEpanet("/x/rede.KRV"), std::filesystem::path("/x/rede.ids.txt"));
+
+  std::string semUmaCoordenada(Malhas);
+  semUmaCoordenada.erase(semUmaCoordenada.find(" G 40 -10"), 9);
+  EXPECT_FALSE(ImportaEpanet(semUmaCoordenada).posicoes);
+}
+
+TEST(ImportaEpanet, GeraOsAneisEOProjetoCalcula) {
+  const ImportacaoEpanet lida = ImportaEpanet(Malhas);
+  ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+  Projeto projeto = lida.projeto;
+  ASSERT_EQ(projeto.LLOPS, "2");
+  const Linhas achados =
+      LinhasVerificacao(VerificaRede(LeEntradaSemAlterar(projeto), ".", &projeto));
+  EXPECT_EQ(achados.front(), "Nenhum problema encontrado.") << Texto(achados);
+  for (const Lei lei : {Lei::HazenWilliams, Lei::Universal}) {
+    Projeto calculado = projeto;
+    Rede rede;
+    Calcula(calculado, rede, lei);
+    EXPECT_TRUE(rede.resultados.Convergiu);
+    // The balance keeps continuity: the reservoir still sends out every demand.
+    EXPECT_NEAR(rede.trechos[1].Q, 22, 1e-9);
+  }
+}
+
+// A network exported to EPANET and read back balances under Hazen-Williams to
+// the flows of the original, pipe by pipe through the EPANET IDs, although its
+// initial flows, numbering and loops are the import's own.
+TEST(ImportaEpanet, IdaEVoltaPeloEpanetDaAsMesmasVazoes) {
+  const struct {
+    const char* nome;
+    Rede rede;
+  } casos[] = {{"duas malhas", teste::DuasMalhas()}, {"malha de 20 anéis", bench::Malha20Aneis()}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const ArquivoEpanet exportado =
+        ExportaEpanet(caso.rede, Lei::HazenWilliams, caso.nome, nullptr);
+    ASSERT_TRUE(exportado.impedimentos.empty());
+    const ImportacaoEpanet lida = ImportaEpanet(Texto(exportado.linhas));
+    ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+
+    Rede original = caso.rede;
+    original.dados.T = LeNumero(TImportado);
+    original.dados.TPC = LeNumero(TPCImportado);
+    CalculaCoeficientes(original, Lei::HazenWilliams);
+    EquilibraAneis(original, Lei::HazenWilliams);
+    ASSERT_TRUE(original.resultados.Convergiu);
+    Projeto projeto = lida.projeto;
+    Rede importada;
+    Calcula(projeto, importada, Lei::HazenWilliams);
+    ASSERT_TRUE(importada.resultados.Convergiu);
+
+    const double tolerancia = LeNumero(TImportado) * 1000; // L/s
+    int comparados = 0;
+    for (const IdEpanet& id : lida.ids)
+      if (id.tipo == TipoIdEpanet::Trecho) {
+        const int numero = std::stoi(id.id);
+        EXPECT_NEAR(importada.trechos[id.numero].Q, original.trechos[numero].Q * 1000, tolerancia)
+            << "trecho " << id.id;
+        ++comparados;
+      }
+    EXPECT_EQ(comparados, Inteiro(original.dados.NRS.numero()));
+  }
+}
+
+std::string Substitui(std::string_view texto, std::string_view de, std::string_view por) {
+  std::string resultado(texto);
+  const std::size_t onde = resultado.find(de);
+  EXPECT_NE(onde, std::string::npos) << de;
+  return resultado.replace(onde, de.size(), por);
+}
+
+// A ladder of `degraus` rungs fed at one end: degraus − 1 independent cycles.
+std::string Escada(int degraus) {
+  std::string juncoes = "[JUNCTIONS]\n", tubos = "[PIPES]\nR0 R A1 10 100 130\n";
+  for (int i = 1; i <= degraus; ++i) {
+    const std::string a = "A" + std::to_string(i), b = "B" + std::to_string(i);
+    juncoes += a + " 0 1\n" + b + " 0 1\n";
+    tubos += "D" + std::to_string(i) + " " + a + " " + b + " 10 100 130\n";
+    if (i > 1)
+      tubos += "L" + std::to_string(i) + " A" + std::to_string(i - 1) + " " + a + " 10 100 130\nM" +
+               std::to_string(i) + " B" + std::to_string(i - 1) + " " + b + " 10 100 130\n";
+  }
+  return juncoes + "[RESERVOIRS]\nR 10\n" + tubos + "[OPTIONS]\nUnits LPS\n";
+}
+
+TEST(ImportaEpanet, RecusaOQueOKorvaNaoModela) {
+  const std::string dezenas = [] {
+    std::string linhas = "[JUNCTIONS]\n";
+    for (int i = 1; i <= 100; ++i)
+      linhas += "N" + std::to_string(i) + " 0\n";
+    return linhas;
+  }();
+  std::string centoEUm = "[PIPES]\n";
+  for (int i = 1; i <= 101; ++i)
+    centoEUm += "T" + std::to_string(i) + " R A 10 100 130\n";
+  const struct {
+    std::string texto;
+    std::string recusa;
+  } casos[] = {
+      {Substitui(Malhas, "[OPTIONS]", "[TANKS]\nT1 10 1 0 2 5 0\n[OPTIONS]"),
+       "A rede tem tanques ([TANKS]), que o KORVA não modela."},
+      {Substitui(Malhas, "[OPTIONS]", "[PUMPS]\nB1 A B HEAD C1\n[OPTIONS]"),
+       "A rede tem bombas ([PUMPS]), que o KORVA não modela."},
+      {Substitui(Malhas, "[OPTIONS]", "[VALVES]\nV1 A B 100 PRV 30 0\n[OPTIONS]"),
+       "A rede tem válvulas ([VALVES]), que o KORVA não modela."},
+      {Substitui(Malhas, "[OPTIONS]", "[EMITTERS]\nA 0.5\n[OPTIONS]"),
+       "A rede tem emissores ([EMITTERS]), que o KORVA não modela."},
+      {Substitui(Malhas, " R  60", " R  60\n S 70"),
+       "A rede tem 2 reservatórios, e o KORVA calcula com um só nó de pressão "
+       "fixa."},
+      {Substitui(Malhas, "[RESERVOIRS]\n R  60", " R  60"),
+       "A rede não tem reservatório, e o KORVA precisa de um nó de pressão "
+       "fixa."},
+      {Substitui(Malhas, "130 0 OPEN", "130 0 Closed"),
+       "O trecho P4 está fechado, e o KORVA não modela trechos fechados."},
+      {Substitui(Malhas, "[OPTIONS]", "[STATUS]\nP5 closed\n[OPTIONS]"),
+       "O trecho P5 está fechado, e o KORVA não modela trechos fechados."},
+      {Substitui(Malhas, "130 0 Open", "130 0 CV"),
+       "O trecho P1 tem válvula de retenção (CV), que o KORVA não modela."},
+      {Substitui(Malhas, "150 130 0", "150 130 0.5"),
+       "O trecho P3 tem perda de carga localizada (0.5), que o KORVA não "
+       "modela."},
+      {Substitui(Malhas, " UNITS LPS", " UNITS LPS\n Headloss C-M"),
+       "A rede usa a fórmula de Chezy-Manning (C-M), que o KORVA não calcula."},
+      {Substitui(Malhas, " UNITS LPS", " UNITS XYZ"),
+       "A unidade de vazão XYZ não é uma das do EPANET."},
+      {Substitui(Malhas, "[JUNCTIONS]", dezenas), "A rede tem 108 nós, e o KORVA calcula até 100."},
+      {Substitui(Malhas, "[PIPES]", centoEUm),
+       "A rede tem 110 trechos, e o KORVA calcula até 100."},
+      {Substitui(Malhas, " P9 F G", " P9 F X"),
+       "O trecho P9 liga o nó X, que não está em [JUNCTIONS] nem em "
+       "[RESERVOIRS]."},
+      {Substitui(Malhas, " P9 F G", " P9 F F"), "O trecho P9 liga o nó F a ele mesmo."},
+      {Substitui(Malhas, " P9 F G", " P9 F H"),
+       "O trecho P9 liga o nó H, que não está em [JUNCTIONS] nem em "
+       "[RESERVOIRS]."},
+      {Substitui(Malhas, " G  6    6", " G  6    6\n H  5    1"),
+       "O nó H não está ligado ao reservatório."},
+      {Substitui(Malhas, " P2 A B 250", " P2 A B 0"),
+       "O trecho P2 tem comprimento que não é positivo."},
+      {Substitui(Malhas, " P5 D E", " P2 D E"), "O ID P2 aparece mais de uma vez em [PIPES]."},
+      {Substitui(Malhas, " B  11", " B  1,1"), "Linha 7: \"1,1\" não é um número."},
+      {Substitui(Malhas, " P2 A B 250 150 130", " P2 A B 250"),
+       "Linha 17: faltam valores em [PIPES]."},
+      {"[RESERVOIRS]\nR 1\n", "A rede não tem trechos."},
+      {Escada(22), "A rede tem 21 circuitos independentes; cabem no máximo 20 "
+                   "anéis. Nenhum anel foi gerado."},
+  };
+  for (const auto& caso : casos) {
+    const ImportacaoEpanet lida = ImportaEpanet(caso.texto);
+    EXPECT_EQ(lida.recusas, Linhas{caso.recusa});
+    EXPECT_TRUE(lida.ids.empty());
+    EXPECT_EQ(lida.projeto, Projeto{});
+  }
+}
+
+} // namespace
+} // namespace korva
