@@ -761,7 +761,8 @@ void KORVAForm::GERARANEIS_Click() {
   const std::optional<Rede> lida = LeSemAlterar();
   if (!lida)
     return;
-  const AneisGerados gerados = GeraAneis(*lida, std::nullopt);
+  // An imported project's own coordinates, while it is open; else the picture's layout.
+  const AneisGerados gerados = GeraAneis(*lida, posicoesEpanet_);
   if (gerados.recusa) {
     servicos_.Avisa(QTexto(texto::GerarAneis), QTexto(*gerados.recusa));
     return;

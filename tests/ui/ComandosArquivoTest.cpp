@@ -166,6 +166,18 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   EXPECT_TRUE(lista.contains(QStringLiteral("no;R;1")));
   EXPECT_EQ(QStringLiteral("trecho;P4;4"), lista.back());
 
+  // Generating the loops again follows the file's coordinates, as the import did.
+  const auto entradas = [&] {
+    QStringList lista;
+    for (int j = 1; j <= 3; ++j)
+      lista.append(C().anelplan[1].celula(j, 1));
+    return lista;
+  };
+  const QStringList importadas = entradas();
+  servicos.respostas.push_back(true);
+  Form().GERARANEIS_Click();
+  EXPECT_EQ(importadas, entradas());
+
   // The picture places the nodes where the file does (y downwards), the
   // median pipe at the picture's usual step.
   Form().ESQUEMA_Click();
