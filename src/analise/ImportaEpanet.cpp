@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -77,13 +76,27 @@ std::string Maiusculas(std::string_view texto) {
   return maiusculas;
 }
 
-// The fields of a line, the comment after ";" left out.
+// The fields of a line, the comment after ";" left out. A field in double
+// quotes, as an ID with blanks is written, is one field without its quotes.
 std::vector<std::string> Campos(std::string_view linha) {
   linha = linha.substr(0, linha.find(';'));
-  std::istringstream fluxo{std::string(linha)};
+  const auto branco = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
   std::vector<std::string> campos;
-  for (std::string campo; fluxo >> campo;)
-    campos.push_back(std::move(campo));
+  for (std::size_t i = 0; i < linha.size();) {
+    if (branco(linha[i])) {
+      ++i;
+    } else if (linha[i] == '"') {
+      const std::size_t fim = std::min(linha.find('"', i + 1), linha.size());
+      campos.emplace_back(linha.substr(i + 1, fim - i - 1));
+      i = fim + 1;
+    } else {
+      std::size_t fim = i;
+      while (fim < linha.size() && !branco(linha[fim]))
+        ++fim;
+      campos.emplace_back(linha.substr(i, fim - i));
+      i = fim;
+    }
+  }
   return campos;
 }
 

@@ -82,6 +82,17 @@ TEST(ImportaEpanet, IdsEmUtf8OuWindows1252) {
   }
 }
 
+TEST(ImportaEpanet, IdsEntreAspasPodemTerBrancos) {
+  const ImportacaoEpanet lida = ImportaEpanet(
+      "[JUNCTIONS]\n\"Rua A 12\" 0 1 ; esquina\n[RESERVOIRS]\n\"Reservatorio Norte\"\t1\n"
+      "[PIPES]\nP1 \"Reservatorio Norte\" \"Rua A 12\" 1 1 1\n");
+  ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+  EXPECT_EQ(lida.ids.at(0), (IdEpanet{TipoIdEpanet::No, "Reservatorio Norte", 1}));
+  EXPECT_EQ(lida.ids.at(1), (IdEpanet{TipoIdEpanet::No, "Rua A 12", 2}));
+  EXPECT_EQ(lida.projeto.trechos[1][1], "1");
+  EXPECT_EQ(lida.projeto.trechos[1][2], "2");
+}
+
 TEST(ImportaEpanet, SemOpcoesValemAsDoEpanet) {
   const ImportacaoEpanet lida =
       ImportaEpanet("[JUNCTIONS]\nJ 50 100\n[RESERVOIRS]\nR 100\n[PIPES]\nP R J 10 6 100\n");
