@@ -25,6 +25,11 @@ struct AneisGerados {
 // positions when they are known and no two pipes cross there.
 AneisGerados GeraAneis(const Rede& rede, const std::optional<Disposicao>& posicoes);
 
+// The loops of a planar embedding found from the pipes alone, as GeraAneis
+// gives them when no drawing serves: the faces of each 2-connected block but
+// its outer one. None when a block is not planar; refused as GeraAneis refuses.
+std::optional<AneisGerados> AneisPlanares(const Rede& rede);
+
 // Writes the loops into the project as typed: the loop count, each loop's
 // count and its entries, by the count rules.
 void PoeAneisGerados(Projeto& projeto, const std::vector<std::vector<int>>& aneis);

@@ -1,6 +1,7 @@
 // Loops generated from the pipe table: a table of networks, each set checked
-// by the network check and balanced against loops typed by hand; the order,
-// start and sense; the refusals; and the loops written into a project.
+// by the network check and balanced against loops typed by hand; the faces
+// of a planar embedding where no drawing serves; the order, start and sense;
+// the refusals; and the loops written into a project.
 #include "analise/GeraAneis.h"
 
 #include "analise/Verificacao.h"
@@ -15,7 +16,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -333,6 +336,146 @@ TEST(GeraAneis, BaseMinimaDoK33TemQuatroAneisDeQuatroTrechos) {
   EXPECT_LT(1, std::count_if(gerados.aneis.begin(), gerados.aneis.end(), [](const std::vector<int>& anel) {
               return anel.front() == 1;
             })) << "with short lengths the lowest pipes win";
+}
+
+// The pipes of each loop, ascending, the loops in order.
+std::vector<std::vector<int>> TrechosDosAneis(const Aneis& aneis) {
+  std::vector<std::vector<int>> trechos;
+  for (const std::vector<int>& anel : aneis) {
+    trechos.emplace_back();
+    for (int entrada : anel)
+      trechos.back().push_back(std::abs(entrada));
+    std::sort(trechos.back().begin(), trechos.back().end());
+  }
+  std::sort(trechos.begin(), trechos.end());
+  return trechos;
+}
+
+// Each loop from its lowest pipe, in that pipe's direction, the loops ordered
+// by their lowest pipes; and the loops hold as typed ones do.
+void ExpectAneisSemDesenho(const Rede& digitada, const Aneis& aneis) {
+  int anterior = 0;
+  for (const std::vector<int>& anel : aneis) {
+    ASSERT_FALSE(anel.empty());
+    const int menor = *std::min_element(anel.begin(), anel.end(),
+                                        [](int a, int b) { return std::abs(a) < std::abs(b); });
+    EXPECT_EQ(menor, anel.front());
+    EXPECT_GT(menor, 0);
+    EXPECT_LE(anterior, menor);
+    anterior = menor;
+  }
+  const Rede gerada = ComAneisGerados(digitada, aneis);
+  EXPECT_EQ("", teste::Texto(VerificaRede(gerada, ".").achados));
+  ExpectMesmasVazoes(digitada, gerada);
+}
+
+// Planar networks whose typed loops are the faces of their drawing: the
+// embedding found from the pipes alone gives those faces. Drawn with two
+// nodes swapped so that pipes cross, the generated loops are those faces too.
+TEST(GeraAneis, RedePlanarSemDesenhoDaAsFaces) {
+  for (const Caso& caso : Redes) {
+    if (caso.rede == K33)
+      continue;
+    SCOPED_TRACE(caso.nome);
+    const Rede digitada = caso.rede();
+    const std::optional<AneisGerados> planares = AneisPlanares(digitada);
+    ASSERT_TRUE(planares);
+    ASSERT_FALSE(planares->recusa) << *planares->recusa;
+    EXPECT_EQ(TrechosDosAneis(AneisDigitados(digitada)), TrechosDosAneis(planares->aneis));
+    ExpectAneisSemDesenho(digitada, planares->aneis);
+  }
+
+  Disposicao esquinas;
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 5; ++c)
+      esquinas[r * 5 + c + 1] = {100.0 * c, 100.0 * r};
+  std::swap(esquinas[1], esquinas[7]);
+  const struct {
+    const char* nome;
+    Rede rede;
+    Disposicao posicoes;
+  } cruzados[] = {
+      {"grade com duas esquinas trocadas", Grade(4, 5), esquinas},
+      {"duas malhas com os nós 1 e 5 trocados", teste::DuasMalhas(),
+       Posicoes({{100, 100}, {100, 0}, {200, 0}, {0, 100}, {0, 0}, {200, 100}})},
+  };
+  for (const auto& caso : cruzados) {
+    SCOPED_TRACE(caso.nome);
+    const AneisGerados gerados = GeraAneis(caso.rede, caso.posicoes);
+    ASSERT_FALSE(gerados.recusa) << *gerados.recusa;
+    EXPECT_EQ(TrechosDosAneis(AneisDigitados(caso.rede)), TrechosDosAneis(gerados.aneis));
+    const Rede gerada = ComAneisGerados(caso.rede, gerados.aneis);
+    EXPECT_EQ("", teste::Texto(VerificaRede(gerada, ".").achados));
+    ExpectMesmasVazoes(caso.rede, gerada);
+  }
+}
+
+// Parallel pipes and a pipe from a node to itself stay loops of their own
+// beside the faces, entries exact.
+TEST(GeraAneis, MergulhoGuardaParalelosELacos) {
+  const Rede rede = RedeDe({{1, 2}, {2, 3}, {3, 4}, {4, 1}, {3, 1}, {1, 2}, {4, 4}}, 4, {});
+  const std::optional<AneisGerados> planares = AneisPlanares(rede);
+  ASSERT_TRUE(planares);
+  EXPECT_EQ((Aneis{{1, 2, 5}, {1, -6}, {3, 4, -5}, {7}}), planares->aneis);
+}
+
+// Two copies of a hexagon fanned from a node on each side (7 over 1..4, 8
+// over 4..6 and 1; 7 over 1, 9, 10, 11 and 14 over 11..13 and 1), sharing
+// pipe 7-1. Every cycle of its minimum basis has at most 4 pipes (the
+// triangles and the rings 7-1-8-4 and 7-1-14-11), while a drawing without
+// crossings keeps at least one face of 5 or more pipes inside.
+TEST(GeraAneis, FacesPlanaresNaoSaoABaseMinima) {
+  const Pares pares{{1, 2},  {2, 3},  {3, 4},   {4, 5},   {5, 6},   {6, 1},   {7, 1},
+                    {7, 2},  {7, 3},  {7, 4},   {8, 4},   {8, 5},   {8, 6},   {8, 1},
+                    {1, 9},  {9, 10}, {10, 11}, {11, 12}, {12, 13}, {13, 1},  {7, 9},
+                    {7, 10}, {7, 11}, {14, 11}, {14, 12}, {14, 13}, {14, 1}};
+  // A loop typed by its nodes in order.
+  auto Anel = [&pares](std::vector<int> nos) {
+    std::vector<int> anel;
+    for (std::size_t k = 0; k < nos.size(); ++k) {
+      const std::pair<int, int> par{nos[k], nos[(k + 1) % nos.size()]};
+      const auto onde = std::find_if(pares.begin(), pares.end(), [&par](const auto& p) {
+        return p == par || p == std::pair{par.second, par.first};
+      });
+      const int trecho = static_cast<int>(onde - pares.begin()) + 1;
+      anel.push_back(*onde == par ? trecho : -trecho);
+    }
+    return anel;
+  };
+  Aneis base;
+  for (const std::vector<int>& nos : std::vector<std::vector<int>>{
+           {7, 1, 2}, {7, 2, 3}, {7, 3, 4}, {8, 4, 5}, {8, 5, 6}, {8, 6, 1}, {7, 1, 9},
+           {7, 9, 10}, {7, 10, 11}, {14, 11, 12}, {14, 12, 13}, {14, 13, 1}, {7, 1, 8, 4},
+           {7, 1, 14, 11}})
+    base.push_back(Anel(nos));
+  const Rede rede = RedeDe(pares, 14, base);
+  const std::optional<AneisGerados> planares = AneisPlanares(rede);
+  ASSERT_TRUE(planares);
+  ASSERT_FALSE(planares->recusa) << *planares->recusa;
+  ASSERT_EQ(14u, planares->aneis.size());
+  EXPECT_TRUE(std::any_of(planares->aneis.begin(), planares->aneis.end(),
+                          [](const std::vector<int>& anel) { return anel.size() > 4; }));
+  ExpectAneisSemDesenho(rede, planares->aneis);
+  // Generated from the layout or the embedding, still faces, not the basis.
+  const AneisGerados gerados = GeraAneis(rede, std::nullopt);
+  EXPECT_TRUE(std::any_of(gerados.aneis.begin(), gerados.aneis.end(),
+                          [](const std::vector<int>& anel) { return anel.size() > 4; }));
+}
+
+// A block that no drawing keeps apart leaves the network to the basis.
+TEST(GeraAneis, BlocoNaoPlanarNaoTemMergulho) {
+  Pares k5;
+  for (int a = 1; a <= 5; ++a)
+    for (int b = a + 1; b <= 5; ++b)
+      k5.emplace_back(a, b);
+  Pares k33ComTriangulo;
+  for (int a = 1; a <= 3; ++a)
+    for (int b = 4; b <= 6; ++b)
+      k33ComTriangulo.emplace_back(a, b);
+  k33ComTriangulo.insert(k33ComTriangulo.end(), {{6, 7}, {7, 8}, {8, 9}, {9, 7}});
+  EXPECT_FALSE(AneisPlanares(K33()));
+  EXPECT_FALSE(AneisPlanares(RedeDe(k5, 5, {})));
+  EXPECT_FALSE(AneisPlanares(RedeDe(k33ComTriangulo, 9, {})));
 }
 
 TEST(GeraAneis, RecusaDemaisCircuitosOuAnelLongo) {
