@@ -184,6 +184,15 @@ public:
     }
   }
 
+  // Opens the project and reads it as the check reads it, into `lida`:
+  // SaidaSucesso, or the status of the step that failed.
+  int AbreELe(std::optional<Rede>& lida) {
+    if (const int aberto = Abre(); aberto != SaidaSucesso)
+      return aberto;
+    lida = LeSemAlterar();
+    return lida ? SaidaSucesso : SaidaFalhaCalculo;
+  }
+
   // To the file, or to `saida` for "-"; a failing `saida` is told once, at the end.
   int Grava(const std::string& destino, std::string_view bytes, std::ostream& saida) {
     if (InterrupcaoPedida())
@@ -226,11 +235,9 @@ int Relata(const std::string& arquivo, const std::string& destino, const Pedido&
 int Verifica(const std::string& arquivo, std::string_view separador, std::ostream& saida,
              std::ostream& erros) {
   Trabalho trabalho(arquivo, separador, erros);
-  if (const int aberto = trabalho.Abre(); aberto != SaidaSucesso)
-    return aberto;
-  const std::optional<Rede> lida = trabalho.LeSemAlterar();
-  if (!lida)
-    return SaidaFalhaCalculo;
+  std::optional<Rede> lida;
+  if (const int lido = trabalho.AbreELe(lida); lido != SaidaSucesso)
+    return lido;
   const std::vector<std::string> linhas =
       LinhasVerificacao(VerificaRede(*lida, separador, &trabalho.projeto()));
   for (const std::string& linha : linhas)
@@ -277,11 +284,9 @@ int Entrega(const std::string& arquivo, const Pedido& pedido, std::string_view s
 int GeraAneisDoProjeto(const std::string& arquivo, const std::string& destino,
                        std::string_view separador, std::ostream& saida, std::ostream& erros) {
   Trabalho trabalho(arquivo, separador, erros);
-  if (const int aberto = trabalho.Abre(); aberto != SaidaSucesso)
-    return aberto;
-  const std::optional<Rede> lida = trabalho.LeSemAlterar();
-  if (!lida)
-    return SaidaFalhaCalculo;
+  std::optional<Rede> lida;
+  if (const int lido = trabalho.AbreELe(lida); lido != SaidaSucesso)
+    return lido;
   const AneisGerados gerados = GeraAneis(*lida, std::nullopt);
   if (gerados.recusa) {
     trabalho.Avisa(*gerados.recusa);
