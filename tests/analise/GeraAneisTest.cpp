@@ -308,14 +308,12 @@ TEST(GeraAneis, PosicoesInuteisNaoImpedemOsAneis) {
   }
 }
 
-// Where no drawing keeps the pipes apart, the basis: the fewest pipes, each
-// loop from its lowest pipe in that pipe's own direction.
-TEST(GeraAneis, BaseMinimaDoK33TemQuatroAneisDeQuatroTrechos) {
-  const AneisGerados gerados = GeraAneis(K33(), std::nullopt);
-  ASSERT_EQ(4u, gerados.aneis.size());
+// Each loop from its lowest pipe, in that pipe's direction, the loops ordered
+// by their lowest pipes.
+void ExpectOrdemSemDesenho(const Aneis& aneis) {
   int anterior = 0;
-  for (const std::vector<int>& anel : gerados.aneis) {
-    EXPECT_EQ(4u, anel.size());
+  for (const std::vector<int>& anel : aneis) {
+    ASSERT_FALSE(anel.empty());
     const int menor = *std::min_element(anel.begin(), anel.end(),
                                         [](int a, int b) { return std::abs(a) < std::abs(b); });
     EXPECT_EQ(menor, anel.front());
@@ -323,6 +321,16 @@ TEST(GeraAneis, BaseMinimaDoK33TemQuatroAneisDeQuatroTrechos) {
     EXPECT_LE(anterior, menor);
     anterior = menor;
   }
+}
+
+// Where no drawing keeps the pipes apart, the basis: the fewest pipes, each
+// loop from its lowest pipe in that pipe's own direction.
+TEST(GeraAneis, BaseMinimaDoK33TemQuatroAneisDeQuatroTrechos) {
+  const AneisGerados gerados = GeraAneis(K33(), std::nullopt);
+  ASSERT_EQ(4u, gerados.aneis.size());
+  for (const std::vector<int>& anel : gerados.aneis)
+    EXPECT_EQ(4u, anel.size());
+  ExpectOrdemSemDesenho(gerados.aneis);
 
   // Among loops of four pipes the shorter win: pipe 1 made long is left to
   // the one loop that must hold it (the others span K3,3 without pipe 1).
@@ -351,19 +359,9 @@ std::vector<std::vector<int>> TrechosDosAneis(const Aneis& aneis) {
   return trechos;
 }
 
-// Each loop from its lowest pipe, in that pipe's direction, the loops ordered
-// by their lowest pipes; and the loops hold as typed ones do.
+// The order of a basis, and the loops hold as typed ones do.
 void ExpectAneisSemDesenho(const Rede& digitada, const Aneis& aneis) {
-  int anterior = 0;
-  for (const std::vector<int>& anel : aneis) {
-    ASSERT_FALSE(anel.empty());
-    const int menor = *std::min_element(anel.begin(), anel.end(),
-                                        [](int a, int b) { return std::abs(a) < std::abs(b); });
-    EXPECT_EQ(menor, anel.front());
-    EXPECT_GT(menor, 0);
-    EXPECT_LE(anterior, menor);
-    anterior = menor;
-  }
+  ExpectOrdemSemDesenho(aneis);
   const Rede gerada = ComAneisGerados(digitada, aneis);
   EXPECT_EQ("", teste::Texto(VerificaRede(gerada, ".").achados));
   ExpectMesmasVazoes(digitada, gerada);
