@@ -7,7 +7,7 @@ set -euo pipefail
 pacotes=(
   g++ cmake ninja-build
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
-  libgraphviz-dev pkg-config
+  libgraphviz-dev pkg-config libboost-graph-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales poppler-utils desktop-file-utils time python3
 )

@@ -26,13 +26,27 @@ private:
 } // namespace
 
 Grafo::Grafo(const Rede& rede, int trechos) {
+  auto Indice = [this](int no) {
+    const auto [onde, novo] = indice_.try_emplace(no, indice_.size());
+    if (novo)
+      porIndice_.push_back(no);
+    return static_cast<int>(onde->second);
+  };
   for (int i = 1; i <= trechos; ++i) {
     const Trecho& trecho = rede.trechos[i];
-    const Ligacao ligacao{i, Inteiro(trecho.JUNM.numero()), Inteiro(trecho.JUNJ.numero()),
-                          trecho.Q};
-    ligacoes_.push_back(ligacao);
-    for (int no : {ligacao.montante, ligacao.jusante})
-      indice_.try_emplace(no, indice_.size());
+    const int montante = Inteiro(trecho.JUNM.numero());
+    const int jusante = Inteiro(trecho.JUNJ.numero());
+    const int a = Indice(montante);
+    const int b = Indice(jusante);
+    const double l = trecho.L;
+    ligacoes_.push_back(
+        {i, montante, jusante, trecho.Q, std::isfinite(l) && l > 0 ? l : 0.0, a, b});
+  }
+  incidentes_.resize(porIndice_.size());
+  for (std::size_t e = 0; e < ligacoes_.size(); ++e) {
+    incidentes_[static_cast<std::size_t>(ligacoes_[e].a)].push_back(e);
+    if (ligacoes_[e].b != ligacoes_[e].a)
+      incidentes_[static_cast<std::size_t>(ligacoes_[e].b)].push_back(e);
   }
   parte_ = Partes(nullptr);
 }
@@ -41,7 +55,7 @@ std::vector<std::size_t> Grafo::Partes(const Ligacao* exceto) const {
   UniaoBusca uniao(indice_.size());
   for (const Ligacao& ligacao : ligacoes_)
     if (&ligacao != exceto)
-      uniao.Une(indice_.at(ligacao.montante), indice_.at(ligacao.jusante));
+      uniao.Une(static_cast<std::size_t>(ligacao.a), static_cast<std::size_t>(ligacao.b));
   std::vector<std::size_t> parte(indice_.size());
   for (std::size_t i = 0; i < parte.size(); ++i)
     parte[i] = uniao.Raiz(i);
@@ -64,7 +78,7 @@ int Grafo::circuitos() const {
 
 bool Grafo::emCircuito(const Ligacao& ligacao) const {
   const std::vector<std::size_t> parte = Partes(&ligacao);
-  return parte[indice_.at(ligacao.montante)] == parte[indice_.at(ligacao.jusante)];
+  return parte[static_cast<std::size_t>(ligacao.a)] == parte[static_cast<std::size_t>(ligacao.b)];
 }
 
 bool Grafo::ligados(int a, int b) const { return parte_[indice_.at(a)] == parte_[indice_.at(b)]; }

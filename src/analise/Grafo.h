@@ -1,5 +1,6 @@
 // The pipes as the solver links them: each pipe's end nodes, the nodes the
-// pipes use, their connected parts and cycles, and the node balance of the flows.
+// pipes use, their connected parts and cycles, the pipes at each node, and
+// the node balance of the flows.
 #pragma once
 
 #include "model/Rede.h"
@@ -13,7 +14,10 @@ struct Ligacao {
   int trecho;
   int montante; // JUNM; the pipe's positive direction runs montante -> jusante
   int jusante;  // JUNJ
-  double vazao; // Q, positive montante -> jusante
+  double vazao;       // Q, positive montante -> jusante
+  double comprimento; // L where usable (finite, positive), else 0
+  int a;              // montante's index among the nodes used
+  int b;              // jusante's index
 };
 
 class Grafo {
@@ -23,9 +27,17 @@ public:
   Grafo(const Rede& rede, int trechos);
 
   const std::vector<Ligacao>& ligacoes() const { return ligacoes_; }
+  const Ligacao& ligacao(int trecho) const {
+    return ligacoes_[static_cast<std::size_t>(trecho - 1)];
+  }
   // The nodes the pipes use, ascending.
   std::vector<int> nos() const;
   bool usa(int no) const { return indice_.contains(no); }
+  // The node numbers by index: in the order the pipes first use them.
+  const std::vector<int>& porIndice() const { return porIndice_; }
+  // The pipes (by place in ligacoes()) at node index `no`; a pipe from a node
+  // to itself once.
+  const std::vector<std::size_t>& incidentes(std::size_t no) const { return incidentes_[no]; }
 
   // Independent cycles: pipes - nodes used + connected parts.
   int circuitos() const;
@@ -45,7 +57,9 @@ private:
 
   std::vector<Ligacao> ligacoes_;
   std::map<int, std::size_t> indice_; // node number -> index
-  std::vector<std::size_t> parte_;    // connected part of each node index
+  std::vector<int> porIndice_;
+  std::vector<std::vector<std::size_t>> incidentes_;
+  std::vector<std::size_t> parte_; // connected part of each node index
 };
 
 } // namespace korva

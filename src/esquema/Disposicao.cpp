@@ -177,14 +177,6 @@ double Preferido(double comprimento, double mediana) {
 // among them is repeatable.
 const char* const Inicios[] = {"regular", "random1", "random2", "random3"};
 
-bool Cruzam(Ponto a, Ponto b, Ponto c, Ponto d) {
-  auto lado = [](Ponto p, Ponto q, Ponto r) {
-    const double v = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-    return (v > 0) - (v < 0);
-  };
-  return lado(a, b, c) * lado(a, b, d) < 0 && lado(c, d, a) * lado(c, d, b) < 0;
-}
-
 // How readable a layout is: first the pairs of pipes that cross, then how
 // far the pipes are from their preferred lengths. Less is better.
 struct Qualidade {
@@ -212,7 +204,7 @@ Qualidade Avalia(const Esquema& esquema, const Disposicao& disposicao,
       // Pipes that share a node meet there; that is no crossing.
       if (t.JUNM == u.JUNM || t.JUNM == u.JUNJ || t.JUNJ == u.JUNM || t.JUNJ == u.JUNJ)
         continue;
-      q.cruzamentos += Cruzam(a, b, disposicao.at(u.JUNM), disposicao.at(u.JUNJ));
+      q.cruzamentos += CruzamPorDentro(a, b, disposicao.at(u.JUNM), disposicao.at(u.JUNJ));
     }
   }
   return q;

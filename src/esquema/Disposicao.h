@@ -3,25 +3,11 @@
 #pragma once
 
 #include "esquema/Esquema.h"
+#include "esquema/Plano.h"
 
 #include <map>
 
 namespace korva {
-
-// A point or a vector of the picture's plane.
-struct Ponto {
-  double x = 0;
-  double y = 0;
-
-  friend Ponto operator+(Ponto a, Ponto b) { return {a.x + b.x, a.y + b.y}; }
-  friend Ponto operator-(Ponto a, Ponto b) { return {a.x - b.x, a.y - b.y}; }
-  friend Ponto operator-(Ponto a) { return {-a.x, -a.y}; }
-  friend Ponto operator*(Ponto a, double fator) { return {a.x * fator, a.y * fator}; }
-  friend Ponto operator/(Ponto a, double divisor) { return {a.x / divisor, a.y / divisor}; }
-  Ponto& operator+=(Ponto b) { return *this = *this + b; }
-};
-
-inline double Escalar(Ponto a, Ponto b) { return a.x * b.x + a.y * b.y; }
 
 // Node number -> centre, in points (1/72 inch) with y growing downwards.
 using Disposicao = std::map<int, Ponto>;

@@ -417,6 +417,19 @@ TEST(GeraAneis, MergulhoGuardaParalelosELacos) {
   EXPECT_EQ((Aneis{{1, 2, 5}, {1, -6}, {3, 4, -5}, {7}}), planares->aneis);
 }
 
+// A ladder of three squares, its pipes in no order: the two nodes of its
+// middle rung cut it, so it has more than one embedding, each with other
+// faces (the library's gives the three squares). The loops stay those of the
+// embedding built here, as projects already generated have them.
+TEST(GeraAneis, MergulhoDeBlocoCortadoPorDoisNosFicaOMesmo) {
+  const Rede escada = RedeDe(
+      {{4, 5}, {4, 3}, {3, 2}, {4, 8}, {1, 7}, {3, 1}, {6, 8}, {8, 1}, {7, 2}, {5, 6}}, 8, {});
+  const std::optional<AneisGerados> planares = AneisPlanares(escada);
+  ASSERT_TRUE(planares);
+  EXPECT_EQ((Aneis{{1, 10, 7, 8, -6, -2}, {1, 10, 7, -4}, {3, -9, -5, -6}}), planares->aneis);
+  EXPECT_EQ("", teste::Texto(VerificaRede(ComAneisGerados(escada, planares->aneis), ".").achados));
+}
+
 // Two copies of a hexagon fanned from a node on each side (7 over 1..4, 8
 // over 4..6 and 1; 7 over 1, 9, 10, 11 and 14 over 11..13 and 1), sharing
 // pipe 7-1. Every cycle of its minimum basis has at most 4 pipes (the

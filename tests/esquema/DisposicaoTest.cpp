@@ -1,5 +1,6 @@
 // The layout: a place for every node, apart from the others, the same for
-// the same network, distances that follow the pipe lengths, grids drawn square.
+// the same network, distances that follow the pipe lengths, grids drawn square;
+// and how two segments meet, as the layout and the drawn loops count it.
 #include "esquema/Disposicao.h"
 #include "calc/Solucao.h"
 #include "esquema/MontaEsquema.h"
@@ -176,6 +177,33 @@ TEST(Disposicao, MalhasSemCruzamentosEEsquadrejadas) {
       const double desvio = std::abs(std::remainder(graus, 90.0));
       EXPECT_LT(desvio, 12) << "trecho " << t.numero << " a " << graus << "°";
     }
+  }
+}
+
+// Segments that cross count for both; an end that touches the other segment,
+// or segments that overlap along one line, only for SeTocam: the layout does
+// not count pipes touching as crossing, the faces of a drawing cannot have them.
+TEST(Plano, CruzarPorDentroETocar) {
+  const struct {
+    const char* nome;
+    Ponto p, q, r, s;
+    bool cruzam;
+    bool tocam;
+  } casos[] = {
+      {"em X", {0, 0}, {100, 100}, {0, 100}, {100, 0}, true, true},
+      {"uma ponta no meio do outro", {0, 0}, {100, 0}, {50, 0}, {50, 80}, false, true},
+      {"em T, de lado", {0, 0}, {0, 100}, {0, 50}, {-60, 50}, false, true},
+      {"sobrepostos na mesma reta", {0, 0}, {100, 0}, {60, 0}, {160, 0}, false, true},
+      {"na mesma reta, afastados", {0, 0}, {100, 0}, {140, 0}, {200, 0}, false, false},
+      {"paralelos", {0, 0}, {100, 0}, {0, 10}, {100, 10}, false, false},
+      {"a reta de um corta o outro longe", {0, 0}, {100, 0}, {150, -50}, {150, 50}, false, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    EXPECT_EQ(caso.cruzam, CruzamPorDentro(caso.p, caso.q, caso.r, caso.s));
+    EXPECT_EQ(caso.cruzam, CruzamPorDentro(caso.r, caso.s, caso.q, caso.p));
+    EXPECT_EQ(caso.tocam, SeTocam(caso.p, caso.q, caso.r, caso.s));
+    EXPECT_EQ(caso.tocam, SeTocam(caso.r, caso.s, caso.q, caso.p));
   }
 }
 
