@@ -156,6 +156,8 @@ inline constexpr std::string_view SalvarComoTitulo = "Salvar como ...";
 inline constexpr std::string_view ArquivosKorva = "ARQUIVOS KORVA";
 inline constexpr std::string_view ArquivosDados = "ARQUIVOS DE DADOS";
 inline constexpr std::string_view GravarSobre = "Gravar sobre arquivo já existente?";
+inline constexpr std::string_view SobreOProjetoAberto =
+    "O arquivo %1 é o projeto aberto e não pode ser substituído por este; escolha outro nome.";
 inline constexpr std::string_view QuerSalvar = "Você quer salvar o arquivo?"; // + name + "?"
 inline constexpr std::string_view LegendaArquivo = "KORVA(%1)"; // the project file's path
 inline constexpr std::string_view NaoGravou = "Não foi possível gravar o arquivo %1.";

@@ -709,7 +709,8 @@ bool KORVAForm::Salva() {
 }
 
 bool KORVAForm::SalvaComo() {
-  const std::optional<QString> caminho = EscolheOndeGravar(servicos_, FiltroProjetos());
+  // The project's own file is the one name it may be saved over.
+  const std::optional<QString> caminho = EscolheOndeGravar(servicos_, FiltroProjetos(), QString());
   if (!caminho)
     return false;
   // The caption names the file only once it holds the project.
@@ -763,7 +764,7 @@ void KORVAForm::IMPRIMIR_Click() {
   const bool doCalculo = estado_.calculo && MesmaEntrada(estado_.calculo->projeto, projeto);
   Rede rede = doCalculo ? estado_.calculo->rede : estado_.rede;
   rede.resultados.CALCULADO = doCalculo;
-  ImprimeRelatorio(rede, projeto, servicos_);
+  ImprimeRelatorio(rede, projeto, servicos_, estado_.ArquivoAberto());
 }
 
 std::optional<Rede> KORVAForm::LeSemAlterar() {
@@ -820,7 +821,8 @@ void KORVAForm::EXPORTAR_Click() {
     servicos_.Avisa(QTexto(texto::Programa), mensagem);
     return;
   }
-  const std::optional<QString> caminho = EscolheOndeGravarDoTipo(servicos_, FiltroEpanet());
+  const std::optional<QString> caminho =
+      EscolheOndeGravar(servicos_, FiltroEpanet(), estado_.ArquivoAberto());
   if (!caminho)
     return;
   if (!GravaLinhas(Caminho(*caminho), epanet.linhas)) {
