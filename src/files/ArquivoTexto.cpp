@@ -1,5 +1,5 @@
-// The Windows-1252 table, CR LF lines, the save through a temporary file
-// renamed over the target, and whole-file reads.
+// The Windows-1252 table, CR LF lines, the save through temporary files
+// renamed over their targets once all are written, and whole-file reads.
 #include "files/ArquivoTexto.h"
 
 #include "textos/Textos.h"
@@ -270,12 +270,18 @@ std::optional<std::size_t> GravaJuntos(std::span<const ArquivoAGravar> arquivos)
   for (std::size_t i = 0; i < destinos.size(); ++i)
     if (destinos[i].noLugar && !GravaNoLugar(destinos[i].alvo, arquivos[i].bytes))
       return falha(i);
+  // After the last rename none can fail, so that file needs no way back.
+  std::size_t ultimo = destinos.size();
+  for (std::size_t i = 0; i < destinos.size(); ++i)
+    if (!destinos[i].noLugar)
+      ultimo = i;
   for (std::size_t i = 0; i < destinos.size(); ++i) {
     Destino& d = destinos[i];
     if (d.noLugar)
       continue;
     // Without links (some removable disks) a failed rename later cannot put this one back.
-    if (d.existente && !CriaAoLado(d.alvo, d.anterior, [&](const std::filesystem::path& nome) {
+    if (d.existente && i != ultimo &&
+        !CriaAoLado(d.alvo, d.anterior, [&](const std::filesystem::path& nome) {
           return ::link(d.alvo.c_str(), nome.c_str()) == 0;
         }))
       d.anterior.clear();
