@@ -1,5 +1,6 @@
 // Choosing where a command writes: the file kinds of the dialogs, and the
-// "Salvar como ..." dialog followed by the question before a file is replaced.
+// "Salvar como ..." dialog with its kind's extension, the open project kept
+// and the question before a file is replaced.
 #pragma once
 
 #include "controles/Servicos.h"
