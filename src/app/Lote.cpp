@@ -576,6 +576,13 @@ int DimensionaProjeto(const std::string& arquivo, const std::string& destino, co
   return gravado;
 }
 
+// The files a mode writes beside its output, together with it.
+std::vector<fs::path> Acompanhantes(Modo modo, const std::string& destino) {
+  if (modo == Modo::Importacao)
+    return {CaminhoIdsEpanet(fs::path(destino))};
+  return {};
+}
+
 // The EPANET file as a project at `destino`, its IDs beside it; the law to
 // calculate with and the IDs on `saida`.
 int Importa(const std::string& arquivo, const std::string& destino, std::ostream& saida,
@@ -602,16 +609,22 @@ int Importa(const std::string& arquivo, const std::string& destino, std::ostream
   for (const std::string& aviso : importada.avisos)
     avisa(aviso);
   Rede rede;
-  if (!GravaArquivoProjeto(fs::path(destino), importada.projeto, rede)) {
+  const std::optional<std::string> projeto = BytesDoProjeto(importada.projeto, rede);
+  if (!projeto) {
     avisa(Preenche(texto::NaoGravou, {destino}));
     return SaidaArquivo;
   }
-  const fs::path ids = CaminhoIdsEpanet(fs::path(destino));
-  if (!GravaBytes(ids, TextoIdsEpanet(importada.ids))) {
-    avisa(Preenche(texto::NaoGravou, {ids.string()}));
+  if (InterrupcaoPedida())
+    return SaidaInterrompida;
+  // The project and its IDs are one: a failure of either leaves both as they were.
+  const std::string ids = TextoIdsEpanet(importada.ids);
+  const ArquivoAGravar arquivos[] = {{fs::path(destino), *projeto},
+                                     {Acompanhantes(Modo::Importacao, destino).front(), ids}};
+  if (const std::optional<std::size_t> falhou = GravaJuntos(arquivos)) {
+    avisa(Preenche(texto::NaoGravou, {arquivos[*falhou].caminho.string()}));
     return SaidaArquivo;
   }
-  saida << MensagemDaLei(importada.lei) << '\n' << TextoIdsEpanet(importada.ids);
+  saida << MensagemDaLei(importada.lei) << '\n' << ids;
   return SaidaSucesso;
 }
 
@@ -659,26 +672,52 @@ int RelataNaPasta(const Pedido& pedido, const std::vector<std::string>& destinos
   return codigo;
 }
 
-// The same file, by name or, for files that exist, by device and inode
-// (another path, a link, a hard link).
-bool MesmoArquivo(const std::string& a, const std::string& b) {
-  std::error_code erro;
-  return a == b || fs::equivalent(fs::path(a), fs::path(b), erro);
+// A file the run reads, or one that belongs to a project it reads, with
+// what the refusal of an output over it calls it.
+struct Guardado {
+  std::string caminho;
+  std::string descricao;
+};
+
+// The projects (or the file to import), their criteria and ID files, which
+// belong to them whether this mode reads them or not, and the catalogue.
+std::vector<Guardado> Guardados(const Pedido& pedido) {
+  std::vector<Guardado> guardados;
+  for (const std::string& projeto : pedido.projetos) {
+    if (pedido.modo == Modo::Importacao) {
+      guardados.push_back({projeto, Preenche(texto::EntradaImportada, {projeto})});
+      continue;
+    }
+    guardados.push_back({projeto, Preenche(texto::EntradaProjeto, {projeto})});
+    for (const std::string& companheiro :
+         {CaminhoCriterios(projeto), CaminhoIdsEpanet(fs::path(projeto)).string()})
+      guardados.push_back({companheiro, Preenche(texto::EntradaDoProjeto, {companheiro, projeto})});
+  }
+  if (pedido.catalogo)
+    guardados.push_back({*pedido.catalogo, Preenche(texto::EntradaCatalogo, {*pedido.catalogo})});
+  return guardados;
 }
 
-// Why the outputs cannot be written as asked, before any work: an output that
-// is one of the projects would replace it, and two projects whose reports
-// share a file would silently leave only one.
+// Why the outputs cannot be written as asked, before any work: an output, or
+// a file written with it, that is a file the run reads or a file of one of its
+// projects would replace it, and two projects whose reports share a file
+// would silently leave only one.
 std::optional<std::string> DestinosRecusados(const std::vector<std::string>& destinos,
-                                             const std::vector<std::string>& projetos) {
+                                             const Pedido& pedido) {
+  const std::vector<Guardado> guardados = Guardados(pedido);
   for (std::size_t i = 0; i < destinos.size(); ++i) {
     if (destinos[i] == SaidaPadrao)
       continue;
-    for (const std::string& projeto : projetos)
-      if (MesmoArquivo(destinos[i], projeto))
-        return Preenche(texto::SaidaEhProjeto, {destinos[i], projeto});
+    std::vector<std::pair<fs::path, std::string>> gravados{{fs::path(destinos[i]), destinos[i]}};
+    for (const fs::path& acompanhante : Acompanhantes(pedido.modo, destinos[i]))
+      gravados.emplace_back(acompanhante,
+                            Preenche(texto::SaidaAcompanhante, {acompanhante.string(), destinos[i]}));
+    for (const auto& [gravado, nome] : gravados)
+      for (const Guardado& guardado : guardados)
+        if (MesmoArquivo(gravado, fs::path(guardado.caminho)))
+          return Preenche(texto::SaidaSubstituiria, {nome, guardado.descricao});
     for (std::size_t j = 0; j < i; ++j)
-      if (MesmoArquivo(destinos[i], destinos[j]))
+      if (MesmoArquivo(fs::path(destinos[i]), fs::path(destinos[j])))
         return Preenche(texto::MesmoRelatorio, {destinos[i]});
   }
   return std::nullopt;
@@ -753,7 +792,7 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   if (pedido.projetos.size() > 1 && !pasta)
     return Uso(erros, std::string(texto::VariosSemPasta));
   const std::vector<std::string> destinos = Destinos(pedido, pasta);
-  if (const std::optional<std::string> recusa = DestinosRecusados(destinos, pedido.projetos))
+  if (const std::optional<std::string> recusa = DestinosRecusados(destinos, pedido))
     return Uso(erros, *recusa);
 
   const std::string& projeto = pedido.projetos.front();

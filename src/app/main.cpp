@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
   int codigo = EXIT_SUCCESS;
   {
     korva::EstadoPrograma estado;
-    korva::ServicosQt servicos;
+    korva::ServicosQt servicos([&estado] { return estado.ArquivoAberto(); });
     // exit(), not quit(): quit() would ask the windows to close again.
     korva::Programa programa(estado, servicos, [] { QCoreApplication::exit(EXIT_SUCCESS); });
     // A project named on the command line (the file manager's "open with")

@@ -1,5 +1,5 @@
-// The Windows-1252 table, CR LF lines, the save through a temporary file
-// renamed over the target, and whole-file reads.
+// The Windows-1252 table, CR LF lines, the save through temporary files
+// renamed over their targets once all are written, and whole-file reads.
 #include "files/ArquivoTexto.h"
 
 #include "textos/Textos.h"
@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace korva {
 namespace {
@@ -87,35 +88,37 @@ bool GravaNoLugar(const std::filesystem::path& alvo, std::string_view bytes) {
 }
 
 // A name in the target's folder that no other save, of this process or of
-// another, is using: the kernel refuses one that exists.
-int CriaTemporario(const std::filesystem::path& alvo, std::filesystem::path& temporario) {
+// another, is using: `cria` makes the file under the name it is given and
+// fails with EEXIST when that name is taken.
+template <class Cria> bool CriaAoLado(const std::filesystem::path& alvo, std::filesystem::path& nome, Cria cria) {
   static std::atomic<unsigned> contador{0};
   std::mt19937_64 aleatorio(std::random_device{}() ^ (static_cast<std::uint64_t>(::getpid()) << 32));
   for (int tentativa = 0; tentativa < 100; ++tentativa) {
     const auto sufixo = aleatorio() ^ contador++;
-    temporario = alvo;
-    temporario.replace_filename("." + alvo.filename().string() + "." + std::to_string(sufixo));
-    const int fd =
-        ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd >= 0 || errno != EEXIST)
-      return fd;
+    nome = alvo;
+    nome.replace_filename("." + alvo.filename().string() + "." + std::to_string(sufixo));
+    if (cria(nome))
+      return true;
+    if (errno != EEXIST)
+      return false;
   }
-  return -1;
+  return false;
 }
 
-// Writes a new file beside the target and renames it over the target once it
-// is on the disk; `existente` holds the mode of a file being replaced.
-bool GravaAtomico(const std::filesystem::path& alvo, std::string_view bytes,
-                  std::optional<mode_t> existente) {
-  std::filesystem::path temporario;
-  const int fd = CriaTemporario(alvo, temporario);
-  if (fd < 0)
+// Writes a new file beside the target, on the disk once this returns true;
+// `existente` holds the mode of a file it is to replace.
+bool GravaTemporario(const std::filesystem::path& alvo, std::string_view bytes,
+                     std::optional<mode_t> existente, std::filesystem::path& temporario) {
+  int fd = -1;
+  if (!CriaAoLado(alvo, temporario, [&](const std::filesystem::path& nome) {
+        fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        return fd >= 0;
+      }))
     return false;
   bool ok = EscreveTudo(fd, bytes) && ::fsync(fd) == 0;
   if (ok && existente)
     ok = ::fchmod(fd, *existente & 07777) == 0;
   ok = ::close(fd) == 0 && ok;
-  ok = ok && ::rename(temporario.c_str(), alvo.c_str()) == 0;
   if (!ok)
     ::unlink(temporario.c_str());
   return ok;
@@ -186,18 +189,124 @@ void AcrescentaLinha(std::string& bytes, std::string_view linha) {
   bytes += "\r\n";
 }
 
-bool GravaBytes(const std::filesystem::path& caminho, std::string_view bytes) {
-  const std::filesystem::path alvo = SegueLinks(caminho);
-  if (alvo.empty())
+namespace {
+
+// One file of a set on its way: the file its name ends at, how it is written
+// and, once renamed, how to put back what was there.
+struct Destino {
+  std::filesystem::path alvo;
+  std::optional<struct stat> existente;
+  bool noLugar = false;          // a device or a FIFO
+  std::filesystem::path temporario;
+  std::filesystem::path anterior; // a second link to the file replaced
+  bool renomeado = false;
+};
+
+// The target of `caminho` and how it is written, or false when it is none
+// a save may write: a folder, a socket, a chain of links that does not end.
+bool Prepara(const std::filesystem::path& caminho, Destino& destino) {
+  destino.alvo = SegueLinks(caminho);
+  if (destino.alvo.empty())
     return false;
   struct stat estado {};
-  if (::stat(alvo.c_str(), &estado) != 0)
-    return errno == ENOENT && GravaAtomico(alvo, bytes, std::nullopt);
-  if (S_ISREG(estado.st_mode))
-    return GravaAtomico(alvo, bytes, estado.st_mode);
-  if (S_ISCHR(estado.st_mode) || S_ISFIFO(estado.st_mode))
-    return GravaNoLugar(alvo, bytes);
-  return false;
+  if (::stat(destino.alvo.c_str(), &estado) != 0)
+    return errno == ENOENT;
+  destino.existente = estado;
+  destino.noLugar = S_ISCHR(estado.st_mode) || S_ISFIFO(estado.st_mode);
+  return destino.noLugar || S_ISREG(estado.st_mode);
+}
+
+bool MesmoAlvo(const Destino& a, const Destino& b) {
+  if (a.existente && b.existente)
+    return a.existente->st_dev == b.existente->st_dev && a.existente->st_ino == b.existente->st_ino;
+  return MesmoArquivo(a.alvo, b.alvo);
+}
+
+// Removes what the set left beside its targets, and puts back every file
+// already replaced: the old one from its second link, or none where there was none.
+void Desfaz(std::vector<Destino>& destinos) {
+  for (Destino& d : destinos) {
+    if (d.renomeado) {
+      if (!d.anterior.empty())
+        ::rename(d.anterior.c_str(), d.alvo.c_str());
+      else if (!d.existente)
+        ::unlink(d.alvo.c_str());
+    } else {
+      if (!d.temporario.empty())
+        ::unlink(d.temporario.c_str());
+      if (!d.anterior.empty())
+        ::unlink(d.anterior.c_str());
+    }
+  }
+}
+
+} // namespace
+
+std::optional<std::size_t> GravaJuntos(std::span<const ArquivoAGravar> arquivos) {
+  std::vector<Destino> destinos;
+  destinos.reserve(arquivos.size());
+  const auto falha = [&](std::size_t i) {
+    Desfaz(destinos);
+    return std::optional<std::size_t>(i);
+  };
+  for (std::size_t i = 0; i < arquivos.size(); ++i) {
+    Destino& d = destinos.emplace_back();
+    if (!Prepara(arquivos[i].caminho, d))
+      return falha(i);
+    // The second name would replace what the first one wrote.
+    for (std::size_t j = 0; j < i; ++j)
+      if (MesmoAlvo(destinos[j], d))
+        return falha(i);
+    if (d.noLugar)
+      continue;
+    const std::optional<mode_t> modo =
+        d.existente ? std::optional<mode_t>(d.existente->st_mode) : std::nullopt;
+    if (!GravaTemporario(d.alvo, arquivos[i].bytes, modo, d.temporario)) {
+      d.temporario.clear();
+      return falha(i);
+    }
+  }
+  // Bytes written in place cannot be taken back: only once every temporary is ready.
+  for (std::size_t i = 0; i < destinos.size(); ++i)
+    if (destinos[i].noLugar && !GravaNoLugar(destinos[i].alvo, arquivos[i].bytes))
+      return falha(i);
+  // After the last rename none can fail, so that file needs no way back.
+  std::size_t ultimo = destinos.size();
+  for (std::size_t i = 0; i < destinos.size(); ++i)
+    if (!destinos[i].noLugar)
+      ultimo = i;
+  for (std::size_t i = 0; i < destinos.size(); ++i) {
+    Destino& d = destinos[i];
+    if (d.noLugar)
+      continue;
+    // Without links (some removable disks) a failed rename later cannot put this one back.
+    if (d.existente && i != ultimo &&
+        !CriaAoLado(d.alvo, d.anterior, [&](const std::filesystem::path& nome) {
+          return ::link(d.alvo.c_str(), nome.c_str()) == 0;
+        }))
+      d.anterior.clear();
+    if (::rename(d.temporario.c_str(), d.alvo.c_str()) != 0)
+      return falha(i);
+    d.renomeado = true;
+  }
+  for (const Destino& d : destinos)
+    if (!d.anterior.empty())
+      ::unlink(d.anterior.c_str());
+  return std::nullopt;
+}
+
+bool MesmoArquivo(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code erro, erroA, erroB;
+  if (a == b || std::filesystem::equivalent(a, b, erro))
+    return true;
+  const std::filesystem::path absolutoA = std::filesystem::absolute(a, erroA).lexically_normal();
+  const std::filesystem::path absolutoB = std::filesystem::absolute(b, erroB).lexically_normal();
+  return !erroA && !erroB && absolutoA == absolutoB;
+}
+
+bool GravaBytes(const std::filesystem::path& caminho, std::string_view bytes) {
+  const ArquivoAGravar arquivo{caminho, bytes};
+  return !GravaJuntos(std::span(&arquivo, 1));
 }
 
 bool GravaLinhas(const std::filesystem::path& caminho, const std::vector<std::string>& linhas) {

@@ -1,10 +1,11 @@
 // Text files as the program writes and reads them: one byte per character in
 // the Windows-1252 code page, CR LF after every line, and a save that either
-// replaces the whole file or leaves the old one as it was.
+// replaces the whole file, or a whole set of files, or leaves the old ones as they were.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,26 @@ std::string BytesDasLinhas(const std::vector<std::string>& linhas);
 // /dev/null) is written in place; any other kind of file is never replaced.
 // False when the file could not be created or written.
 bool GravaBytes(const std::filesystem::path& caminho, std::string_view bytes);
+
+// One file of a set written together: its name and its whole content.
+struct ArquivoAGravar {
+  std::filesystem::path caminho;
+  std::string_view bytes;
+};
+
+// Writes every file of the set as GravaBytes writes one, so that a failure
+// leaves each of them as it was: every regular file is written to its
+// temporary and flushed before the first is renamed over its target, and a
+// rename that fails puts back the files already replaced (from a second link
+// to each, where the file system has links). A device or a FIFO, which no
+// rename replaces, is written in place once every temporary is on the disk.
+// Two names of one file refuse the set. The index of the first file that
+// could not be written, or none when every one was.
+std::optional<std::size_t> GravaJuntos(std::span<const ArquivoAGravar> arquivos);
+
+// Whether two names are one file: the same name once made absolute, or, for
+// files that exist, the same file by another path, a link or a hard link.
+bool MesmoArquivo(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // Writes every line followed by CR LF, as GravaBytes writes.
 bool GravaLinhas(const std::filesystem::path& caminho, const std::vector<std::string>& linhas);

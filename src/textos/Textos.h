@@ -156,6 +156,8 @@ inline constexpr std::string_view SalvarComoTitulo = "Salvar como ...";
 inline constexpr std::string_view ArquivosKorva = "ARQUIVOS KORVA";
 inline constexpr std::string_view ArquivosDados = "ARQUIVOS DE DADOS";
 inline constexpr std::string_view GravarSobre = "Gravar sobre arquivo já existente?";
+inline constexpr std::string_view SobreOProjetoAberto =
+    "O arquivo %1 é o projeto aberto e não pode ser substituído por este; escolha outro nome.";
 inline constexpr std::string_view QuerSalvar = "Você quer salvar o arquivo?"; // + name + "?"
 inline constexpr std::string_view LegendaArquivo = "KORVA(%1)"; // the project file's path
 inline constexpr std::string_view NaoGravou = "Não foi possível gravar o arquivo %1.";
@@ -247,8 +249,9 @@ inline constexpr std::string_view UsoLote =
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
     "\n"
-    "Uma SAÍDA - é a saída padrão (a memória vai então em texto). Nenhuma saída\n"
-    "pode ser um dos projetos.\n"
+    "Uma SAÍDA - é a saída padrão (a memória vai então em texto). Nenhuma saída,\n"
+    "nem o que se grava com ela, pode ser um arquivo lido: um dos projetos, os seus\n"
+    "NOME.criterios.txt e NOME.ids.txt, o catálogo ou a rede a importar.\n"
     "\n"
     "Código de saída: 0 sucesso; 1 falha no cálculo; 2 projeto ilegível ou recusado,\n"
     "critérios ilegíveis ou saída que não pôde ser gravada; 3 a verificação achou\n"
@@ -354,8 +357,14 @@ inline constexpr std::string_view EsquemaFalhou = "Não foi possível desenhar o
 // Files too large to be a project, and outputs the batch command refuses.
 inline constexpr std::string_view ArquivoGrandeDemais =
     "tem mais de 16 MiB, muito mais do que qualquer projeto.";
-inline constexpr std::string_view SaidaEhProjeto =
-    "a saída %1 é o projeto %2, que ela substituiria; escolha outro arquivo";
+// An output that would replace a file the run reads, or a file of a project it reads.
+inline constexpr std::string_view SaidaSubstituiria =
+    "a saída %1 é %2, que ela substituiria; escolha outro arquivo";
+inline constexpr std::string_view SaidaAcompanhante = "%1 (gravada com %2)";
+inline constexpr std::string_view EntradaProjeto = "o projeto %1";
+inline constexpr std::string_view EntradaDoProjeto = "%1, arquivo do projeto %2";
+inline constexpr std::string_view EntradaCatalogo = "o catálogo %1";
+inline constexpr std::string_view EntradaImportada = "o arquivo a importar %1";
 inline constexpr std::string_view EsquemaSoSvg =
     "--esquema grava só imagens SVG: %1 não termina em .svg";
 inline constexpr std::string_view SaidaPadraoFalhou =

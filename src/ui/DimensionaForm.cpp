@@ -251,7 +251,7 @@ void DimensionaForm::salvarcatalogobotao_Click() {
   if (!catalogo)
     return;
   const std::optional<QString> caminho =
-      EscolheOndeGravar(servicos_, FiltroCatalogos(), ultimoArquivo_, &ultimoArquivo_);
+      EscolheOndeGravar(servicos_, FiltroCatalogos(), QString(), ultimoArquivo_, &ultimoArquivo_);
   if (!caminho)
     return;
   // A decimal comma needs the semicolon between the fields.

@@ -31,6 +31,9 @@ struct EstadoPrograma {
   // state it reached.
   Rede rede;
   QString ArquivoAtual = ArquivoPadrao;
+  // The file the project was opened from or saved to, which no report,
+  // picture or export may replace; empty before there is one.
+  QString ArquivoAberto() const { return ArquivoAtual == ArquivoPadrao ? QString() : ArquivoAtual; }
   // The design criteria of the project now open, which the results views mark.
   Criterios criterios;
   // What the results window, the picture and the reports of results show:

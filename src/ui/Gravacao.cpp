@@ -1,8 +1,9 @@
-// The save dialog and the overwrite question, asked the same way by every
-// command that writes a file.
+// The save dialog, the extension of its kind, the refusal of the open project
+// and the overwrite question, the same for every command that writes a file.
 #include "ui/Gravacao.h"
 
 #include "controles/TextoQt.h"
+#include "files/ArquivoTexto.h"
 
 #include <QFileInfo>
 
@@ -26,9 +27,15 @@ FiltroArquivos FiltroEpanet() {
 
 namespace {
 
-// The chosen path, unless it names a file the user declines to replace.
+// The chosen path, unless it is the open project, which no other file may
+// replace, or names a file the user declines to replace.
 std::optional<QString> SeNaoRecusarSobrescrever(Servicos& servicos,
-                                                const std::optional<QString>& caminho) {
+                                                const std::optional<QString>& caminho,
+                                                const QString& protegido) {
+  if (caminho && !protegido.isEmpty() && MesmoArquivo(Caminho(*caminho), Caminho(protegido))) {
+    servicos.Avisa(QTexto(texto::Programa), QTexto(texto::SobreOProjetoAberto).arg(*caminho));
+    return std::nullopt;
+  }
   if (caminho && servicos.ArquivoExiste(*caminho) &&
       !servicos.Pergunta(QTexto(texto::Programa), QTexto(texto::GravarSobre)))
     return std::nullopt;
@@ -38,28 +45,26 @@ std::optional<QString> SeNaoRecusarSobrescrever(Servicos& servicos,
 } // namespace
 
 std::optional<QString> EscolheOndeGravar(Servicos& servicos, const FiltroArquivos& filtro,
-                                         const QString& nomeInicial, QString* escolhido) {
-  const std::optional<QString> caminho =
-      servicos.EscolheArquivoParaSalvar(QTexto(texto::SalvarComoTitulo), filtro, nomeInicial);
-  if (caminho && escolhido != nullptr)
-    *escolhido = *caminho;
-  return SeNaoRecusarSobrescrever(servicos, caminho);
-}
-
-std::optional<QString> EscolheOndeGravarDoTipo(Servicos& servicos, const FiltroArquivos& filtro) {
+                                         const QString& protegido, const QString& nomeInicial,
+                                         QString* escolhido) {
   std::optional<QString> caminho =
-      servicos.EscolheArquivoParaSalvar(QTexto(texto::SalvarComoTitulo), filtro, QString());
+      servicos.EscolheArquivoParaSalvar(QTexto(texto::SalvarComoTitulo), filtro, nomeInicial);
+  // A file of the dialog's kind is listed by the dialog that opens it again.
   if (caminho && QFileInfo(*caminho).suffix().isEmpty()) {
-    const QString extensao = filtro.padroes.front().mid(1); // "*.inp" is ".inp"
+    const QString extensao = filtro.padroes.front().mid(1); // "*.KRV" is ".KRV"
     *caminho += caminho->endsWith(u'.') ? extensao.mid(1) : extensao;
   }
-  return SeNaoRecusarSobrescrever(servicos, caminho);
+  if (caminho && escolhido != nullptr)
+    *escolhido = *caminho;
+  return SeNaoRecusarSobrescrever(servicos, caminho, protegido);
 }
 
-std::optional<QString> EscolheOndeGravarImagem(Servicos& servicos) {
+std::optional<QString> EscolheOndeGravarImagem(Servicos& servicos, const QString& protegido) {
   return SeNaoRecusarSobrescrever(
-      servicos, servicos.EscolheImagemParaSalvar(QTexto(texto::SalvarImagemTitulo),
-                                                 QStringLiteral("esquema.svg")));
+      servicos,
+      servicos.EscolheImagemParaSalvar(QTexto(texto::SalvarImagemTitulo),
+                                       QStringLiteral("esquema.svg")),
+      protegido);
 }
 
 } // namespace korva

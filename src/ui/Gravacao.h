@@ -1,5 +1,6 @@
 // Choosing where a command writes: the file kinds of the dialogs, and the
-// "Salvar como ..." dialog followed by the question before a file is replaced.
+// "Salvar como ..." dialog with its kind's extension, the open project kept
+// and the question before a file is replaced.
 #pragma once
 
 #include "controles/Servicos.h"
@@ -13,21 +14,21 @@ FiltroArquivos FiltroDados();    // "ARQUIVOS DE DADOS", *.DAT
 FiltroArquivos FiltroPdf();      // "ARQUIVOS PDF", *.pdf
 FiltroArquivos FiltroEpanet();   // "ARQUIVOS EPANET", *.inp
 
-// The save dialog starting at `nomeInicial`, then, for a file that exists,
-// "Gravar sobre arquivo já existente?". The path to write, or nothing when
-// the user cancelled the dialog or answered No. `escolhido`, when given,
-// receives the name chosen even when the overwrite was declined.
+// The save dialog starting at `nomeInicial`. A name typed without an
+// extension takes the filter's first one, "rede" becoming "rede.KRV"; any
+// typed extension stays. A name that is `protegido` (the open project), by
+// that name, another path or a link, is refused with a message saying why;
+// then, for a file that exists, "Gravar sobre arquivo já existente?". The
+// path to write, or nothing when the user cancelled the dialog, the name was
+// refused or the answer was No. `escolhido`, when given, receives the name
+// chosen, its extension added, even when it was refused or declined.
 std::optional<QString> EscolheOndeGravar(Servicos& servicos, const FiltroArquivos& filtro,
+                                         const QString& protegido,
                                          const QString& nomeInicial = QString(),
                                          QString* escolhido = nullptr);
 
-// The save dialog for a command that writes one kind of file (a PDF, an
-// EPANET network): a name typed without an extension takes the filter's
-// first one, "rede" becoming "rede.inp", before the question is asked.
-std::optional<QString> EscolheOndeGravarDoTipo(Servicos& servicos, const FiltroArquivos& filtro);
-
 // The picture's save dialog, SVG or PNG, starting at "esquema.svg", then the
-// same question before a file is replaced.
-std::optional<QString> EscolheOndeGravarImagem(Servicos& servicos);
+// same refusal of `protegido` and the same question before a file is replaced.
+std::optional<QString> EscolheOndeGravarImagem(Servicos& servicos, const QString& protegido);
 
 } // namespace korva

@@ -10,14 +10,14 @@
 namespace korva {
 namespace {
 
-// A print job on the system printer, or on a PDF file the user agreed to;
-// null when the user declined.
-std::unique_ptr<Impressao> AbreTrabalho(Servicos& servicos) {
+// A print job on the system printer, or on a PDF file the user agreed to
+// that is not `protegido`; null when the user declined.
+std::unique_ptr<Impressao> AbreTrabalho(Servicos& servicos, const QString& protegido) {
   if (servicos.HaImpressora())
     return servicos.AbreImpressao();
   if (!servicos.Pergunta(QTexto(texto::Programa), QTexto(texto::SemImpressora)))
     return nullptr;
-  const std::optional<QString> pdf = EscolheOndeGravarDoTipo(servicos, FiltroPdf());
+  const std::optional<QString> pdf = EscolheOndeGravar(servicos, FiltroPdf(), protegido);
   if (!pdf)
     return nullptr;
   return servicos.AbreImpressaoPdf(*pdf);
@@ -25,8 +25,9 @@ std::unique_ptr<Impressao> AbreTrabalho(Servicos& servicos) {
 
 } // namespace
 
-void ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos) {
-  const std::unique_ptr<Impressao> trabalho = AbreTrabalho(servicos);
+void ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos,
+                      const QString& protegido) {
+  const std::unique_ptr<Impressao> trabalho = AbreTrabalho(servicos, protegido);
   if (!trabalho)
     return;
   // Loaded for this one request, unloaded right after it.
@@ -35,8 +36,9 @@ void ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos) {
     servicos.Avisa(QTexto(texto::Programa), impressao.erro());
 }
 
-void ImprimeLinhas(const std::vector<std::string>& linhas, Servicos& servicos) {
-  const std::unique_ptr<Impressao> trabalho = AbreTrabalho(servicos);
+void ImprimeLinhas(const std::vector<std::string>& linhas, Servicos& servicos,
+                   const QString& protegido) {
+  const std::unique_ptr<Impressao> trabalho = AbreTrabalho(servicos, protegido);
   if (!trabalho)
     return;
   trabalho->Prepara(imprifor::Orientacao, imprifor::LinhasPorPolegada, imprifor::MargemMm);

@@ -12,12 +12,14 @@
 namespace korva {
 
 // Prints the report once, with its results part while CALCULADO. Without a
-// printer it offers a PDF file instead; a printer's error is shown in one
-// message box.
-void ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos);
+// printer it offers a PDF file instead, never over `protegido` (the open
+// project); a printer's error is shown in one message box.
+void ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos,
+                      const QString& protegido);
 
 // Prints lines of text (UTF-8) the same way, each from the first column, on
 // the report's page settings.
-void ImprimeLinhas(const std::vector<std::string>& linhas, Servicos& servicos);
+void ImprimeLinhas(const std::vector<std::string>& linhas, Servicos& servicos,
+                   const QString& protegido);
 
 } // namespace korva

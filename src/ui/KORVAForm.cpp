@@ -709,7 +709,8 @@ bool KORVAForm::Salva() {
 }
 
 bool KORVAForm::SalvaComo() {
-  const std::optional<QString> caminho = EscolheOndeGravar(servicos_, FiltroProjetos());
+  // The project's own file is the one name it may be saved over.
+  const std::optional<QString> caminho = EscolheOndeGravar(servicos_, FiltroProjetos(), QString());
   if (!caminho)
     return false;
   // The caption names the file only once it holds the project.
@@ -719,24 +720,35 @@ bool KORVAForm::SalvaComo() {
   return true;
 }
 
+// The project and what is beside it (its EPANET IDs while imported, its
+// criteria) are one save: a failure leaves every file as it was.
 bool KORVAForm::Grava(const QString& caminho) {
   Projeto projeto = ColetaProjeto(controles);
-  const bool gravado = GravaArquivoProjeto(Caminho(caminho), projeto, estado_.rede);
-  // An imported project keeps its EPANET IDs beside it.
-  if (const std::filesystem::path ids = CaminhoIdsEpanet(Caminho(caminho));
-      gravado && !idsEpanet_.empty() && !GravaBytes(ids, TextoIdsEpanet(idsEpanet_)))
-    servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(QTexto(ids.string())));
-  const bool criteriosGravados = gravado && GravaCriterios(caminho);
-  // The normalised texts are shown whether or not the file could be written.
-  // Once written, the window holds what the file holds; a failed write
-  // leaves the project as changed as it was, and criteria not written
-  // leave it changed.
-  const bool alterado = Alterado;
+  const std::optional<std::string> bytes = BytesDoProjeto(projeto, estado_.rede);
+  const std::string ids = TextoIdsEpanet(idsEpanet_);
+  const std::string criterios = TextoCriterios(estado_.criterios);
+  const QString caminhoCriterios = QTexto(CaminhoCriterios(Utf8(caminho)));
+  std::vector<ArquivoAGravar> arquivos;
+  if (bytes) {
+    arquivos.push_back({Caminho(caminho), *bytes});
+    if (!idsEpanet_.empty())
+      arquivos.push_back({CaminhoIdsEpanet(Caminho(caminho)), ids});
+    // Without the file the batch command takes the built-in criteria; a file
+    // from before would tell it otherwise, so it is rewritten.
+    if (estado_.criterios != Criterios{} || servicos_.ArquivoExiste(caminhoCriterios))
+      arquivos.push_back({Caminho(caminhoCriterios), criterios});
+  }
+  const std::optional<std::size_t> falhou = bytes ? GravaJuntos(arquivos) : 0;
+  // The normalised texts are shown whether or not the files could be
+  // written. Once written, the window holds what the file holds; a failed
+  // write leaves the project as changed as it was.
   MostraAlteracoes(projeto, controles);
-  Alterado = gravado ? !criteriosGravados : alterado;
-  if (gravado)
+  if (!falhou) {
+    Alterado = false;
     return true;
-  servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(caminho));
+  }
+  const QString nome = *falhou == 0 ? caminho : QTexto(arquivos[*falhou].caminho.string());
+  servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(nome));
   return false;
 }
 
@@ -752,7 +764,7 @@ void KORVAForm::IMPRIMIR_Click() {
   const bool doCalculo = estado_.calculo && MesmaEntrada(estado_.calculo->projeto, projeto);
   Rede rede = doCalculo ? estado_.calculo->rede : estado_.rede;
   rede.resultados.CALCULADO = doCalculo;
-  ImprimeRelatorio(rede, projeto, servicos_);
+  ImprimeRelatorio(rede, projeto, servicos_, estado_.ArquivoAberto());
 }
 
 std::optional<Rede> KORVAForm::LeSemAlterar() {
@@ -809,7 +821,8 @@ void KORVAForm::EXPORTAR_Click() {
     servicos_.Avisa(QTexto(texto::Programa), mensagem);
     return;
   }
-  const std::optional<QString> caminho = EscolheOndeGravarDoTipo(servicos_, FiltroEpanet());
+  const std::optional<QString> caminho =
+      EscolheOndeGravar(servicos_, FiltroEpanet(), estado_.ArquivoAberto());
   if (!caminho)
     return;
   if (!GravaLinhas(Caminho(*caminho), epanet.linhas)) {
@@ -913,18 +926,6 @@ Criterios KORVAForm::CriteriosAoLado(const QString& caminhoProjeto) {
   servicos_.Avisa(QTexto(texto::Programa),
                   QTexto(texto::CriteriosIlegiveisAoAbrir).arg(caminho, QTexto(erro)));
   return {};
-}
-
-bool KORVAForm::GravaCriterios(const QString& caminhoProjeto) {
-  const QString caminho = QTexto(CaminhoCriterios(Utf8(caminhoProjeto)));
-  // Without the file the batch command takes the built-in criteria; a file
-  // from before would tell it otherwise, so it is rewritten.
-  if (estado_.criterios == Criterios{} && !servicos_.ArquivoExiste(caminho))
-    return true;
-  if (GravaBytes(Caminho(caminho), TextoCriterios(estado_.criterios)))
-    return true;
-  servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(caminho));
-  return false;
 }
 
 void KORVAForm::DIMENSIONAR_Click() {

@@ -181,10 +181,8 @@ private:
   // Criteria accepted in their dialog: the project's, marked changed when
   // they differ, and the views that mark them drawn again.
   void AplicaCriterios(const Criterios& novos, bool comoPadrao);
-  // The criteria beside a project file as it opens, and written beside it as
-  // it is saved: false when that write failed, which the user has been told.
+  // The criteria beside a project file as it opens.
   Criterios CriteriosAoLado(const QString& caminhoProjeto);
-  bool GravaCriterios(const QString& caminhoProjeto);
 
   EstadoPrograma& estado_;
   Servicos& servicos_;

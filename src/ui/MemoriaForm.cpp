@@ -154,7 +154,7 @@ void MemoriaForm::salvarbotao_Click() {
   const FiltroArquivos filtro{QTexto(texto::ArquivosMemoria),
                               {QStringLiteral("*.txt"), QStringLiteral("*.csv")}};
   const std::optional<QString> caminho =
-      EscolheOndeGravar(servicos_, filtro, ultimoArquivo_, &ultimoArquivo_);
+      EscolheOndeGravar(servicos_, filtro, estado_.ArquivoAberto(), ultimoArquivo_, &ultimoArquivo_);
   if (!caminho)
     return;
   const std::string s = servicos_.Separador();
@@ -166,7 +166,7 @@ void MemoriaForm::salvarbotao_Click() {
 }
 
 void MemoriaForm::imprimirbotao_Click() {
-  ImprimeLinhas(LinhasDaMemoria(memoria_, servicos_.Separador()), servicos_);
+  ImprimeLinhas(LinhasDaMemoria(memoria_, servicos_.Separador()), servicos_, estado_.ArquivoAberto());
 }
 
 // Closing destroys this form, and with it `fecha_`: call a copy.

@@ -84,7 +84,8 @@ RESULTForm::RESULTForm(const EstadoPrograma& estado, Servicos& servicos, std::fu
 // so the calculation stays as it was.
 void RESULTForm::salvresp_Click() {
   const std::optional<QString> caminho =
-      EscolheOndeGravar(servicos_, FiltroDados(), ultimoArquivo_, &ultimoArquivo_);
+      EscolheOndeGravar(servicos_, FiltroDados(), estado_.ArquivoAberto(), ultimoArquivo_,
+                        &ultimoArquivo_);
   if (!caminho)
     return;
   Rede rede = Calculo().rede;
@@ -94,7 +95,7 @@ void RESULTForm::salvresp_Click() {
 
 void RESULTForm::imprimibotao_Click() {
   Rede rede = Calculo().rede;
-  ImprimeRelatorio(rede, Calculo().projeto, servicos_);
+  ImprimeRelatorio(rede, Calculo().projeto, servicos_, estado_.ArquivoAberto());
   fecharbotao_Click();
 }
 

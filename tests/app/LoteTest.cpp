@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <streambuf>
 
@@ -516,6 +517,88 @@ TEST_F(LoteTest, SaidaQueEUmDosProjetosRecusadaAntesDeTudo) {
   EXPECT_EQ((QStringList{"atalho.KRV", "outro.KRV", "rede.DAT", "rede.KRV", "rede.svg", "sub"}),
             QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name))
       << "nothing else written";
+}
+
+// Every file a run reads, and the criteria and IDs beside each project, are
+// kept as the projects are: an output, or a file written with it, over one of
+// them is refused before any work.
+TEST_F(LoteTest, SaidaSobreOQueAExecucaoLeRecusadaAntesDeTudo) {
+  const QString rede = Caminho("rede.KRV");
+  const QString criterios = Caminho("rede.criterios.txt");
+  const QString ids = Caminho("rede.ids.txt");
+  const QString catalogo = Caminho("catalogo.csv");
+  const QString inp = Caminho("rede.inp");
+  ASSERT_TRUE(QFile::copy(teste::Fixture("triangulo-hazen-williams.KRV"), rede));
+  ASSERT_TRUE(GravaBytes(criterios.toStdString(), "pressao_minima=12\n"));
+  ASSERT_TRUE(GravaBytes(ids.toStdString(), "[JUNCTIONS]\nA 10 4\n[RESERVOIRS]\nR 60\n[PIPES]\nP1 R A 300 200 130\n"));
+  ASSERT_TRUE(GravaBytes(catalogo.toStdString(), "diametro_mm,custo_m\n100,50\n"));
+  ASSERT_TRUE(GravaBytes(inp.toStdString(), "[JUNCTIONS]\nA 10 4\n[RESERVOIRS]\nR 60\n[PIPES]\nP1 R A 300 200 130\n"));
+  fs::create_symlink("rede.inp", Caminho("saida.ids.txt").toStdString());
+  const QStringList antes = QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+  std::map<QString, QByteArray> bytes;
+  for (const QString& nome : antes)
+    bytes[nome] = teste::BytesDoArquivo(pasta.filePath(nome));
+
+  const QString o = QStringLiteral("-o");
+  const struct Caso {
+    const char* nome;
+    QStringList argumentos;
+    const char* recusa; // what the message calls the file kept
+  } casos[] = {
+      {"o arquivo importado como IDs da saída",
+       {QStringLiteral("--importar"), ids, o, rede}, "o arquivo a importar"},
+      {"os IDs da saída por um link ao arquivo importado",
+       {QStringLiteral("--importar"), inp, o, Caminho("saida.KRV")}, "o arquivo a importar"},
+      {"o catálogo", {QStringLiteral("--dimensionar"), catalogo, o, catalogo, rede}, "o catálogo"},
+      {"os critérios que o dimensionamento lê",
+       {QStringLiteral("--dimensionar"), catalogo, o, criterios, rede}, "arquivo do projeto"},
+      {"os critérios de um relatório", {rede, o, criterios}, "arquivo do projeto"},
+      {"os IDs por outro caminho",
+       {QStringLiteral("--gerar-aneis"), o, Caminho("sub/../rede.ids.txt"), rede}, "arquivo do projeto"},
+      {"a memória sobre os critérios", {QStringLiteral("--memoria"), criterios, rede}, "arquivo do projeto"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const Execucao execucao = Executa(caso.argumentos);
+    EXPECT_EQ(SaidaUso, execucao.codigo);
+    EXPECT_TRUE(execucao.erros.contains(QString::fromUtf8(caso.recusa)) &&
+                execucao.erros.contains(QStringLiteral(", que ela substituiria; escolha outro arquivo")))
+        << execucao.erros.toStdString();
+    EXPECT_EQ(antes, QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+        << "nothing written";
+    for (const auto& [nome, conteudo] : bytes)
+      EXPECT_EQ(conteudo, teste::BytesDoArquivo(pasta.filePath(nome))) << nome.toStdString();
+  }
+}
+
+// The project and its IDs are written together: when either cannot be
+// written, both stay as they were.
+TEST_F(LoteTest, ImportacaoQueFalhaDeixaOsArquivosComoEram) {
+  const QString inp = Caminho("rede.inp");
+  ASSERT_TRUE(GravaBytes(inp.toStdString(), "[JUNCTIONS]\nA 10 4\n[RESERVOIRS]\nR 60\n[PIPES]\nP1 R A 300 200 130\n"));
+  const QString saida = Caminho("saida.KRV");
+  for (const bool existia : {false, true}) {
+    SCOPED_TRACE(existia ? "a project there before" : "no project before");
+    if (existia) {
+      ASSERT_TRUE(GravaBytes(saida.toStdString(), "antigo"));
+    }
+    ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("saida.ids.txt")));
+    const Execucao execucao = Executa({QStringLiteral("--importar"), inp, QStringLiteral("-o"), saida});
+    EXPECT_EQ(SaidaArquivo, execucao.codigo);
+    EXPECT_TRUE(execucao.erros.contains(
+        QStringLiteral("Não foi possível gravar o arquivo %1.").arg(Caminho("saida.ids.txt"))))
+        << execucao.erros.toStdString();
+    EXPECT_EQ(existia, QFile::exists(saida));
+    if (existia) {
+      EXPECT_EQ(QByteArray("antigo"), teste::BytesDoArquivo(saida));
+    }
+    EXPECT_TRUE(QDir(Caminho("saida.ids.txt")).isEmpty());
+    EXPECT_EQ((existia ? QStringList{"rede.inp", "saida.KRV", "saida.ids.txt"}
+                      : QStringList{"rede.inp", "saida.ids.txt"}),
+              QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
+        << "no temporary file left behind";
+    ASSERT_TRUE(QDir(pasta.path()).rmdir(QStringLiteral("saida.ids.txt")));
+  }
 }
 
 TEST_F(LoteTest, ImportaDoEpanetComIdsAoLado) {

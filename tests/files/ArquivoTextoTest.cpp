@@ -15,6 +15,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -209,6 +210,78 @@ TEST_F(ArquivoTextoTest, FifoRecebeOsBytesNoLugar) {
   EXPECT_TRUE(recebido == bytes) << recebido.size() << " of " << bytes.size() << " bytes";
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
   EXPECT_EQ(std::vector<std::string>{"saida"}, Nomes(pasta.caminho()));
+}
+
+// A project and its companions are written as one: either every file holds
+// its new bytes or every one is as it was, and nothing is left beside them.
+TEST_F(ArquivoTextoTest, ConjuntoGravadoInteiroOuNada) {
+  const auto prepara = [](const teste::PastaTemporaria& local) {
+    Escreve(local.Arquivo("rede.KRV"), "projeto antigo");
+    Escreve(local.Arquivo("rede.criterios.txt"), "criterios antigos");
+    ASSERT_EQ(0, ::chmod(local.Arquivo("rede.KRV").c_str(), 0640));
+  };
+  {
+    teste::PastaTemporaria local;
+    prepara(local);
+    const ArquivoAGravar conjunto[] = {{local.Arquivo("rede.KRV"), "projeto novo"},
+                                       {local.Arquivo("rede.criterios.txt"), "criterios novos"},
+                                       {local.Arquivo("rede.ids.txt"), "ids"}};
+    EXPECT_EQ(std::nullopt, GravaJuntos(conjunto));
+    EXPECT_EQ("projeto novo", teste::BytesDe(local.Arquivo("rede.KRV")));
+    EXPECT_EQ("criterios novos", teste::BytesDe(local.Arquivo("rede.criterios.txt")));
+    EXPECT_EQ("ids", teste::BytesDe(local.Arquivo("rede.ids.txt")));
+    struct stat estado {};
+    ASSERT_EQ(0, ::stat(local.Arquivo("rede.KRV").c_str(), &estado));
+    EXPECT_EQ(0640u, estado.st_mode & 07777);
+    EXPECT_EQ((std::vector<std::string>{"rede.KRV", "rede.criterios.txt", "rede.ids.txt"}),
+              Nomes(local.caminho()));
+  }
+  // The third file cannot be written: the two before it stay as they were.
+  const struct Caso {
+    const char* nome;
+    void (*impede)(const teste::PastaTemporaria&);
+    const char* terceiro;
+  } casos[] = {
+      {"uma pasta no lugar", [](const teste::PastaTemporaria& l) { fs::create_directory(l.Arquivo("rede.ids.txt")); },
+       "rede.ids.txt"},
+      {"numa pasta que não existe", [](const teste::PastaTemporaria&) {}, "nao/existe.txt"},
+      {"o primeiro por um link",
+       [](const teste::PastaTemporaria& l) { fs::create_symlink("rede.KRV", l.Arquivo("atalho.txt")); },
+       "atalho.txt"},
+      {"o segundo por outro caminho", [](const teste::PastaTemporaria&) {}, "sub/../rede.criterios.txt"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    teste::PastaTemporaria local;
+    prepara(local);
+    fs::create_directory(local.Arquivo("sub"));
+    caso.impede(local);
+    const std::vector<std::string> nomes = Nomes(local.caminho());
+    const ArquivoAGravar conjunto[] = {{local.Arquivo("rede.KRV"), "projeto novo"},
+                                       {local.Arquivo("rede.criterios.txt"), "criterios novos"},
+                                       {local.Arquivo(caso.terceiro), "ids"}};
+    EXPECT_EQ(std::optional<std::size_t>(2), GravaJuntos(conjunto));
+    EXPECT_EQ("projeto antigo", teste::BytesDe(local.Arquivo("rede.KRV")));
+    EXPECT_EQ("criterios antigos", teste::BytesDe(local.Arquivo("rede.criterios.txt")));
+    EXPECT_EQ(nomes, Nomes(local.caminho())) << "no temporary file left behind";
+    EXPECT_TRUE(Nomes(local.Arquivo("sub")).empty());
+  }
+}
+
+// Bytes sent down a FIFO cannot be taken back, so they go only once every
+// other file of the set is ready to be renamed.
+TEST_F(ArquivoTextoTest, FifoDoConjuntoNaoRecebeNadaQuandoOutroFalha) {
+  const fs::path fifo = Caminho("saida");
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  const int leitura = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_LE(0, leitura);
+  fs::create_directory(Caminho("pasta"));
+  const ArquivoAGravar conjunto[] = {{fifo, "relatorio"}, {Caminho("pasta"), "ids"}};
+  EXPECT_EQ(std::optional<std::size_t>(1), GravaJuntos(conjunto));
+  char bloco[16];
+  EXPECT_EQ(0, ::read(leitura, bloco, sizeof bloco)) << "nothing was written to the FIFO";
+  ::close(leitura);
+  EXPECT_EQ((std::vector<std::string>{"pasta", "saida"}), Nomes(pasta.caminho()));
 }
 
 TEST_F(ArquivoTextoTest, DispositivoEscritoNoLugar) {

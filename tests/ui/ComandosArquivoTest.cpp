@@ -8,6 +8,7 @@
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/Programa.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -196,7 +197,21 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   EXPECT_NEAR(b.y - a.y, 105, 1e-6);
   EXPECT_NEAR(b.x - c.x, 105, 1e-6);
 
+  // The project and its IDs are one save: with the IDs' name taken by a
+  // folder, neither is written and the project stays unsaved.
   const QString importada = Caminho("bairro.KRV");
+  ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("bairro.ids.txt")));
+  servicos.arquivos.push_back(importada);
+  Form().SALVAR_Click();
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_EQ(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(Caminho("bairro.ids.txt")),
+            servicos.avisos[0].texto);
+  EXPECT_FALSE(QFile::exists(importada));
+  EXPECT_EQ(QStringLiteral("KORVA (ARQUIVO1)"), Legenda());
+  EXPECT_TRUE(Form().Alterado);
+  ASSERT_TRUE(QDir(pasta.path()).rmdir(QStringLiteral("bairro.ids.txt")));
+  servicos.avisos.clear();
+
   servicos.arquivos.push_back(importada);
   Form().SALVAR_Click();
   EXPECT_EQ(QStringLiteral("KORVA(") + importada + u')', Legenda());

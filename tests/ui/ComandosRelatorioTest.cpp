@@ -8,6 +8,7 @@
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -49,10 +50,11 @@ TEST_F(ComandosRelatorioTest, SalvarRespostaComDialogoEPerguntaDeSobrescrever) {
   EXPECT_EQ((QStringList{"*.DAT", "*.dat"}), servicos.dialogos[0].filtro.padroes);
   EXPECT_EQ(QString(), servicos.dialogos[0].nomeInicial);
 
-  // A name without an extension is taken as typed.
-  const QString semExtensao = Caminho("resultado");
-  servicos.arquivos.push_back(semExtensao);
+  // A name without an extension gets the dialog's, so that the dialog lists it.
+  const QString semExtensao = Caminho("resultado.DAT");
+  servicos.arquivos.push_back(Caminho("resultado"));
   Resultados().salvresp_Click();
+  EXPECT_FALSE(QFile::exists(Caminho("resultado")));
   const QByteArray relatorio = teste::BytesDoArquivo(semExtensao);
   EXPECT_TRUE(relatorio.startsWith(" D A D O S   D O   P R O B L E M A\r\n"));
   EXPECT_TRUE(relatorio.endsWith("\r\n"));

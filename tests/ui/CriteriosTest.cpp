@@ -256,17 +256,21 @@ TEST_F(CriteriosTest, ArquivoAoLadoGravadoSoQuandoDifereDoPadraoOuJaExiste) {
   EXPECT_TRUE(servicos.avisos.empty());
 }
 
-TEST_F(CriteriosTest, GravacaoDosCriteriosQueFalhaEAvisadaEOProjetoFicaAlterado) {
+TEST_F(CriteriosTest, GravacaoDosCriteriosQueFalhaEAvisadaENadaEGravado) {
   const QString krv = Projeto("rede.KRV");
+  const QString legenda = form->controles.janela().legenda();
   ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("rede.criterios.txt"))); // a folder in the way
   Aceita([](ControlesCriterios& d) { d.pressaominimatexto.defineTexto(QStringLiteral("12")); });
   SalvaComo(krv);
-  EXPECT_TRUE(QFileInfo::exists(krv)) << "the project itself is written";
+  EXPECT_FALSE(QFileInfo::exists(krv)) << "the project goes with its criteria or not at all";
   ASSERT_EQ(1u, servicos.avisos.size());
   EXPECT_EQ(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(AoLado(krv)),
             servicos.avisos[0].texto);
-  EXPECT_TRUE(form->Alterado) << "its criteria are not on disk";
-  EXPECT_EQ(QStringLiteral("KORVA(%1)").arg(krv), form->controles.janela().legenda());
+  EXPECT_TRUE(form->Alterado);
+  EXPECT_EQ(legenda, form->controles.janela().legenda());
+  EXPECT_EQ((QStringList{"rede.criterios.txt"}),
+            QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+      << "no temporary file left behind";
 }
 
 TEST_F(CriteriosTest, AbrirLeOArquivoAoLadoOuTomaOsPadraoEmbutidos) {

@@ -246,7 +246,8 @@ TEST_F(MemoriaFormTest, CorrecaoSucessivaOuSimultanea) {
 }
 
 // The name's extension decides: CSV with the user's separator, else the text
-// file in the report's style; an existing file only after the question.
+// file in the report's style, a name without one getting ".txt"; an existing
+// file only after the question.
 TEST_F(MemoriaFormTest, SalvarPelaExtensao) {
   servicos.separador = u',';
   MemoriaForm& janela = Abre();
@@ -254,13 +255,19 @@ TEST_F(MemoriaFormTest, SalvarPelaExtensao) {
   const std::string csv = CsvDaMemoria(memoria, ",");
   const std::string txt = BytesDasLinhas(LinhasDaMemoria(memoria, ","));
   ASSERT_NE(csv, txt);
-  const std::pair<const char*, const std::string*> casos[] = {
-      {"memoria.csv", &csv}, {"MEMORIA.CSV", &csv}, {"memoria.txt", &txt}, {"memoria", &txt}};
-  for (const auto& [nome, esperado] : casos) {
-    const QString caminho = pasta.filePath(QString::fromUtf8(nome));
-    servicos.arquivos.push_back(caminho);
+  const struct Caso {
+    const char* digitado;
+    const char* gravado;
+    const std::string* esperado;
+  } casos[] = {{"memoria.csv", "memoria.csv", &csv},
+               {"MEMORIA.CSV", "MEMORIA.CSV", &csv},
+               {"memoria.txt", "memoria.txt", &txt},
+               {"tabela", "tabela.txt", &txt}};
+  for (const Caso& caso : casos) {
+    servicos.arquivos.push_back(pasta.filePath(QString::fromUtf8(caso.digitado)));
     janela.salvarbotao_Click();
-    EXPECT_EQ(*esperado, teste::BytesDe(Caminho(caminho))) << nome;
+    EXPECT_EQ(*caso.esperado, teste::BytesDe(Caminho(pasta.filePath(QString::fromUtf8(caso.gravado)))))
+        << caso.digitado;
   }
   ASSERT_EQ(4u, servicos.dialogos.size());
   EXPECT_TRUE(servicos.dialogos[0].salvar);

@@ -195,7 +195,8 @@ void ServicosQt::FechaEsquema() {
 }
 
 void ServicosQt::SalvarImagem_Click() {
-  const std::optional<QString> caminho = EscolheOndeGravarImagem(*this);
+  const std::optional<QString> caminho =
+      EscolheOndeGravarImagem(*this, arquivoAberto_ ? arquivoAberto_() : QString());
   if (caminho && !esquema_->SalvaImagem(*caminho))
     Avisa(QTexto(texto::EsquemaRede), QTexto(texto::NaoGravouImagem).arg(*caminho));
 }

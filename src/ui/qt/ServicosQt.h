@@ -11,6 +11,11 @@ namespace korva {
 
 class ServicosQt : public Servicos {
 public:
+  // `arquivoAberto` gives the open project's file, over which the picture is
+  // never saved; none where no project is open.
+  explicit ServicosQt(std::function<QString()> arquivoAberto = {})
+      : arquivoAberto_(std::move(arquivoAberto)) {}
+
   void Avisa(const QString& titulo, const QString& texto) override;
   bool Pergunta(const QString& titulo, const QString& texto) override;
   Resposta PerguntaComCancelar(const QString& titulo, const QString& texto) override;
@@ -48,6 +53,7 @@ private:
   // "Salvar imagem..." of the picture window, as every save goes.
   void SalvarImagem_Click();
 
+  std::function<QString()> arquivoAberto_;
   bool ocupado_ = false;
   QPointer<JanelaLista> lista_;
   std::unique_ptr<EsquemaQt> esquema_; // hidden, not destroyed, when closed

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QImage>
 #include <QLineEdit>
@@ -114,21 +115,26 @@ TEST(EsquemaQtFecharTest, FechaEsquemaEscondeAJanelaQueSeReabre) {
   EXPECT_TRUE(servicos.EsquemaAberto());
 }
 
+// The picture window's "Salvar imagem..." once the window is on screen, or null.
+QPushButton* BotaoSalvarImagem() {
+  EsquemaQt* janela = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* esquema = qobject_cast<EsquemaQt*>(w))
+      janela = esquema;
+  if (janela == nullptr || !QTest::qWaitForWindowExposed(janela))
+    return nullptr;
+  for (QPushButton* botao : janela->findChildren<QPushButton*>())
+    if (botao->text() == QTexto(texto::SalvarImagem))
+      return botao;
+  return nullptr;
+}
+
 // "Salvar imagem..." goes as every save goes: the dialog of the services,
 // with both kinds, then the program's own question before a file is replaced.
 TEST(EsquemaQtSalvarTest, DoisFormatosAExtensaoDecideEPerguntaAntesDeSubstituir) {
   ServicosQt servicos;
   servicos.MostraEsquema(Calculado(Lei::HazenWilliams));
-  EsquemaQt* janela = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* esquema = qobject_cast<EsquemaQt*>(w))
-      janela = esquema;
-  ASSERT_NE(nullptr, janela);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(janela));
-  QPushButton* salvar = nullptr;
-  for (QPushButton* botao : janela->findChildren<QPushButton*>())
-    if (botao->text() == QTexto(texto::SalvarImagem))
-      salvar = botao;
+  QPushButton* salvar = BotaoSalvarImagem();
   ASSERT_NE(nullptr, salvar);
 
   QTemporaryDir pasta;
@@ -170,6 +176,48 @@ TEST(EsquemaQtSalvarTest, DoisFormatosAExtensaoDecideEPerguntaAntesDeSubstituir)
   QImage imagem;
   EXPECT_TRUE(imagem.load(png, "PNG"));
   EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("rede"))));
+}
+
+// Nor is the picture saved over the open project, here through a link whose
+// name the dialog takes as an SVG.
+TEST(EsquemaQtSalvarTest, ImagemNaoSubstituiOProjetoAberto) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const QString projeto = pasta.filePath(QStringLiteral("rede.KRV"));
+  {
+    QFile arquivo(projeto);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("projeto");
+  }
+  const QString atalho = pasta.filePath(QStringLiteral("rede.svg"));
+  ASSERT_TRUE(QFile::link(projeto, atalho));
+  ServicosQt servicos([&] { return projeto; });
+  servicos.MostraEsquema(Calculado(Lei::HazenWilliams));
+  QPushButton* salvar = BotaoSalvarImagem();
+  ASSERT_NE(nullptr, salvar);
+
+  QStringList mensagens;
+  std::function<void()> responde = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialogo = qobject_cast<QFileDialog*>(modal)) {
+      dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(atalho);
+      QMetaObject::invokeMethod(dialogo, "accept");
+      QTimer::singleShot(10, responde);
+    } else if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+      mensagens.append(caixa->text());
+      caixa->button(caixa->buttons().size() > 1 ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    } else {
+      QTimer::singleShot(10, responde);
+    }
+  };
+  QTimer::singleShot(0, responde);
+  salvar->click();
+
+  EXPECT_EQ(QStringList{QTexto(texto::SobreOProjetoAberto).arg(atalho)}, mensagens);
+  QFile arquivo(projeto);
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QByteArray("projeto"), arquivo.readAll());
+  EXPECT_TRUE(QFileInfo(atalho).isSymLink());
 }
 
 TEST_F(EsquemaQtTest, AmpliaArrastaEGuardaOZoomParaAMesmaRede) {
