@@ -25,14 +25,15 @@ std::unique_ptr<Impressao> AbreTrabalho(Servicos& servicos) {
 
 } // namespace
 
-void ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos) {
+bool ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos) {
   const std::unique_ptr<Impressao> trabalho = AbreTrabalho(servicos);
   if (!trabalho)
-    return;
+    return false;
   // Loaded for this one request, unloaded right after it.
   const imprifor impressao(rede, projeto, servicos.Separador(), *trabalho);
   if (!impressao.impresso())
     servicos.Avisa(QTexto(texto::Programa), impressao.erro());
+  return impressao.impresso();
 }
 
 void ImprimeLinhas(const std::vector<std::string>& linhas, Servicos& servicos) {

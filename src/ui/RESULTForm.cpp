@@ -94,8 +94,8 @@ void RESULTForm::salvresp_Click() {
 
 void RESULTForm::imprimibotao_Click() {
   Rede rede = Calculo().rede;
-  ImprimeRelatorio(rede, Calculo().projeto, servicos_);
-  fecharbotao_Click();
+  if (ImprimeRelatorio(rede, Calculo().projeto, servicos_))
+    fecharbotao_Click();
 }
 
 void RESULTForm::verificacaobotao_Click() {

@@ -33,7 +33,8 @@ public:
 
   // "Salvar resp.": the calculation's report into a file the user names; the window stays.
   void salvresp_Click();
-  // "Imprimir": the calculation's report printed, then this window closed.
+  // "Imprimir": the calculation's report printed, then this window closed;
+  // when nothing was printed the window stays.
   void imprimibotao_Click();
   void fecharbotao_Click();
   // The check's list of the calculation's input.
