@@ -28,7 +28,8 @@ public:
   // state.
   void PreencheResultados();
   // The status area: the latest attempt failed, the balance stopped at IH,
-  // the check found faults in the calculation's input; empty when none holds.
+  // the criteria fix the maximum velocity, the check found faults in the
+  // calculation's input; empty when none holds.
   void MostraSituacao();
 
   // "Salvar resp.": the calculation's report into a file the user names; the window stays.
