@@ -80,8 +80,14 @@ public:
   const QString& legenda() const { return legenda_; }
   void defineLegenda(QString legenda);
 
+  // A button's access key: a letter of the caption that Alt with it
+  // presses; null for none. As the menus' (ItemMenu::acesso).
+  QChar acesso() const { return acesso_; }
+  void defineAcesso(QChar letra) { acesso_ = letra; }
+
 private:
   QString legenda_;
+  QChar acesso_;
 };
 
 class Rotulo : public ControleComLegenda {

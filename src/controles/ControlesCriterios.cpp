@@ -4,6 +4,8 @@
 
 #include "controles/TextoQt.h"
 
+#include <utility>
+
 namespace korva {
 namespace {
 
@@ -70,6 +72,11 @@ ControlesCriterios::ControlesCriterios()
   janela().defineModal(true);
   janela().defineDialogo(true);
   defineBotoesDeTecla(&okbotao, &cancelarbotao);
+  const std::pair<ControleComLegenda*, char16_t> acessos[] = {
+      {&vmaxmarca, u'V'}, {&fixamarca, u'F'}, {&velminmarca, u'm'},
+      {&padraomarca, u'U'}, {&okbotao, u'O'}, {&cancelarbotao, u'C'}};
+  for (auto [controle, letra] : acessos)
+    controle->defineAcesso(QChar(letra));
 }
 
 } // namespace korva

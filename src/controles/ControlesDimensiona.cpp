@@ -4,6 +4,8 @@
 
 #include "controles/TextoQt.h"
 
+#include <utility>
+
 namespace korva {
 namespace {
 
@@ -129,6 +131,14 @@ ControlesDimensiona::ControlesDimensiona()
     registra(*controle);
   // Enter in a field starts the search; in the grids it is theirs.
   defineBotoesDeTecla(&dimensionarbotao, &fecharbotao);
+  // The velocity box's caption, written by the form, is "Respeitar a velocidade ...".
+  const std::pair<ControleComLegenda*, char16_t> acessos[] = {
+      {&acrescentarbotao, u'A'}, {&removerbotao, u'R'},     {&abrircatalogobotao, u'b'},
+      {&salvarcatalogobotao, u'S'}, {&hazenmarca, u'H'},   {&universalmarca, u'U'},
+      {&velocidademarca, u'v'},  {&dimensionarbotao, u'D'}, {&pararbotao, u'P'},
+      {&aplicarbotao, u'l'},     {&fecharbotao, u'F'}};
+  for (auto [controle, letra] : acessos)
+    controle->defineAcesso(QChar(letra));
   pararbotao.defineHabilitado(false);   // until a search runs
   aplicarbotao.defineHabilitado(false); // until a search finds a design
 }

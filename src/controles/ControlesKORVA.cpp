@@ -133,7 +133,9 @@ void ControlesKORVA::DefineTeclas() {
   COPIAR.defineAtalhos({QStringLiteral("Ctrl+C")});
   COLAR.defineAtalhos({QStringLiteral("Ctrl+V")});
   LIMPAR.defineAtalhos({QStringLiteral("Del")});
-  PREENCHERBLOCO.defineAtalhos({QStringLiteral("Ctrl+Return"), QStringLiteral("Ctrl+Enter")});
+  // Shown as "Ctrl+Enter", the key's name on Brazilian keyboards and in Qt's
+  // pt_BR texts, which leave "Return" as it is; both keys fill.
+  PREENCHERBLOCO.defineAtalhos({QStringLiteral("Ctrl+Enter"), QStringLiteral("Ctrl+Return")});
   PREENCHER.defineMarcavel(true);
   PREENCHER.defineMarcado(true);
   DESFAZER.defineHabilitado(false);

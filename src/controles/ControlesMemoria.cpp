@@ -57,6 +57,11 @@ ControlesMemoria::ControlesMemoria()
       {&correcaomenu, u'C'}, {&SUCESSIVA, u's'}, {&SIMULTANEA, u'i'}};
   for (auto [item, letra] : acessos)
     item->defineAcesso(QChar(letra));
+  const std::pair<Botao*, char16_t> botoes[] = {
+      {&salvarbotao, u'S'}, {&imprimirbotao, u'I'}, {&fecharbotao, u'F'}};
+  for (auto [botao, letra] : botoes)
+    botao->defineAcesso(QChar(letra));
+  defineBotoesDeTecla(nullptr, &fecharbotao);
   for (ItemMenu* item : {&SUCESSIVA, &SIMULTANEA})
     item->defineMarcavel(true);
   SUCESSIVA.defineMarcado(true);

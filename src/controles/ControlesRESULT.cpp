@@ -41,6 +41,7 @@ ControlesRESULT::ControlesRESULT()
     abaixo_.emplace_back(controle, controle->geometria());
   situacaoLabel.defineVisivel(false);
   verificacaobotao.defineVisivel(false);
+  defineBotoesDeTecla(nullptr, &fecharbotao);
 }
 
 void ControlesRESULT::defineSituacao(const QStringList& linhas, bool comVerificacao) {

@@ -135,7 +135,7 @@ class Desenho {
 public:
   Desenho(const Esquema& esquema, const Disposicao& disposicao) : esquema_(esquema) {
     for (const NoEsquema& no : esquema_.nos)
-      if (Determinada(no))
+      if (Candidato(no))
         menorPressao_ = std::min(menorPressao_, *no.PRESSAO);
     const Ponto canto{Margem, Margem + AlturaTitulo};
     tracado_ = Traca(esquema, disposicao, canto);
@@ -430,7 +430,10 @@ private:
     xml_.Fecha();
   }
 
-  bool Menor(const NoEsquema& no) const { return Determinada(no) && *no.PRESSAO == menorPressao_; }
+  // NN's pressure head was given, not found, and an imported network gives it
+  // 0: the lowest is sought among the other nodes.
+  bool Candidato(const NoEsquema& no) const { return Determinada(no) && no.numero != esquema_.NN; }
+  bool Menor(const NoEsquema& no) const { return Candidato(no) && *no.PRESSAO == menorPressao_; }
 
   // Outside the design criteria's pressures comes before being the lowest.
   std::string_view CorDoNo(const NoEsquema& no, std::string_view normal) const {

@@ -515,12 +515,16 @@ inline constexpr std::string_view CriterioRecusado =
     "%1 \"%2\" não serve: digite um número não negativo, com \"%3\" como separador decimal.";
 inline constexpr std::string_view CriteriosIlegiveisAoAbrir =
     "Os critérios de projeto de %1 não puderam ser lidos (%2); valem os critérios padrão.";
+inline constexpr std::string_view DicaAcimaVelocidadeDeProjeto =
+    "Velocidade acima da máxima de projeto: %1 m/s > %2 m/s";
 inline constexpr std::string_view DicaAbaixoVmin = "Velocidade abaixo da mínima: %1 m/s < %2 m/s";
 inline constexpr std::string_view DicaPressaoBaixa =
     "Pressão abaixo da mínima: %1 m.c.a. < %2 m.c.a.";
 inline constexpr std::string_view DicaEstaticaAlta =
     "Pressão estática acima da máxima: %1 m.c.a. > %2 m.c.a.";
 inline constexpr std::string_view ForaDosCriterios = "%1 fora dos critérios de projeto.";
+inline constexpr std::string_view VelocidadeMaximaDeProjeto =
+    "Velocidade máxima de projeto: %1 m/s; a Vmax é a de cada trecho.";
 inline constexpr std::string_view ContagemNoUm = "1 nó";
 inline constexpr std::string_view ContagemNos = "%1 nós";
 inline constexpr std::string_view ContagemTrechoUm = "1 trecho";

@@ -25,15 +25,16 @@ std::unique_ptr<Impressao> AbreTrabalho(Servicos& servicos, const QString& prote
 
 } // namespace
 
-void ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos,
+bool ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos,
                       const QString& protegido) {
   const std::unique_ptr<Impressao> trabalho = AbreTrabalho(servicos, protegido);
   if (!trabalho)
-    return;
+    return false;
   // Loaded for this one request, unloaded right after it.
   const imprifor impressao(rede, projeto, servicos.Separador(), *trabalho);
   if (!impressao.impresso())
     servicos.Avisa(QTexto(texto::Programa), impressao.erro());
+  return impressao.impresso();
 }
 
 void ImprimeLinhas(const std::vector<std::string>& linhas, Servicos& servicos,

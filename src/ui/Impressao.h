@@ -13,8 +13,9 @@ namespace korva {
 
 // Prints the report once, with its results part while CALCULADO. Without a
 // printer it offers a PDF file instead, never over `protegido` (the open
-// project); a printer's error is shown in one message box.
-void ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos,
+// project); a printer's error is shown in one message box. False when nothing
+// was printed: declined, cancelled or failed.
+bool ImprimeRelatorio(Rede& rede, const Projeto& projeto, Servicos& servicos,
                       const QString& protegido);
 
 // Prints lines of text (UTF-8) the same way, each from the first column, on

@@ -13,16 +13,21 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 namespace korva {
 namespace {
 
 using C = ControlesMemoria;
 
+// ΔQ wide enough for a small correction's digits ("-0,0000123").
 void Cabecalhos(Grade& grade) {
   const std::pair<std::string_view, int> colunas[] = {
       {texto::MemoriaIteracaoAnel, 750}, {texto::MemoriaEntrada, 720}, {texto::MemoriaTrecho, 660},
       {texto::MemoriaD, 660},            {texto::MemoriaL, 720},       {texto::MemoriaQ, 840},
-      {texto::MemoriaHf, 960},           {texto::MemoriaHfSobreQ, 900}, {texto::MemoriaDQ, 840},
+      {texto::MemoriaHf, 960},           {texto::MemoriaHfSobreQ, 900}, {texto::MemoriaDQ, 1140},
       {texto::MemoriaTolerancia, 960}};
   int coluna = 0;
   for (const auto& [titulo, largura] : colunas) {
@@ -32,6 +37,19 @@ void Cabecalhos(Grade& grade) {
       grade.defineAlinhadaADireita(coluna, true);
     ++coluna;
   }
+}
+
+// The correction falls by decades as the loops close: three significant
+// digits at least, so that the last iterations do not all read 0,000, and
+// three decimals at least, as the other flows. The text file keeps "0.000".
+std::string PadraoCorrecao(double dQ) {
+  constexpr int MinimoCasas = 3;
+  constexpr int MaximoCasas = 12; // 1e-12 L/s, far below any tolerance
+  int casas = MinimoCasas;
+  if (dQ != 0 && std::isfinite(dQ))
+    casas = std::clamp(2 - static_cast<int>(std::floor(std::log10(std::abs(dQ)))), MinimoCasas,
+                       MaximoCasas);
+  return "0." + std::string(static_cast<std::size_t>(casas), '0');
 }
 
 } // namespace
@@ -137,7 +155,7 @@ int MemoriaForm::MostraPasso(const PassoMemoria& passo, int linha, bool final) {
   }
   escreve({rotulo, QTexto(texto::MemoriaSoma), QString(), QString(), QString(), QString(),
            numero(passo.somaHf, "0.0000"), numero(passo.somaHfSobreQ, "0.00000"),
-           numero(passo.dQ, "0.000"), QTexto(SiglaTolerancia(passo.tolerancia))});
+           numero(passo.dQ, PadraoCorrecao(passo.dQ)), QTexto(SiglaTolerancia(passo.tolerancia))});
   return linha + 1;
 }
 

@@ -13,6 +13,8 @@
 #include "ui/Impressao.h"
 #include "model/Numeros.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace korva {
@@ -27,11 +29,16 @@ void Cabecalhos(Grade& grade, std::initializer_list<std::pair<QString, int>> col
 }
 
 // The tooltip of one finding: the value found against the limit it breaks.
-QString Dica(const ForaDoCriterio& achado, const std::string& separador) {
+// A fixed maximum velocity is said to be the criteria's, since the column
+// beside shows each pipe's VMAX.
+QString Dica(const ForaDoCriterio& achado, const Criterios& criterios,
+             const std::string& separador) {
   const bool velocidade = achado.criterio == Criterio::VelocidadeMaxima ||
                           achado.criterio == Criterio::VelocidadeMinima;
   const std::string_view padrao = velocidade ? "#.##" : "###.##";
-  const std::string_view modelo = achado.criterio == Criterio::VelocidadeMaxima ? texto::DicaAcimaVmax
+  const std::string_view acimaDaMaxima =
+      criterios.velocidadeMaxima ? texto::DicaAcimaVelocidadeDeProjeto : texto::DicaAcimaVmax;
+  const std::string_view modelo = achado.criterio == Criterio::VelocidadeMaxima ? acimaDaMaxima
                                   : achado.criterio == Criterio::VelocidadeMinima
                                       ? texto::DicaAbaixoVmin
                                   : achado.criterio == Criterio::PressaoMinima ? texto::DicaPressaoBaixa
@@ -45,13 +52,15 @@ bool DeNo(const ForaDoCriterio& achado) {
          achado.criterio == Criterio::PressaoEstaticaMaxima;
 }
 
-// Every tooltip of the node (or pipe) `numero`, one a line; empty when it meets them all.
-QString Dicas(const std::vector<ForaDoCriterio>& fora, bool no, int numero,
-              const std::string& separador) {
+// Every tooltip of `criterios` that the node (or pipe) `numero` breaks, one a
+// line; empty when it meets them all.
+QString Dicas(const std::vector<ForaDoCriterio>& fora, std::initializer_list<Criterio> quais,
+              int numero, const Criterios& criterios, const std::string& separador) {
   QStringList dicas;
   for (const ForaDoCriterio& achado : fora)
-    if (DeNo(achado) == no && achado.numero == numero)
-      dicas.append(Dica(achado, separador));
+    if (std::find(quais.begin(), quais.end(), achado.criterio) != quais.end() &&
+        achado.numero == numero)
+      dicas.append(Dica(achado, criterios, separador));
   return dicas.join(u'\n');
 }
 
@@ -95,8 +104,8 @@ void RESULTForm::salvresp_Click() {
 
 void RESULTForm::imprimibotao_Click() {
   Rede rede = Calculo().rede;
-  ImprimeRelatorio(rede, Calculo().projeto, servicos_, estado_.ArquivoAberto());
-  fecharbotao_Click();
+  if (ImprimeRelatorio(rede, Calculo().projeto, servicos_, estado_.ArquivoAberto()))
+    fecharbotao_Click();
 }
 
 void RESULTForm::verificacaobotao_Click() {
@@ -114,6 +123,9 @@ void RESULTForm::MostraSituacao() {
     linhas.append(QTexto(texto::UltimoCalculoFalhou));
   if (!r.Convergiu)
     linhas.append(QTexto(texto::NaoConvergiu).arg(r.IT));
+  if (const std::optional<double> limite = estado_.criterios.velocidadeMaxima)
+    linhas.append(QTexto(texto::VelocidadeMaximaDeProjeto)
+                      .arg(QTexto(FormataPadrao(*limite, "0.00", servicos_.Separador()))));
   if (achados == 1)
     linhas.append(QTexto(texto::VerificacaoAchouUm));
   else if (achados > 1)
@@ -163,7 +175,8 @@ void RESULTForm::MostraContagemCriterios(const std::vector<ForaDoCriterio>& fora
 }
 
 // A velocity outside its limits is marked as the picture marks its pipe; the
-// maximum column shows the limit in force.
+// maximum column shows each pipe's VMAX, as the report does, whatever limit
+// the criteria set.
 void RESULTForm::PreencheTrechos(int nrs, const std::vector<ForaDoCriterio>& fora,
                                  const std::string& separador) {
   Grade& trechos = controles.vavelplan;
@@ -177,9 +190,11 @@ void RESULTForm::PreencheTrechos(int nrs, const std::vector<ForaDoCriterio>& for
     trechos.defineCelula(i, 0, QTexto(FormataPadrao(i, "##", separador)));
     trechos.defineCelula(i, 1, QTexto(FormataPadrao(trecho.Q, "###.##", separador)));
     trechos.defineCelula(i, 2, QTexto(FormataPadrao(trecho.VEL, "#.##", separador)));
-    trechos.defineCelula(
-        i, 3, QTexto(FormataPadrao(LimiteVelocidade(trecho, estado_.criterios), "#.##", separador)));
-    trechos.defineAlerta(i, 2, Dicas(fora, false, i, separador));
+    trechos.defineCelula(i, 3, QTexto(FormataPadrao(trecho.VMAX, "#.##", separador)));
+    trechos.defineAlerta(
+        i, 2,
+        Dicas(fora, {Criterio::VelocidadeMaxima, Criterio::VelocidadeMinima}, i, estado_.criterios,
+              separador));
   }
 }
 
@@ -193,7 +208,11 @@ void RESULTForm::PreencheNos(int nss, const std::vector<ForaDoCriterio>& fora,
     nos.defineCelula(j, 0, QTexto(FormataPadrao(j, "##", separador)));
     nos.defineCelula(j, 1, QTexto(FormataPadrao(no.COTAPIEZ, "###.##", separador)));
     nos.defineCelula(j, 2, QTexto(FormataPadrao(no.PRESSAO, "###.##", separador)));
-    nos.defineAlerta(j, 2, Dicas(fora, true, j, separador));
+    // The static head comes from the data, not from the balance: its finding
+    // marks the node, not the pressure head beside it.
+    const Criterios& criterios = estado_.criterios;
+    nos.defineAlerta(j, 0, Dicas(fora, {Criterio::PressaoEstaticaMaxima}, j, criterios, separador));
+    nos.defineAlerta(j, 2, Dicas(fora, {Criterio::PressaoMinima}, j, criterios, separador));
   }
 }
 

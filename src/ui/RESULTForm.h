@@ -28,12 +28,14 @@ public:
   // state.
   void PreencheResultados();
   // The status area: the latest attempt failed, the balance stopped at IH,
-  // the check found faults in the calculation's input; empty when none holds.
+  // the criteria fix the maximum velocity, the check found faults in the
+  // calculation's input; empty when none holds.
   void MostraSituacao();
 
   // "Salvar resp.": the calculation's report into a file the user names; the window stays.
   void salvresp_Click();
-  // "Imprimir": the calculation's report printed, then this window closed.
+  // "Imprimir": the calculation's report printed, then this window closed;
+  // when nothing was printed the window stays.
   void imprimibotao_Click();
   void fecharbotao_Click();
   // The check's list of the calculation's input.

@@ -155,12 +155,19 @@ TEST(DesenhoSvg, CorDeAlertaSoAcimaDaVelocidadeMaxima) {
 }
 
 TEST(DesenhoSvg, NoFixoEMenorPressaoMarcados) {
-  const LeituraSvg svg = LeSvg(EsquemaSvg(Calculado()));
-  for (const auto& [n, no] : svg.nos) {
-    EXPECT_EQ(n == 1, no.g.Classes().contains("fixo")) << "nó " << n;
-    EXPECT_EQ(n == 1, !no.Todos("rect", "simbolo").empty());
-    // Node 5 was never reached: its 999 is no pressure head.
-    EXPECT_EQ(n == 3, no.g.Classes().contains("menor-pressao")) << "nó " << n;
+  // NN's given head, even when it is the lowest (an imported network gives
+  // it 0) or ties the lowest, leaves the mark to the lowest of the others.
+  for (const double pressaoFixa : {30.0, 0.0, 18.25}) {
+    SCOPED_TRACE("NN a " + std::to_string(pressaoFixa));
+    Esquema esquema = Calculado();
+    esquema.nos[0].PRESSAO = pressaoFixa;
+    const LeituraSvg svg = LeSvg(EsquemaSvg(esquema));
+    for (const auto& [n, no] : svg.nos) {
+      EXPECT_EQ(n == 1, no.g.Classes().contains("fixo")) << "nó " << n;
+      EXPECT_EQ(n == 1, !no.Todos("rect", "simbolo").empty());
+      // Node 5 was never reached: its 999 is no pressure head.
+      EXPECT_EQ(n == 3, no.g.Classes().contains("menor-pressao")) << "nó " << n;
+    }
   }
 }
 

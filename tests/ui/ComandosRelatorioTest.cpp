@@ -201,8 +201,9 @@ TEST_F(ComandosRelatorioTest, ImprimirDoMenuDepoisDeSalvarMantemOsResultados) {
 
 TEST_F(ComandosRelatorioTest, SemImpressoraOfereceUmPdf) {
   servicos.haImpressora = false;
-  // Declined: nothing printed, and the window closes all the same.
-  form.IMPRIMIR_Click();
+  // Declined: nothing printed, so the results window stays open.
+  Resultados().imprimibotao_Click();
+  ASSERT_NE(nullptr, form.resultados());
   ASSERT_EQ(1u, servicos.perguntas.size());
   EXPECT_EQ(QStringLiteral("KORVA"), servicos.perguntas[0].titulo);
   EXPECT_EQ(QStringLiteral("Nenhuma impressora está disponível. Deseja salvar a impressão como "
@@ -210,12 +211,17 @@ TEST_F(ComandosRelatorioTest, SemImpressoraOfereceUmPdf) {
             servicos.perguntas[0].texto);
   EXPECT_TRUE(servicos.impressos.empty());
 
-  // Accepted, then the dialog cancelled.
+  // Accepted, then the dialog cancelled: from the menu and from the window alike.
   servicos.respostas.push_back(true);
   form.IMPRIMIR_Click();
   EXPECT_TRUE(servicos.impressos.empty());
   ASSERT_EQ(1u, servicos.dialogos.size());
   EXPECT_EQ(QStringLiteral("ARQUIVOS PDF"), servicos.dialogos[0].filtro.descricao);
+  servicos.respostas.push_back(true);
+  Resultados().imprimibotao_Click();
+  EXPECT_TRUE(servicos.impressos.empty());
+  ASSERT_EQ(2u, servicos.dialogos.size());
+  ASSERT_NE(nullptr, form.resultados());
 
   // Accepted and named.
   const QString pdf = Caminho("relatorio.pdf");
@@ -235,6 +241,11 @@ TEST_F(ComandosRelatorioTest, ErroDaImpressoraEDitoUmaVez) {
   ASSERT_EQ(1u, servicos.avisos.size());
   EXPECT_EQ(QStringLiteral("KORVA"), servicos.avisos[0].titulo);
   EXPECT_EQ(QStringLiteral("papel preso"), servicos.avisos[0].texto);
+
+  // Nothing came out: the results window stays for another try.
+  Resultados().imprimibotao_Click();
+  ASSERT_EQ(2u, servicos.avisos.size());
+  EXPECT_NE(nullptr, form.resultados());
 }
 
 } // namespace

@@ -325,9 +325,13 @@ TEST_F(CriteriosTest, ResultadosEEsquemaSeguemOsCriterios) {
     d.velmaxtexto.defineTexto(QStringLiteral("10"));
   });
   EXPECT_EQ(QStringLiteral("2 nós fora dos critérios de projeto."), r.criteriosLabel.legenda());
-  for (int j = 1; j <= 6; ++j)
-    EXPECT_EQ(j >= 5, !r.pressaoplan.alerta(j, 2).isEmpty()) << "node " << j;
-  EXPECT_EQ(QStringLiteral("10,"), r.vavelplan.celula(1, 3));
+  for (int j = 1; j <= 6; ++j) {
+    EXPECT_EQ(j >= 5, !r.pressaoplan.alerta(j, 0).isEmpty()) << "node " << j;
+    EXPECT_TRUE(r.pressaoplan.alerta(j, 2).isEmpty()) << "static, not the dynamic head, node " << j;
+  }
+  EXPECT_EQ(QStringLiteral(",9"), r.vavelplan.celula(1, 3)) << "pipe 1's VMAX, 0,6 + 1,5·0,20";
+  EXPECT_TRUE(r.situacaoLabel.legenda().startsWith(
+      QStringLiteral("Velocidade máxima de projeto: 10,00 m/s")));
   const QString legendaPressao = QStringLiteral("Pressão fora dos limites de projeto");
   EXPECT_FALSE(servicos.esquemas.back().contains(legendaPressao));
   ASSERT_EQ(1u, servicos.esquemasAtualizados.size()) << "the picture follows the change";
@@ -336,7 +340,7 @@ TEST_F(CriteriosTest, ResultadosEEsquemaSeguemOsCriterios) {
   Aceita([](ControlesCriterios& d) { d.pressaoestaticatexto.defineTexto(QStringLiteral("40")); });
   EXPECT_EQ(QStringLiteral("Todos os critérios de projeto foram atendidos."), r.criteriosLabel.legenda());
   for (int j = 1; j <= 6; ++j)
-    EXPECT_TRUE(r.pressaoplan.alerta(j, 2).isEmpty()) << "node " << j;
+    EXPECT_TRUE(r.pressaoplan.alerta(j, 0).isEmpty()) << "node " << j;
   ASSERT_EQ(2u, servicos.esquemasAtualizados.size());
   EXPECT_FALSE(servicos.esquemasAtualizados[1].contains(legendaPressao));
 }

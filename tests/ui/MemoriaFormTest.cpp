@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,11 @@ TEST_F(MemoriaFormTest, TabelaDoRegistroDoCalculo) {
               t.celula(linha, C::Hf));
     EXPECT_EQ(QString::fromStdString(FormataPadrao(passo.somaHfSobreQ, "0.00000")),
               t.celula(linha, C::HfSobreQ));
-    EXPECT_EQ(QString::fromStdString(FormataPadrao(passo.dQ, "0.000")), t.celula(linha, C::DQ));
+    // The correction with three decimals and three significant digits at least.
+    const QString dQ = t.celula(linha, C::DQ);
+    EXPECT_GE(dQ.size() - dQ.indexOf(u'.') - 1, 3) << dQ.toStdString();
+    EXPECT_NEAR(passo.dQ, LeNumero(dQ.toStdString()), std::abs(passo.dQ) * 5e-3 + 5e-13)
+        << rotulo.toStdString() << ": " << dQ.toStdString();
     const QString tolerancia = passo.tolerancia == Tolerancia::T     ? "T"
                                : passo.tolerancia == Tolerancia::TPC ? "TPC"
                                                                      : "";
@@ -133,6 +138,11 @@ TEST_F(MemoriaFormTest, TabelaDoRegistroDoCalculo) {
   }
   EXPECT_EQ(linha, t.linhas());
   EXPECT_EQ(2 * ultima, comuns) << "marked in both loops of every iteration";
+  // The last corrections, below half a thousandth, are seen all the same.
+  const PassoMemoria& ultimo = memoria.passos.back();
+  ASSERT_LT(std::abs(ultimo.dQ), 5e-4);
+  ASSERT_NE(0, ultimo.dQ);
+  EXPECT_NE(0, LeNumero(t.celula(t.linhas() - 1, C::DQ).toStdString()));
   // The last iteration met the stop test; TPC is the only tolerance above zero.
   EXPECT_EQ(QStringLiteral("TPC"), t.celula(t.linhas() - 1, C::Tol));
   EXPECT_EQ(ConvergenciaDaMemoria(memoria), M().convergencia.convergencia());

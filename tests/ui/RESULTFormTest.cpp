@@ -149,65 +149,74 @@ TEST_F(RESULTFormTest, VelocidadeAcimaDaMaximaMarcadaNumerosADireita) {
 }
 
 // Nodes and pipes outside the design criteria: marked in the pressure and
-// velocity columns, and counted once each, whatever they break. NN is node 1
-// at 100 m with PC 30; the static heads of nodes 2..4 are 35, 70 and 40 m,
-// and node 3's pressure is undetermined, so it breaks nothing.
+// velocity columns, a static head on the node's own number, and counted once
+// each, whatever they break. NN is node 1 at 100 m with PC 30; the static
+// heads of nodes 2..4 are 35, 70 and 40 m, and node 3's pressure is
+// undetermined, so it breaks nothing. The maximum column keeps each pipe's
+// VMAX (.75) under every criterion; a fixed limit is said in the status area.
 TEST_F(RESULTFormTest, ForaDosCriteriosMarcadosEContados) {
   rede.dados.NN = 1;
   rede.dados.PC = 30;
   const double cotas[] = {100, 95, 60, 90};
   for (int j = 1; j <= 4; ++j)
     rede.juncoes[j].COTA = cotas[j - 1];
-  const QString dicaEstatica4 = QStringLiteral("Pressão estática acima da máxima: 40. m.c.a. > 30. m.c.a.");
+  using Marcas = std::vector<std::pair<int, QString>>; // rows marked and their tooltips
+  const QString fixa =
+      QStringLiteral("Velocidade máxima de projeto: %1 m/s; a Vmax é a de cada trecho.");
   const struct Caso {
     const char* nome;
     Criterios criterios;
     const char* linha;
-    std::vector<std::pair<int, QString>> nos;     // marked nodes and their tooltips
-    std::vector<std::pair<int, QString>> trechos; // marked pipes and theirs
-    const char* limite; // the maximum column of pipe 1
+    Marcas pressoes;  // nodes marked on their pressure head
+    Marcas estaticas; // nodes marked on their number
+    Marcas trechos;   // pipes marked on their velocity
+    QString situacao;
   } casos[] = {
       {"padrão", {}, "1 nó e 2 trechos fora dos critérios de projeto.",
        {{4, QStringLiteral("Pressão abaixo da mínima: .5 m.c.a. < 10. m.c.a.")}},
+       {},
        {{1, QStringLiteral("Velocidade acima da máxima: .85 m/s > .75 m/s")},
         {2, QStringLiteral("Velocidade acima da máxima: 1.2 m/s > .75 m/s")}},
-       ".75"},
+       {}},
       {"estática e máxima fixa", {10, 30, 1.0, {}}, "2 nós e 1 trecho fora dos critérios de projeto.",
+       {{4, QStringLiteral("Pressão abaixo da mínima: .5 m.c.a. < 10. m.c.a.")}},
        {{2, QStringLiteral("Pressão estática acima da máxima: 35. m.c.a. > 30. m.c.a.")},
-        {4, QStringLiteral("Pressão abaixo da mínima: .5 m.c.a. < 10. m.c.a.\n") + dicaEstatica4}},
-       {{2, QStringLiteral("Velocidade acima da máxima: 1.2 m/s > 1. m/s")}},
-       "1."},
-      {"mínima de velocidade", {0, 40, 2.0, 0.1}, "1 trecho fora dos critérios de projeto.", {},
-       {{3, QStringLiteral("Velocidade abaixo da mínima: . m/s < .1 m/s")}}, "2."},
+        {4, QStringLiteral("Pressão estática acima da máxima: 40. m.c.a. > 30. m.c.a.")}},
+       {{2, QStringLiteral("Velocidade acima da máxima de projeto: 1.2 m/s > 1. m/s")}},
+       fixa.arg("1.00")},
+      {"mínima de velocidade", {0, 40, 2.0, 0.1}, "1 trecho fora dos critérios de projeto.", {}, {},
+       {{3, QStringLiteral("Velocidade abaixo da mínima: . m/s < .1 m/s")}}, fixa.arg("2.00")},
       {"só nós", {28, 40, 2.0, {}}, "2 nós fora dos critérios de projeto.",
        {{2, QStringLiteral("Pressão abaixo da mínima: 27.13 m.c.a. < 28. m.c.a.")},
         {4, QStringLiteral("Pressão abaixo da mínima: .5 m.c.a. < 28. m.c.a.")}},
-       {}, "2."},
+       {}, {}, fixa.arg("2.00")},
       {"todos atendidos", {0, 40, 2.0, {}}, "Todos os critérios de projeto foram atendidos.", {}, {},
-       "2."},
+       {}, fixa.arg("2.00")},
+  };
+  const auto Dica = [](const Marcas& marcas, int numero) {
+    for (const auto& [n, texto] : marcas)
+      if (n == numero)
+        return texto;
+    return QString();
   };
   const auto form = Abre(u'.');
   const ControlesRESULT& c = form->controles;
   for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
     estado.criterios = caso.criterios;
     form->PreencheResultados(); // a refill drops the marks of the criteria before
-    EXPECT_EQ(QString::fromUtf8(caso.linha), c.criteriosLabel.legenda()) << caso.nome;
-    EXPECT_TRUE(c.criteriosLabel.visivel()) << caso.nome;
-    EXPECT_EQ(QString::fromUtf8(caso.limite), c.vavelplan.celula(1, 3)) << caso.nome;
+    EXPECT_EQ(QString::fromUtf8(caso.linha), c.criteriosLabel.legenda());
+    EXPECT_TRUE(c.criteriosLabel.visivel());
+    EXPECT_EQ(caso.situacao, c.situacaoLabel.legenda());
+    EXPECT_EQ(!caso.situacao.isEmpty(), c.situacaoLabel.visivel());
     for (int j = 1; j <= 4; ++j) {
-      QString dica;
-      for (const auto& [no, texto] : caso.nos)
-        if (no == j)
-          dica = texto;
-      EXPECT_EQ(dica, c.pressaoplan.alerta(j, 2)) << caso.nome << ", node " << j;
-      EXPECT_EQ(QString(), c.pressaoplan.alerta(j, 1)) << caso.nome << ", node " << j;
+      EXPECT_EQ(Dica(caso.estaticas, j), c.pressaoplan.alerta(j, 0)) << "node " << j;
+      EXPECT_EQ(QString(), c.pressaoplan.alerta(j, 1)) << "node " << j;
+      EXPECT_EQ(Dica(caso.pressoes, j), c.pressaoplan.alerta(j, 2)) << "node " << j;
     }
     for (int i = 1; i <= 3; ++i) {
-      QString dica;
-      for (const auto& [trecho, texto] : caso.trechos)
-        if (trecho == i)
-          dica = texto;
-      EXPECT_EQ(dica, c.vavelplan.alerta(i, 2)) << caso.nome << ", pipe " << i;
+      EXPECT_EQ(QStringLiteral(".75"), c.vavelplan.celula(i, 3)) << "pipe " << i;
+      EXPECT_EQ(Dica(caso.trechos, i), c.vavelplan.alerta(i, 2)) << "pipe " << i;
     }
   }
 }

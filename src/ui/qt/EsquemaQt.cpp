@@ -4,6 +4,7 @@
 
 #include "controles/TextoQt.h"
 #include "ui/qt/ImagemEsquema.h"
+#include "ui/qt/JanelaQt.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -11,12 +12,15 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace korva {
 namespace {
@@ -48,13 +52,22 @@ EsquemaQt::EsquemaQt(QWidget* pai)
   vista_->setBackgroundBrush(Qt::white);
   vista_->viewport()->installEventFilter(this);
 
-  auto* ampliar = new QPushButton(QTexto(texto::Ampliar), this);
-  auto* reduzir = new QPushButton(QTexto(texto::Reduzir), this);
-  auto* ajustar = new QPushButton(QTexto(texto::AjustarJanela), this);
-  auto* salvar = new QPushButton(QTexto(texto::SalvarImagem), this);
-  auto* fechar = new QPushButton(QTexto(texto::Fechar), this);
-  ampliar->setShortcut(QKeySequence::ZoomIn);
-  reduzir->setShortcut(QKeySequence::ZoomOut);
+  const auto Botao = [this](std::string_view legenda, char16_t acesso) {
+    return new QPushButton(LegendaComAcesso(QTexto(legenda), QChar(acesso)), this);
+  };
+  QPushButton* ampliar = Botao(texto::Ampliar, u'A');
+  QPushButton* reduzir = Botao(texto::Reduzir, u'R');
+  QPushButton* ajustar = Botao(texto::AjustarJanela, u'j');
+  QPushButton* salvar = Botao(texto::SalvarImagem, u'S');
+  QPushButton* fechar = Botao(texto::Fechar, u'F');
+  // A button holds one shortcut, its access key: the zoom keys and Escape
+  // are the window's.
+  const std::pair<QKeySequence::StandardKey, QPushButton*> atalhos[] = {
+      {QKeySequence::ZoomIn, ampliar},
+      {QKeySequence::ZoomOut, reduzir},
+      {QKeySequence::Cancel, fechar}};
+  for (auto [tecla, botao] : atalhos)
+    connect(new QShortcut(tecla, this), &QShortcut::activated, botao, &QPushButton::click);
   connect(ampliar, &QPushButton::clicked, this, [this] { Amplia(PassoBotao); });
   connect(reduzir, &QPushButton::clicked, this, [this] { Amplia(1 / PassoBotao); });
   connect(ajustar, &QPushButton::clicked, this, [this] {

@@ -149,7 +149,7 @@ void GradeQt::EspelhaForma() {
   for (int l = 1; l < g.linhas(); ++l) {
     if (verticalHeaderItem(l - 1) == nullptr)
       setVerticalHeaderItem(l - 1, new QTableWidgetItem);
-    DefineTexto(*verticalHeaderItem(l - 1), g.celula(l, 0));
+    EspelhaTituloDaLinha(l);
     for (int c = 1; c < g.colunas(); ++c)
       EspelhaTexto(l, c);
   }
@@ -169,7 +169,7 @@ void GradeQt::EspelhaCelula(int linha, int coluna) {
   } else if (linha == 0) {
     DefineTexto(*horizontalHeaderItem(coluna - 1), grade_->celula(linha, coluna));
   } else if (coluna == 0) {
-    DefineTexto(*verticalHeaderItem(linha - 1), grade_->celula(linha, coluna));
+    EspelhaTituloDaLinha(linha);
   } else {
     EspelhaTexto(linha, coluna);
   }
@@ -199,6 +199,19 @@ void GradeQt::EspelhaTexto(int linha, int coluna) {
     fonte.setBold(grade_->negrito(linha));
     item.setFont(fonte);
   }
+}
+
+// A row's own title can carry a warning too, for what concerns the row as a
+// whole rather than one of its values.
+void GradeQt::EspelhaTituloDaLinha(int linha) {
+  QTableWidgetItem& titulo = *verticalHeaderItem(linha - 1);
+  DefineTexto(titulo, grade_->celula(linha, 0));
+  const QString alerta = grade_->alerta(linha, 0);
+  if (titulo.toolTip() != alerta)
+    titulo.setToolTip(alerta);
+  const QBrush cor = alerta.isEmpty() ? QBrush() : QBrush(QColor(QLatin1StringView(CorAcimaVmax)));
+  if (titulo.foreground() != cor)
+    titulo.setForeground(cor);
 }
 
 void GradeQt::EspelhaCursor() {

@@ -44,6 +44,7 @@ private:
   void EspelhaCursor();
   // A data cell's text, with the whole text as its tooltip when it does not fit.
   void EspelhaTexto(int linha, int coluna);
+  void EspelhaTituloDaLinha(int linha);
   QTableWidgetItem* Item(int linha, int coluna);
   void PintaCanto();
 

@@ -2,6 +2,7 @@
 #include "ui/qt/JanelaLista.h"
 
 #include "controles/TextoQt.h"
+#include "ui/qt/JanelaQt.h"
 
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
@@ -16,7 +17,8 @@ JanelaLista::JanelaLista(QWidget* pai) : QDialog(pai), texto_(new QPlainTextEdit
   texto_->setReadOnly(true);
   texto_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   auto* botoes = new QDialogButtonBox(this);
-  QPushButton* fechar = botoes->addButton(QTexto(texto::Fechar), QDialogButtonBox::RejectRole);
+  QPushButton* fechar = botoes->addButton(LegendaComAcesso(QTexto(texto::Fechar), u'F'),
+                                          QDialogButtonBox::RejectRole);
   connect(fechar, &QPushButton::clicked, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(texto_);

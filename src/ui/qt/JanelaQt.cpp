@@ -36,19 +36,7 @@ namespace {
 // Captions carry no mnemonics: a literal '&' stays one.
 QString SemMnemonico(QString legenda) { return legenda.replace(u'&', QStringLiteral("&&")); }
 
-// A menu caption with its access key marked: the first occurrence of the
-// letter, in its case, else in the other.
-QString ComAcesso(const ItemMenu& item) {
-  QString legenda = SemMnemonico(item.legenda());
-  if (item.acesso().isNull())
-    return legenda;
-  qsizetype onde = legenda.indexOf(item.acesso());
-  if (onde < 0)
-    onde = legenda.indexOf(item.acesso(), 0, Qt::CaseInsensitive);
-  if (onde >= 0)
-    legenda.insert(onde, u'&');
-  return legenda;
-}
+QString ComAcesso(const ItemMenu& item) { return LegendaComAcesso(item.legenda(), item.acesso()); }
 
 void EspelhaItem(const ItemMenu& item, QAction& acao) {
   acao.setEnabled(item.habilitado());
@@ -120,6 +108,19 @@ bool TomaFoco(const Controle& controle) {
 }
 
 } // namespace
+
+// The first occurrence of the letter, in its case, else in the other.
+QString LegendaComAcesso(const QString& legenda, QChar acesso) {
+  QString marcada = SemMnemonico(legenda);
+  if (acesso.isNull())
+    return marcada;
+  qsizetype onde = marcada.indexOf(acesso);
+  if (onde < 0)
+    onde = marcada.indexOf(acesso, 0, Qt::CaseInsensitive);
+  if (onde >= 0)
+    marcada.insert(onde, u'&');
+  return marcada;
+}
 
 JanelaQt::JanelaQt(ConjuntoControles& controles)
     : controles_(&controles), cliente_(new QWidget(this)),
@@ -293,9 +294,9 @@ void JanelaQt::Espelha(const Controle& controle, QWidget& widget) {
   if (auto* label = qobject_cast<QLabel*>(&widget))
     label->setText(comLegenda->legenda());
   else if (auto* botao = qobject_cast<QPushButton*>(&widget))
-    botao->setText(SemMnemonico(comLegenda->legenda()));
+    botao->setText(LegendaComAcesso(comLegenda->legenda(), comLegenda->acesso()));
   else if (auto* marca = qobject_cast<QAbstractButton*>(&widget)) {
-    marca->setText(SemMnemonico(comLegenda->legenda()));
+    marca->setText(LegendaComAcesso(comLegenda->legenda(), comLegenda->acesso()));
     marca->setChecked(static_cast<const Marca&>(controle).marcada());
   }
   else if (auto* moldura = qobject_cast<QGroupBox*>(&widget))

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
 
 class QAction;
 
@@ -14,6 +15,10 @@ namespace korva {
 class ConjuntoControles;
 class Controle;
 class ItemMenu;
+
+// A caption as a Qt widget shows it, with the access key `acesso` (null:
+// none) marked by '&' and any '&' of its own kept literal.
+QString LegendaComAcesso(const QString& legenda, QChar acesso);
 
 class JanelaQt : public QMainWindow {
   Q_OBJECT

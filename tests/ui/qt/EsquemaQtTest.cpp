@@ -49,9 +49,10 @@ protected:
 
   bool Aberta() { return QTest::qWaitForWindowExposed(&janela); }
 
+  // The button of `legenda`, as it reads without its access key's marker.
   QPushButton* Botao(const QString& legenda) const {
     for (QPushButton* botao : janela.findChildren<QPushButton*>())
-      if (botao->text() == legenda)
+      if (QString(botao->text()).remove(u'&') == legenda)
         return botao;
     return nullptr;
   }
@@ -124,7 +125,7 @@ QPushButton* BotaoSalvarImagem() {
   if (janela == nullptr || !QTest::qWaitForWindowExposed(janela))
     return nullptr;
   for (QPushButton* botao : janela->findChildren<QPushButton*>())
-    if (botao->text() == QTexto(texto::SalvarImagem))
+    if (botao->text() == QStringLiteral("&Salvar imagem..."))
       return botao;
   return nullptr;
 }
@@ -226,6 +227,13 @@ TEST_F(EsquemaQtTest, AmpliaArrastaEGuardaOZoomParaAMesmaRede) {
   Botao(QTexto(texto::Ampliar))->click();
   EXPECT_NEAR(ajustada * 1.25, Escala(), 1e-9);
   Botao(QTexto(texto::Reduzir))->click();
+  EXPECT_NEAR(ajustada, Escala(), 1e-9);
+  // The zoom keys as well, beside the buttons' access keys.
+  janela.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+  QTest::keyClick(&janela, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_NEAR(ajustada * 1.25, Escala(), 1e-9);
+  QTest::keyClick(&janela, Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_NEAR(ajustada, Escala(), 1e-9);
 
   // Four notches of the wheel in, then the picture dragged with the mouse.

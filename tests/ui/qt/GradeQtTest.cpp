@@ -1,6 +1,7 @@
 // A grid on screen: it shows the grid's cells, shape, cursor and block at
 // once, and real mouse and key input reaches the grid only as its events.
 #include "controles/ControlesKORVA.h"
+#include "esquema/DesenhoSvg.h"
 #include "tests/ui/qt/JanelaDeTeste.h"
 #include "ui/qt/GradeQt.h"
 
@@ -353,6 +354,28 @@ TEST_F(GradeQtTest, TextoQueNaoCabeTerminaEmReticenciasEViraDica) {
   EXPECT_EQ(QString(), grade->item(0, 0)->toolTip()) << "\"1.1\" fits";
   g.defineLarguraColuna(3, 2000);
   EXPECT_EQ(QString(), longo->toolTip()) << "widened until it fits";
+}
+
+// A warning on a cell or on a row's own title: the warning colour and its
+// tip, kept through a change of shape and gone when the warning is.
+TEST_F(GradeQtTest, AlertaNaCelulaENoTituloDaLinha) {
+  const QColor alerta{QLatin1StringView(CorAcimaVmax)};
+  g.defineAlerta(2, 3, QStringLiteral("valor"));
+  g.defineAlerta(4, 0, QStringLiteral("linha"));
+  g.defineLinhas(7);
+  const QTableWidgetItem* celula = grade->item(1, 2);
+  const QTableWidgetItem* titulo = grade->verticalHeaderItem(3);
+  EXPECT_EQ(QStringLiteral("valor"), celula->toolTip());
+  EXPECT_EQ(alerta, celula->foreground().color());
+  EXPECT_EQ(QStringLiteral("linha"), titulo->toolTip());
+  EXPECT_EQ(alerta, titulo->foreground().color());
+  EXPECT_EQ(QStringLiteral("4"), titulo->text());
+  EXPECT_EQ(Qt::NoBrush, grade->verticalHeaderItem(2)->foreground().style());
+  EXPECT_EQ(QString(), grade->verticalHeaderItem(2)->toolTip());
+
+  g.defineAlerta(4, 0, QString());
+  EXPECT_EQ(QString(), titulo->toolTip());
+  EXPECT_EQ(Qt::NoBrush, titulo->foreground().style());
 }
 
 TEST_F(GradeQtTest, RolagemParaPorLinhasEColunasInteiras) {

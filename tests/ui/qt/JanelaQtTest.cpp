@@ -147,7 +147,7 @@ TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
             itens(*menus[0]));
   EXPECT_EQ(QStringList({"&Desfazer Ctrl+Z", "&Refazer Ctrl+Y Ctrl+Shift+Z", "-", "&Copiar Ctrl+C",
                          "C&olar Ctrl+V", "&Limpar Del", "-",
-                         "&Preencher bloco Ctrl+Return Ctrl+Enter", "Preencher ao &selecionar"}),
+                         "&Preencher bloco Ctrl+Enter Ctrl+Return", "Preencher ao &selecionar"}),
             itens(*menus[1]));
   EXPECT_EQ(QStringList({"&Hazen Williams", QStringLiteral("Fórmula &Universal")}), itens(*menus[2]));
   EXPECT_EQ(QStringList({"&Verificar rede", QStringLiteral("&Gerar anéis"),
@@ -287,7 +287,7 @@ TEST(JanelaQtTest, MarcasEspelhamOControleEUmCliqueODecide) {
   ASSERT_NE(nullptr, caixa);
   ASSERT_NE(nullptr, opcao);
   ASSERT_NE(nullptr, outra);
-  EXPECT_EQ(QStringLiteral("Velocidade mínima (m/s):"), caixa->text());
+  EXPECT_EQ(QStringLiteral("Velocidade &mínima (m/s):"), caixa->text());
   QSignalSpy cliques(&c.velminmarca, &Marca::clique);
 
   c.velminmarca.defineMarcada(true);

@@ -1,12 +1,15 @@
 // The platform services: the real message box, the busy pointer as a state,
 // the system decimal separator and windows that live as long as their controls.
+#include "controles/ControlesKORVA.h"
 #include "controles/ControlesRESULT.h"
+#include "tests/ui/qt/JanelaDeTeste.h"
 #include "ui/qt/JanelaLista.h"
 #include "ui/qt/JanelaQt.h"
 #include "ui/qt/ServicosQt.h"
 #include "ui/qt/Traducoes.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -151,7 +154,7 @@ TEST(ServicosQtTest, ListaNumaJanelaSoDeLeituraQueSeFecha) {
   const QPointer<JanelaLista> viva(janela);
   QPushButton* fechar = janela->findChild<QPushButton*>();
   ASSERT_NE(nullptr, fechar);
-  EXPECT_EQ(QStringLiteral("Fechar"), fechar->text());
+  EXPECT_EQ(QStringLiteral("&Fechar"), fechar->text());
   fechar->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(viva.isNull());
@@ -203,6 +206,16 @@ TEST(TraducoesTest, TextosDoProprioQtEmPortugues) {
   ASSERT_TRUE(CarregaTraducoesDoQt(*QCoreApplication::instance()))
       << "Qt's pt_BR translations are not installed";
   EXPECT_EQ(QStringLiteral("&Desfazer"), QCoreApplication::translate("QLineEdit", "&Undo"));
+  // The menus show each item's first shortcut in the platform's words; the
+  // fill's reads as the key is named in Portuguese.
+  {
+    teste::JanelaDeTeste<ControlesKORVA> t;
+    QStringList preencher;
+    for (const QAction* acao : t.janela->findChildren<QAction*>())
+      if (acao->text() == QStringLiteral("&Preencher bloco"))
+        preencher.append(acao->shortcut().toString(QKeySequence::NativeText));
+    EXPECT_EQ(QStringList{QStringLiteral("Ctrl+Enter")}, preencher);
+  }
   for (QTranslator* traducao : QCoreApplication::instance()->findChildren<QTranslator*>()) {
     QCoreApplication::removeTranslator(traducao);
     delete traducao;
