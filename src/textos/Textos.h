@@ -641,6 +641,12 @@ inline constexpr std::string_view CatalogoNaoPositivo =
     "Linha %1 do catálogo: o diâmetro e o custo devem ser positivos.";
 inline constexpr std::string_view CatalogoRepetido =
     "Linha %1 do catálogo: diâmetro repetido.";
+inline constexpr std::string_view CatalogoIndistinto =
+    "Linha %1 do catálogo: diâmetro igual ao de outra linha até o 15º algarismo, que o "
+    "catálogo gravado não distinguiria.";
+inline constexpr std::string_view CatalogoForaDosLimites =
+    "Linha %1 do catálogo: nenhum tubo tem esse diâmetro ou esse custo (o diâmetro vai de 1 a "
+    "10000 mm, o custo até R$ 1000000 por metro).";
 inline constexpr std::string_view CatalogoVazio = "O catálogo não tem nenhum tubo.";
 inline constexpr std::string_view CatalogoIlegivel = "o catálogo %1 não pôde ser lido: %2";
 inline constexpr std::string_view OpcaoInteiraInvalida =

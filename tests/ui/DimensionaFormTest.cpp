@@ -248,6 +248,12 @@ TEST_F(DimensionaFormTest, LinhaDoCatalogoQueNaoSeLe) {
       {"0", "10", "Linha 2 do catálogo: o diâmetro e o custo devem ser positivos."},
       {"100", "-1", "Linha 2 do catálogo: o diâmetro e o custo devem ser positivos."},
       {"50", "10", "Linha 2 do catálogo: diâmetro repetido."},
+      {"50,00000000000001", "10",
+       "Linha 2 do catálogo: diâmetro igual ao de outra linha até o 15º algarismo, que o "
+       "catálogo gravado não distinguiria."},
+      {"1e300", "10",
+       "Linha 2 do catálogo: nenhum tubo tem esse diâmetro ou esse custo (o diâmetro vai de 1 a "
+       "10000 mm, o custo até R$ 1000000 por metro)."},
   };
   DimensionaForm& janela = Abre();
   D& d = janela.controles;
