@@ -14,12 +14,11 @@
 #include "esquema/MontaEsquema.h"
 #include "files/ArquivoProjeto.h"
 #include "files/ArquivoTexto.h"
+#include "model/Nucleos.h"
 #include "model/Numeros.h"
 #include "report/ArquivoResultados.h"
 #include "report/MemoriaTexto.h"
 #include "textos/Textos.h"
-
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -620,14 +619,6 @@ int Uso(std::ostream& erros, const std::string& motivo) {
   return SaidaUso;
 }
 
-// The cores this process may run on (its affinity), not all the machine has.
-std::size_t Nucleos() {
-  cpu_set_t conjunto;
-  if (sched_getaffinity(0, sizeof conjunto, &conjunto) == 0)
-    return static_cast<std::size_t>(std::max(1, CPU_COUNT(&conjunto)));
-  return std::max(1U, std::thread::hardware_concurrency());
-}
-
 // Each project's report in the folder, named after the project. The projects
 // are independent, so they are calculated side by side on the machine's
 // cores; their messages still come out in the order the projects were given.
@@ -645,7 +636,7 @@ int RelataNaPasta(const Pedido& pedido, const std::vector<std::string>& destinos
                                                 separador, descartada, mensagens[i]);
   };
   std::vector<std::thread> auxiliares;
-  for (std::size_t t = 1; t < std::min(Nucleos(), total); ++t)
+  for (std::size_t t = 1; t < std::min(static_cast<std::size_t>(NucleosDisponiveis()), total); ++t)
     auxiliares.emplace_back(trabalha);
   trabalha();
   for (std::thread& auxiliar : auxiliares)
