@@ -555,7 +555,10 @@ int DimensionaProjeto(const std::string& arquivo, const std::string& destino, co
   const std::string pressao = FormataPadrao(resultado.menorPressao, "0.00", separador);
   const std::string no = std::to_string(resultado.noMenorPressao);
   if (!resultado.viavel) {
-    trabalho.Avisa(Preenche(texto::DimensionamentoInviavel, {pressao, no}));
+    trabalho.Avisa(resultado.equilibrado
+                       ? Preenche(texto::DimensionamentoInviavel, {pressao, no})
+                       : std::string(resultado.interrompido ? texto::DimensionamentoSemTempo
+                                                            : texto::DimensionamentoSemEquilibrio));
     return SaidaAchados;
   }
   Projeto projeto = trabalho.projeto();
@@ -571,7 +574,8 @@ int DimensionaProjeto(const std::string& arquivo, const std::string& destino, co
     saida << Preenche(texto::DimensionamentoFeito,
                       {FormataPadrao(resultado.custo, "0.00", separador),
                        FormataPadrao(resultado.custoAtual, "0.00", separador), pressao, no,
-                       std::to_string(resultado.avaliacoes)});
+                       std::to_string(resultado.avaliacoes)})
+          << (resultado.toleranciaZerada ? texto::DimensionamentoToleranciaZero : "");
   return gravado;
 }
 

@@ -660,10 +660,18 @@ inline constexpr std::string_view DimensionarComUmProjeto =
 inline constexpr std::string_view DimensionamentoInviavel =
     "nenhum projeto com os diâmetros do catálogo atende aos critérios (com os maiores, a "
     "menor pressão é %1 m.c.a. no nó %2); nada foi gravado";
+inline constexpr std::string_view DimensionamentoSemEquilibrio =
+    "nenhum projeto candidato equilibrou: com os maiores diâmetros do catálogo, os anéis não "
+    "fecharam dentro da TPC em IH iterações; nada foi gravado";
+inline constexpr std::string_view DimensionamentoSemTempo =
+    "o tempo máximo acabou antes que algum projeto candidato equilibrasse; nada foi gravado";
 inline constexpr std::string_view DimensionamentoFeito =
     "Custo dos tubos pelo catálogo: R$ %1 (com os diâmetros atuais: R$ %2)\n"
     "Menor pressão: %3 m.c.a. no nó %4\n"
     "Projetos avaliados: %5\n";
+inline constexpr std::string_view DimensionamentoToleranciaZero =
+    "Tolerância na vazão (T) gravada como 0: cada projeto candidato foi equilibrado até "
+    "fechar os anéis dentro da TPC, e o projeto gravado calcula as mesmas pressões.\n";
 
 // The sizing window: least-cost catalogue diameters within the criteria.
 inline constexpr std::string_view DimensionarDiametros = "Dimensionar diâmetros...";
@@ -710,6 +718,14 @@ inline constexpr std::string_view DimParado = "Busca parada: este é o melhor pr
 inline constexpr std::string_view DimInviavel =
     "Nenhum projeto com diâmetros do catálogo atende aos critérios (%1 avaliações). "
     "Experimente diâmetros maiores, mais trechos livres ou critérios menos rígidos.";
+inline constexpr std::string_view DimSemEquilibrio =
+    "Nenhum projeto candidato equilibrou: com os maiores diâmetros do catálogo, os anéis não "
+    "fecharam dentro da TPC em IH iterações.";
+inline constexpr std::string_view DimParadoSemEquilibrio =
+    "Busca parada antes que algum projeto candidato equilibrasse.";
+inline constexpr std::string_view DimToleranciaZero =
+    "Cada projeto candidato foi equilibrado com T = 0, até fechar os anéis dentro da TPC; "
+    "\"Aplicar\" põe também T = 0, para que o cálculo dê estas pressões.";
 inline constexpr std::string_view DimProjetoMudou =
     "O projeto mudou depois do dimensionamento; os diâmetros propostos não foram aplicados. "
     "Dimensione de novo.";

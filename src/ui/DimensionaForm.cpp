@@ -493,7 +493,10 @@ void DimensionaForm::MostraResultado() {
   };
   c.progressoLabel.defineLegenda(QString());
   if (!r.viavel) {
-    c.resultadoLabel.defineLegenda(QTexto(texto::DimInviavel).arg(r.avaliacoes));
+    c.resultadoLabel.defineLegenda(
+        r.equilibrado ? QTexto(texto::DimInviavel).arg(r.avaliacoes)
+                      : QTexto(r.interrompido ? texto::DimParadoSemEquilibrio
+                                              : texto::DimSemEquilibrio));
     return;
   }
   Grade& grade = c.trechosplan;
@@ -513,6 +516,8 @@ void DimensionaForm::MostraResultado() {
                        .arg(r.avaliacoes);
   if (r.interrompido)
     linhas += u'\n' + QTexto(texto::DimParado);
+  if (r.toleranciaZerada)
+    linhas += u'\n' + QTexto(texto::DimToleranciaZero);
   c.resultadoLabel.defineLegenda(linhas);
   c.aplicarbotao.defineHabilitado(true);
 }
