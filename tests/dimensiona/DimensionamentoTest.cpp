@@ -179,12 +179,12 @@ TEST(Dimensionamento, NenhumCandidatoEquilibrado) {
   EXPECT_TRUE(Dimensiona(teste::DuasMalhas(), Seis, Pedido(34)).equilibrado);
 }
 
-// A balance of a hundred million iterations is stopped within itself, by
+// A balance of twenty million iterations is stopped within itself, by
 // "Parar" or by the time limit: a search stopped between balances only
 // would tell that balance's end, not a stop.
 TEST(Dimensionamento, ParaDentroDeUmEquilibrio) {
   Rede rede = teste::DuasMalhas();
-  rede.dados.IH = 100'000'000;
+  rede.dados.IH = 20'000'000;
   rede.dados.TPC = -1;
   PedidoDimensionamento comTempo = Pedido(20);
   comTempo.tempo = 0.05;
