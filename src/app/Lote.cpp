@@ -14,12 +14,11 @@
 #include "esquema/MontaEsquema.h"
 #include "files/ArquivoProjeto.h"
 #include "files/ArquivoTexto.h"
+#include "model/Nucleos.h"
 #include "model/Numeros.h"
 #include "report/ArquivoResultados.h"
 #include "report/MemoriaTexto.h"
 #include "textos/Textos.h"
-
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -556,7 +555,10 @@ int DimensionaProjeto(const std::string& arquivo, const std::string& destino, co
   const std::string pressao = FormataPadrao(resultado.menorPressao, "0.00", separador);
   const std::string no = std::to_string(resultado.noMenorPressao);
   if (!resultado.viavel) {
-    trabalho.Avisa(Preenche(texto::DimensionamentoInviavel, {pressao, no}));
+    trabalho.Avisa(resultado.equilibrado
+                       ? Preenche(texto::DimensionamentoInviavel, {pressao, no})
+                       : std::string(resultado.interrompido ? texto::DimensionamentoSemTempo
+                                                            : texto::DimensionamentoSemEquilibrio));
     return SaidaAchados;
   }
   Projeto projeto = trabalho.projeto();
@@ -572,7 +574,8 @@ int DimensionaProjeto(const std::string& arquivo, const std::string& destino, co
     saida << Preenche(texto::DimensionamentoFeito,
                       {FormataPadrao(resultado.custo, "0.00", separador),
                        FormataPadrao(resultado.custoAtual, "0.00", separador), pressao, no,
-                       std::to_string(resultado.avaliacoes)});
+                       std::to_string(resultado.avaliacoes)})
+          << (resultado.toleranciaZerada ? texto::DimensionamentoToleranciaZero : "");
   return gravado;
 }
 
@@ -633,14 +636,6 @@ int Uso(std::ostream& erros, const std::string& motivo) {
   return SaidaUso;
 }
 
-// The cores this process may run on (its affinity), not all the machine has.
-std::size_t Nucleos() {
-  cpu_set_t conjunto;
-  if (sched_getaffinity(0, sizeof conjunto, &conjunto) == 0)
-    return static_cast<std::size_t>(std::max(1, CPU_COUNT(&conjunto)));
-  return std::max(1U, std::thread::hardware_concurrency());
-}
-
 // Each project's report in the folder, named after the project. The projects
 // are independent, so they are calculated side by side on the machine's
 // cores; their messages still come out in the order the projects were given.
@@ -658,7 +653,7 @@ int RelataNaPasta(const Pedido& pedido, const std::vector<std::string>& destinos
                                                 separador, descartada, mensagens[i]);
   };
   std::vector<std::thread> auxiliares;
-  for (std::size_t t = 1; t < std::min(Nucleos(), total); ++t)
+  for (std::size_t t = 1; t < std::min(static_cast<std::size_t>(NucleosDisponiveis()), total); ++t)
     auxiliares.emplace_back(trabalha);
   trabalha();
   for (std::thread& auxiliar : auxiliares)

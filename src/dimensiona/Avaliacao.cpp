@@ -7,18 +7,22 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace korva {
 
 Avaliador::Avaliador(const Rede& lida, Lei lei, const Criterios& criterios,
-                     bool limitaVelocidade)
+                     bool limitaVelocidade, Continuacao continua)
     : rede_(lida), lei_(lei), criterios_(criterios), limitaVelocidade_(limitaVelocidade),
+      continua_(std::move(continua)), toleranciaZerada_(lida.dados.T.numero() > 0),
       nrs_(NumeroInteiro(lida.dados.NRS)), nss_(NumeroInteiro(lida.dados.NSS)),
       nn_(NumeroInteiro(lida.dados.NN)) {
   if (nrs_ > 0)
     (void)lida.trechos[nrs_];
   if (nss_ > 0)
     (void)lida.juncoes[nss_];
+  if (toleranciaZerada_)
+    rede_.dados.T = 0.0;
   vazoes_.assign(static_cast<std::size_t>(std::max(nrs_, 0)) + 1, 0);
   comprimentos_ = vazoes_;
   for (int i = 1; i <= nrs_; ++i) {
@@ -55,12 +59,13 @@ Avaliacao Avaliador::AvaliaOuFalha(const std::vector<double>& diametros) {
   }
   PreparaPressoes(rede_);
   CalculaCoeficientes(rede_, lei_);
-  EquilibraAneis(rede_, lei_);
+  EquilibraAneis(rede_, lei_, continua_);
   if (!rede_.resultados.Convergiu)
     return NaoCalculada();
   CalculaResultados(rede_, lei_);
 
   Avaliacao avaliacao;
+  avaliacao.equilibrada = true;
   avaliacao.menorPressao = PressaoIndeterminada;
   for (int j = 1; j <= nss_; ++j) {
     if (j != nn_ && rede_.juncoes[j].PRESSAO < avaliacao.menorPressao) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "analise/Criterios.h"
+#include "calc/Interrupcao.h"
 #include "model/Lei.h"
 #include "model/Rede.h"
 
@@ -11,7 +12,8 @@
 namespace korva {
 
 struct Avaliacao {
-  bool viavel = false;     // balanced within IH, no failure, every criterion held
+  bool equilibrada = false; // every loop closed within TPC in IH iterations, no failure
+  bool viavel = false;      // equilibrada, and every criterion held
   double menorPressao = 0; // m.c.a., over the nodes but NN
   int noMenorPressao = 0;
   // How far the design is from the criteria: metres of pressure head short
@@ -23,12 +25,24 @@ struct Avaliacao {
 // Keeps its own copy of the network, so each searching thread has one and a
 // candidate costs no copy of the model: only the diameters, the initial flows
 // and the lengths the results pass turns into running totals are put back.
+//
+// A loop's balance ends only when its head losses close within TPC: the
+// network's T, when above 0, is taken as 0, since a thin pipe makes every
+// correction small while its loop is still metres out. The design proposed
+// carries that T (AplicaDiametros), so that calculating it gives the very
+// pressures judged here.
 class Avaliador {
 public:
   // Throws FalhaCalculo for a count of pipes or nodes beyond the tables.
-  Avaliador(const Rede& lida, Lei lei, const Criterios& criterios, bool limitaVelocidade);
+  // Every balance asks `continua` before each iteration, as a calculation
+  // does, and throws CalculoInterrompido when it says stop.
+  Avaliador(const Rede& lida, Lei lei, const Criterios& criterios, bool limitaVelocidade,
+            Continuacao continua = {});
 
   int trechos() const { return nrs_; }
+
+  // Whether the network's T was above 0 and is taken as 0.
+  bool toleranciaZerada() const { return toleranciaZerada_; }
 
   // `diametros` in metres for pipes 1..trechos() (index 0 unused). Never
   // throws a FalhaCalculo: a failed calculation is a design not viable.
@@ -45,6 +59,8 @@ private:
   Lei lei_;
   Criterios criterios_;
   bool limitaVelocidade_;
+  Continuacao continua_;
+  bool toleranciaZerada_;
   int nrs_;
   int nss_;
   int nn_;

@@ -96,7 +96,9 @@ public:
   }
 
 private:
-  FimCadeia Fim() const { return {!melhor_.empty(), melhor_, melhorCusto_, avaliacoes_}; }
+  FimCadeia Fim() const {
+    return {!melhor_.empty(), melhor_, melhorAvaliacao_, melhorCusto_, avaliacoes_};
+  }
 
   std::uint64_t Chave(const std::vector<int>& escolha) const {
     std::uint64_t h = 0x2545F4914F6CDD1DULL;
@@ -124,7 +126,12 @@ private:
     for (std::size_t p = 0; p < n_; ++p)
       diametros_[static_cast<std::size_t>(e_.livres[p])] =
           e_.metros[static_cast<std::size_t>(escolha[p])];
-    const Avaliacao avaliacao = avaliador_.Avalia(diametros_);
+    Avaliacao avaliacao;
+    try {
+      avaliacao = avaliador_.Avalia(diametros_);
+    } catch (const CalculoInterrompido&) {
+      throw FimDaCota(); // a balance cut short judges nothing
+    }
     const Juizo juizo{avaliacao.viavel, avaliacao.deficit};
     ++avaliacoes_;
     placar_.avaliacoes.fetch_add(1, std::memory_order_relaxed);
@@ -136,6 +143,7 @@ private:
       const double custo = e_.Custo(escolha);
       if (melhor_.empty() || custo < melhorCusto_) {
         melhor_ = escolha;
+        melhorAvaliacao_ = avaliacao;
         melhorCusto_ = custo;
         Anuncia(custo);
       }
@@ -353,6 +361,7 @@ private:
   std::vector<double> perdas_;
   std::vector<double> diametros_; // the candidate's, reused
   std::vector<int> melhor_;
+  Avaliacao melhorAvaliacao_;
   double melhorCusto_ = 0;
 };
 

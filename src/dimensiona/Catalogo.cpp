@@ -51,6 +51,24 @@ std::string TextoCatalogo(const Catalogo& catalogo, char separadorCampos) {
   return texto;
 }
 
+// Two diameters whose texts are the same would be saved as one: the text
+// keeps 15 significant digits.
+std::string_view RecusaTubo(const Catalogo& anteriores, const TuboComercial& tubo) {
+  if (tubo.diametro <= 0 || tubo.custoPorMetro <= 0)
+    return texto::CatalogoNaoPositivo;
+  if (tubo.diametro < MinDiametroMm || tubo.diametro > MaxDiametroMm ||
+      tubo.custoPorMetro > MaxCustoPorMetro)
+    return texto::CatalogoForaDosLimites;
+  const std::string escrito = TextoNumeroSimples(tubo.diametro);
+  for (const TuboComercial& outro : anteriores) {
+    if (outro.diametro == tubo.diametro)
+      return texto::CatalogoRepetido;
+    if (TextoNumeroSimples(outro.diametro) == escrito)
+      return texto::CatalogoIndistinto;
+  }
+  return {};
+}
+
 // The header names the separator: after "diametro_mm;custo_m" a decimal
 // comma (or a point, which cannot be taken for anything else), after
 // "diametro_mm,custo_m" a point. A spreadsheet's byte order mark
@@ -83,12 +101,10 @@ LeituraCatalogo LeCatalogo(std::string_view texto) {
     const std::optional<double> custo = LeCampo(linha.substr(meio + 1), decimal);
     if (!diametro || !custo)
       return Erro(numero, texto::CatalogoLinhaIlegivel);
-    if (*diametro <= 0 || *custo <= 0)
-      return Erro(numero, texto::CatalogoNaoPositivo);
-    if (std::any_of(catalogo.begin(), catalogo.end(),
-                    [&](const TuboComercial& t) { return t.diametro == *diametro; }))
-      return Erro(numero, texto::CatalogoRepetido);
-    catalogo.push_back({*diametro, *custo});
+    const TuboComercial tubo{*diametro, *custo};
+    if (const std::string_view recusa = RecusaTubo(catalogo, tubo); !recusa.empty())
+      return Erro(numero, recusa);
+    catalogo.push_back(tubo);
   }
   if (catalogo.empty())
     return {std::nullopt, std::string(texto::CatalogoVazio)};

@@ -26,9 +26,20 @@ Catalogo CatalogoPadrao();
 // ';' between fields with a decimal comma, or ',' with a decimal point.
 std::string TextoCatalogo(const Catalogo& catalogo, char separadorCampos = ';');
 
+// What no pipe has: a diameter outside 1..10000 mm, a cost per metre above
+// R$ 1000000.
+inline constexpr double MinDiametroMm = 1;
+inline constexpr double MaxDiametroMm = 10000;
+inline constexpr double MaxCustoPorMetro = 1e6;
+
+// Why `tubo` cannot join the pipes read before it, as a text whose %1 is its
+// line: a cost or diameter not positive or no pipe's, a diameter repeated or
+// that the catalogue's text cannot tell apart from another's. Empty when it can.
+std::string_view RecusaTubo(const Catalogo& anteriores, const TuboComercial& tubo);
+
 // Reads such a text (either separator, LF or CR LF, a final line end or
 // not), sorted by diameter. `erro` names the first line it cannot read
-// (not a number, a diameter or cost not positive, a repeated diameter) or
+// (not a number, or a pipe RecusaTubo refuses) or
 // says the catalogue is empty; then `catalogo` is empty.
 struct LeituraCatalogo {
   std::optional<Catalogo> catalogo;

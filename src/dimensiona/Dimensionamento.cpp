@@ -5,12 +5,14 @@
 
 #include "calc/Constantes.h"
 #include "dimensiona/Busca.h"
+#include "model/Nucleos.h"
 #include "model/Numeros.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -51,14 +53,29 @@ struct Montagem {
   std::vector<double> diametrosAtuais; // mm, pipes 1..NRS
 };
 
+// The catalogue's sizes a design takes: each cheaper than every larger one.
+// A smaller pipe that costs no less than a larger one is not the better buy:
+// the larger loses less head at no more cost.
+void PoeTamanhos(const Catalogo& catalogo, EspacoBusca& e) {
+  double maisBarato = std::numeric_limits<double>::infinity();
+  for (std::size_t k = catalogo.size(); k-- > 0;) {
+    if (catalogo[k].custoPorMetro < maisBarato) {
+      maisBarato = catalogo[k].custoPorMetro;
+      e.tubos.push_back(k);
+    }
+  }
+  std::reverse(e.tubos.begin(), e.tubos.end());
+  for (std::size_t k : e.tubos) {
+    e.metros.push_back(LeNumero(TextoMetros(catalogo[k].diametro)));
+    e.precos.push_back(catalogo[k].custoPorMetro);
+  }
+}
+
 Montagem MontaEspaco(const Rede& lida, int nrs, const Catalogo& catalogo,
                      const PedidoDimensionamento& pedido) {
   Montagem m;
   EspacoBusca& e = m.espaco;
-  for (const TuboComercial& tubo : catalogo) {
-    e.metros.push_back(LeNumero(TextoMetros(tubo.diametro)));
-    e.precos.push_back(tubo.custoPorMetro);
-  }
+  PoeTamanhos(catalogo, e);
   e.diametrosBase.assign(static_cast<std::size_t>(nrs) + 1, 0);
   m.diametrosAtuais = e.diametrosBase;
   for (int i = 1; i <= nrs; ++i) {
@@ -78,8 +95,8 @@ Montagem MontaEspaco(const Rede& lida, int nrs, const Catalogo& catalogo,
 }
 
 int Linhas(int pedidas, long long cadeias) {
-  const int maquina = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-  return static_cast<int>(std::min<long long>(pedidas > 0 ? pedidas : maquina, cadeias));
+  const int nucleos = pedidas > 0 ? pedidas : NucleosDisponiveis();
+  return static_cast<int>(std::min<long long>(nucleos, cadeias));
 }
 
 // The progress so far; `antes` counts the evaluations made before the chains.
@@ -91,49 +108,26 @@ ProgressoDimensionamento Progresso(const PlacarBusca& placar, long long antes) {
   return progresso;
 }
 
-// On the calling thread, while `ativas` workers run: reports the progress
-// now and then and stops the chains at the time limit or when `continua`
-// says so; true when it stopped them.
-bool Acompanha(std::unique_lock<std::mutex>& trava, std::condition_variable& terminou,
-               const int& ativas, PlacarBusca& placar, const PedidoDimensionamento& pedido,
-               const ContinuaDimensionamento& continua, long long antes) {
-  const auto inicio = std::chrono::steady_clock::now();
-  bool parou = false;
-  while (!terminou.wait_for(trava, IntervaloProgresso, [&] { return ativas == 0; })) {
-    trava.unlock();
-    bool para = continua && !continua(Progresso(placar, antes));
-    const std::chrono::duration<double> passado = std::chrono::steady_clock::now() - inicio;
-    para = para || (pedido.tempo && passado.count() >= *pedido.tempo);
-    if (para && !placar.parar.exchange(true))
-      parou = true;
-    trava.lock();
-  }
-  return parou;
+// The stop hook of every balance a worker runs: the placar's word.
+Continuacao Parada(const PlacarBusca& placar) {
+  return [&placar](int, int) { return !placar.parar.load(std::memory_order_relaxed); };
 }
 
-// Runs the chains on the threads while the calling thread follows them.
-std::vector<FimCadeia> ExecutaCadeias(const Rede& lida, const EspacoBusca& espaco,
-                                      const PedidoDimensionamento& pedido,
-                                      const ContinuaDimensionamento& continua,
-                                      long long orcamento, long long antes, bool& interrompido) {
-  const long long cadeias = std::clamp(orcamento / AvaliacoesPorCadeia, 1LL, MaxCadeias);
-  std::vector<FimCadeia> fins(static_cast<std::size_t>(cadeias));
-  PlacarBusca placar;
-  placar.melhorCusto = std::numeric_limits<double>::infinity();
-  std::atomic<long long> proxima = 0;
+// Runs `trabalho` on `linhas` threads while the calling thread follows them:
+// it reports the progress now and then, and stops them at the time limit,
+// counted from `inicio`, or when `continua` says so; true when it stopped
+// them. A worker's failure stops the others and is thrown here.
+template <class Trabalho>
+bool Acompanha(int linhas, PlacarBusca& placar, const PedidoDimensionamento& pedido,
+               const ContinuaDimensionamento& continua, long long antes,
+               std::chrono::steady_clock::time_point inicio, const Trabalho& trabalho) {
   std::mutex guarda;
   std::condition_variable terminou;
-  int ativas = Linhas(pedido.linhas, cadeias);
+  int ativas = linhas;
   std::exception_ptr falha;
-
-  auto trabalha = [&] {
+  auto executa = [&] {
     try {
-      Avaliador avaliador(lida, pedido.lei, pedido.criterios, pedido.limitaVelocidade);
-      for (long long c = proxima++; c < cadeias; c = proxima++) {
-        const long long cota = orcamento / cadeias + (c < orcamento % cadeias ? 1 : 0);
-        fins[static_cast<std::size_t>(c)] =
-            ExecutaCadeia(espaco, avaliador, pedido.semente, static_cast<int>(c), cota, placar);
-      }
+      trabalho();
     } catch (...) {
       const std::lock_guard trava(guarda);
       falha = std::current_exception();
@@ -143,17 +137,53 @@ std::vector<FimCadeia> ExecutaCadeias(const Rede& lida, const EspacoBusca& espac
     --ativas;
     terminou.notify_one();
   };
-  std::vector<std::thread> linhas;
-  for (int t = ativas; t > 0; --t)
-    linhas.emplace_back(trabalha);
+  std::vector<std::thread> threads;
+  for (int t = linhas; t > 0; --t)
+    threads.emplace_back(executa);
+  bool parou = false;
   {
     std::unique_lock trava(guarda);
-    interrompido = Acompanha(trava, terminou, ativas, placar, pedido, continua, antes);
+    while (!terminou.wait_for(trava, IntervaloProgresso, [&] { return ativas == 0; })) {
+      trava.unlock();
+      bool para = continua && !continua(Progresso(placar, antes));
+      const std::chrono::duration<double> passado = std::chrono::steady_clock::now() - inicio;
+      para = para || (pedido.tempo && passado.count() >= *pedido.tempo);
+      if (para && !placar.parar.exchange(true))
+        parou = true;
+      trava.lock();
+    }
   }
-  for (std::thread& linha : linhas)
-    linha.join();
+  for (std::thread& thread : threads)
+    thread.join();
   if (falha)
     std::rethrow_exception(falha);
+  return parou;
+}
+
+// Runs the chains on the threads while the calling thread follows them.
+std::vector<FimCadeia> ExecutaCadeias(const Rede& lida, const EspacoBusca& espaco,
+                                      const PedidoDimensionamento& pedido,
+                                      const ContinuaDimensionamento& continua,
+                                      long long orcamento, long long antes,
+                                      std::chrono::steady_clock::time_point inicio,
+                                      bool& interrompido) {
+  const long long cadeias = std::clamp(orcamento / AvaliacoesPorCadeia, 1LL, MaxCadeias);
+  std::vector<FimCadeia> fins(static_cast<std::size_t>(cadeias));
+  PlacarBusca placar;
+  placar.melhorCusto = std::numeric_limits<double>::infinity();
+  std::atomic<long long> proxima = 0;
+  interrompido = Acompanha(Linhas(pedido.linhas, cadeias), placar, pedido, continua, antes, inicio,
+                           [&] {
+                             Avaliador avaliador(lida, pedido.lei, pedido.criterios,
+                                                 pedido.limitaVelocidade, Parada(placar));
+                             for (long long c = proxima++; c < cadeias; c = proxima++) {
+                               const long long cota =
+                                   orcamento / cadeias + (c < orcamento % cadeias ? 1 : 0);
+                               fins[static_cast<std::size_t>(c)] =
+                                   ExecutaCadeia(espaco, avaliador, pedido.semente,
+                                                 static_cast<int>(c), cota, placar);
+                             }
+                           });
   return fins;
 }
 
@@ -162,12 +192,14 @@ std::vector<FimCadeia> ExecutaCadeias(const Rede& lida, const EspacoBusca& espac
 ResultadoDimensionamento Dimensiona(const Rede& lida, const Catalogo& catalogo,
                                     const PedidoDimensionamento& pedido,
                                     const ContinuaDimensionamento& continua) {
-  Avaliador avaliador(lida, pedido.lei, pedido.criterios, pedido.limitaVelocidade);
-  const int nrs = avaliador.trechos();
+  const auto inicio = std::chrono::steady_clock::now();
+  const Avaliador leitura(lida, pedido.lei, pedido.criterios, pedido.limitaVelocidade);
+  const int nrs = leitura.trechos();
   const Montagem montagem = MontaEspaco(lida, nrs, catalogo, pedido);
   const EspacoBusca& espaco = montagem.espaco;
 
   ResultadoDimensionamento resultado;
+  resultado.toleranciaZerada = leitura.toleranciaZerada();
   for (int i = 1; i <= nrs; ++i)
     resultado.custoAtual += lida.trechos[i].L *
                             PrecoPorMetro(montagem.diametrosAtuais[static_cast<std::size_t>(i)],
@@ -175,13 +207,24 @@ ResultadoDimensionamento Dimensiona(const Rede& lida, const Catalogo& catalogo,
 
   // The largest pipes first: a failure there is one no choice mends, and a
   // network they cannot hold within the criteria smaller ones cannot either.
+  // Its balance too is followed, and stopped, as the chains' are.
   std::vector<int> escolha(espaco.livres.size(), static_cast<int>(espaco.metros.size()) - 1);
-  Avaliacao avaliacao = avaliador.AvaliaOuFalha(espaco.Diametros(escolha));
-  resultado.avaliacoes = 1;
-  if (avaliacao.viavel && pedido.avaliacoes > 1) {
-    const std::vector<FimCadeia> fins = ExecutaCadeias(lida, espaco, pedido, continua,
-                                                       pedido.avaliacoes - 1, 1,
-                                                       resultado.interrompido);
+  Avaliacao avaliacao;
+  PlacarBusca placar;
+  placar.melhorCusto = std::numeric_limits<double>::infinity();
+  resultado.interrompido = Acompanha(1, placar, pedido, continua, 0, inicio, [&] {
+    Avaliador avaliador(lida, pedido.lei, pedido.criterios, pedido.limitaVelocidade,
+                        Parada(placar));
+    try {
+      avaliacao = avaliador.AvaliaOuFalha(espaco.Diametros(escolha));
+      resultado.avaliacoes = 1;
+    } catch (const CalculoInterrompido&) {
+    }
+  });
+  if (avaliacao.viavel && !resultado.interrompido && pedido.avaliacoes > 1) {
+    const std::vector<FimCadeia> fins =
+        ExecutaCadeias(lida, espaco, pedido, continua, pedido.avaliacoes - 1, 1, inicio,
+                       resultado.interrompido);
     const FimCadeia* melhor = nullptr;
     for (const FimCadeia& fim : fins) {
       resultado.avaliacoes += fim.avaliacoes;
@@ -190,9 +233,10 @@ ResultadoDimensionamento Dimensiona(const Rede& lida, const Catalogo& catalogo,
     }
     if (melhor) {
       escolha = melhor->escolha;
-      avaliacao = avaliador.Avalia(espaco.Diametros(escolha));
+      avaliacao = melhor->avaliacao;
     }
   }
+  resultado.equilibrado = avaliacao.equilibrada;
   resultado.viavel = avaliacao.viavel;
   resultado.custo = espaco.Custo(escolha);
   resultado.menorPressao = avaliacao.menorPressao;
@@ -200,7 +244,7 @@ ResultadoDimensionamento Dimensiona(const Rede& lida, const Catalogo& catalogo,
   resultado.diametros = montagem.diametrosAtuais;
   for (std::size_t p = 0; p < escolha.size(); ++p)
     resultado.diametros[static_cast<std::size_t>(espaco.livres[p])] =
-        catalogo[static_cast<std::size_t>(escolha[p])].diametro;
+        catalogo[espaco.tubos[static_cast<std::size_t>(escolha[p])]].diametro;
   if (continua) {
     ProgressoDimensionamento final;
     final.avaliacoes = resultado.avaliacoes;
@@ -222,6 +266,8 @@ void AplicaDiametros(Projeto& projeto, const ResultadoDimensionamento& resultado
     if (!MesmoDiametro(LeNumero(lida) * 1000, mm))
       celula = TextoMetros(mm);
   }
+  if (resultado.toleranciaZerada)
+    projeto.T = "0";
 }
 
 } // namespace korva

@@ -1,6 +1,6 @@
 // The least-cost choice of catalogue diameters that keeps a network within
 // its design criteria, every candidate balanced by the program's own Hardy
-// Cross with the project's tolerances and iteration limit.
+// Cross with the project's head-loss tolerance TPC and iteration limit.
 #pragma once
 
 #include "analise/Criterios.h"
@@ -34,7 +34,11 @@ struct ProgressoDimensionamento {
 
 struct ResultadoDimensionamento {
   bool viavel = false;         // a design within the criteria was found
+  bool equilibrado = false;    // the design given balanced: false when no candidate did
   bool interrompido = false;   // stopped by `continua` or the time limit
+  // The project's T was above 0, and every candidate was balanced with T = 0
+  // so that only TPC ended a loop's balance; the design is proposed with it.
+  bool toleranciaZerada = false;
   long long avaliacoes = 0;
   // mm, pipes 1..NRS (index 0 unused); as typed where not free. With no
   // viable design, every free pipe at the catalogue's largest size.
@@ -49,7 +53,7 @@ struct ResultadoDimensionamento {
 
 // Asked now and then from the searching threads' coordinator (the thread
 // that called Dimensiona) with the progress so far; false stops the search,
-// which keeps the best design found. Called once more with the final
+// within the balance running, which keeps the best design found. Called once more with the final
 // figures when the search is over, its answer then of no matter.
 using ContinuaDimensionamento = std::function<bool(const ProgressoDimensionamento&)>;
 
@@ -65,6 +69,7 @@ ResultadoDimensionamento Dimensiona(const Rede& lida, const Catalogo& catalogo,
 
 // Writes the design's diameters, in metres as TextoNumeroSimples writes them
 // ("0.15"), into the pipe rows of the changed pipes; the rest stay as typed.
+// T becomes "0" when the search took it as 0.
 void AplicaDiametros(Projeto& projeto, const ResultadoDimensionamento& resultado);
 
 } // namespace korva

@@ -654,6 +654,12 @@ inline constexpr std::string_view CatalogoNaoPositivo =
     "Linha %1 do catálogo: o diâmetro e o custo devem ser positivos.";
 inline constexpr std::string_view CatalogoRepetido =
     "Linha %1 do catálogo: diâmetro repetido.";
+inline constexpr std::string_view CatalogoIndistinto =
+    "Linha %1 do catálogo: diâmetro igual ao de outra linha até o 15º algarismo, que o "
+    "catálogo gravado não distinguiria.";
+inline constexpr std::string_view CatalogoForaDosLimites =
+    "Linha %1 do catálogo: nenhum tubo tem esse diâmetro ou esse custo (o diâmetro vai de 1 a "
+    "10000 mm, o custo até R$ 1000000 por metro).";
 inline constexpr std::string_view CatalogoVazio = "O catálogo não tem nenhum tubo.";
 inline constexpr std::string_view CatalogoIlegivel = "o catálogo %1 não pôde ser lido: %2";
 inline constexpr std::string_view OpcaoInteiraInvalida =
@@ -667,10 +673,18 @@ inline constexpr std::string_view DimensionarComUmProjeto =
 inline constexpr std::string_view DimensionamentoInviavel =
     "nenhum projeto com os diâmetros do catálogo atende aos critérios (com os maiores, a "
     "menor pressão é %1 m.c.a. no nó %2); nada foi gravado";
+inline constexpr std::string_view DimensionamentoSemEquilibrio =
+    "nenhum projeto candidato equilibrou: com os maiores diâmetros do catálogo, os anéis não "
+    "fecharam dentro da TPC em IH iterações; nada foi gravado";
+inline constexpr std::string_view DimensionamentoSemTempo =
+    "o tempo máximo acabou antes que algum projeto candidato equilibrasse; nada foi gravado";
 inline constexpr std::string_view DimensionamentoFeito =
     "Custo dos tubos pelo catálogo: R$ %1 (com os diâmetros atuais: R$ %2)\n"
     "Menor pressão: %3 m.c.a. no nó %4\n"
     "Projetos avaliados: %5\n";
+inline constexpr std::string_view DimensionamentoToleranciaZero =
+    "Tolerância na vazão (T) gravada como 0: cada projeto candidato foi equilibrado até "
+    "fechar os anéis dentro da TPC, e o projeto gravado calcula as mesmas pressões.\n";
 
 // The sizing window: least-cost catalogue diameters within the criteria.
 inline constexpr std::string_view DimensionarDiametros = "Dimensionar diâmetros...";
@@ -717,6 +731,14 @@ inline constexpr std::string_view DimParado = "Busca parada: este é o melhor pr
 inline constexpr std::string_view DimInviavel =
     "Nenhum projeto com diâmetros do catálogo atende aos critérios (%1 avaliações). "
     "Experimente diâmetros maiores, mais trechos livres ou critérios menos rígidos.";
+inline constexpr std::string_view DimSemEquilibrio =
+    "Nenhum projeto candidato equilibrou: com os maiores diâmetros do catálogo, os anéis não "
+    "fecharam dentro da TPC em IH iterações.";
+inline constexpr std::string_view DimParadoSemEquilibrio =
+    "Busca parada antes que algum projeto candidato equilibrasse.";
+inline constexpr std::string_view DimToleranciaZero =
+    "Cada projeto candidato foi equilibrado com T = 0, até fechar os anéis dentro da TPC; "
+    "\"Aplicar\" põe também T = 0, para que o cálculo dê estas pressões.";
 inline constexpr std::string_view DimProjetoMudou =
     "O projeto mudou depois do dimensionamento; os diâmetros propostos não foram aplicados. "
     "Dimensione de novo.";

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace korva {
 namespace {
@@ -144,7 +143,6 @@ void DimensionaForm::MostraCatalogo(const Catalogo& catalogo) {
 std::optional<Catalogo> DimensionaForm::CatalogoDaGrade() {
   const Grade& grade = controles.catalogoplan;
   Catalogo catalogo;
-  std::set<double> diametros;
   auto recusa = [&](std::string_view mensagem, int linha) {
     servicos_.Avisa(QTexto(texto::DimensionarTitulo), QTexto(mensagem).arg(linha));
     return std::nullopt;
@@ -160,11 +158,10 @@ std::optional<Catalogo> DimensionaForm::CatalogoDaGrade() {
                                             : Numero<double>(grade.celula(linha, C::Custo));
     if (!diametro || !custo)
       return recusa(texto::CatalogoLinhaIlegivel, linha);
-    if (*diametro <= 0 || *custo <= 0)
-      return recusa(texto::CatalogoNaoPositivo, linha);
-    if (!diametros.insert(*diametro).second)
-      return recusa(texto::CatalogoRepetido, linha);
-    catalogo.push_back({*diametro, *custo});
+    const TuboComercial tubo{*diametro, *custo};
+    if (const std::string_view motivo = RecusaTubo(catalogo, tubo); !motivo.empty())
+      return recusa(motivo, linha);
+    catalogo.push_back(tubo);
   }
   if (catalogo.empty()) {
     servicos_.Avisa(QTexto(texto::DimensionarTitulo), QTexto(texto::CatalogoVazio));
@@ -496,7 +493,10 @@ void DimensionaForm::MostraResultado() {
   };
   c.progressoLabel.defineLegenda(QString());
   if (!r.viavel) {
-    c.resultadoLabel.defineLegenda(QTexto(texto::DimInviavel).arg(r.avaliacoes));
+    c.resultadoLabel.defineLegenda(
+        r.equilibrado ? QTexto(texto::DimInviavel).arg(r.avaliacoes)
+                      : QTexto(r.interrompido ? texto::DimParadoSemEquilibrio
+                                              : texto::DimSemEquilibrio));
     return;
   }
   Grade& grade = c.trechosplan;
@@ -516,6 +516,8 @@ void DimensionaForm::MostraResultado() {
                        .arg(r.avaliacoes);
   if (r.interrompido)
     linhas += u'\n' + QTexto(texto::DimParado);
+  if (r.toleranciaZerada)
+    linhas += u'\n' + QTexto(texto::DimToleranciaZero);
   c.resultadoLabel.defineLegenda(linhas);
   c.aplicarbotao.defineHabilitado(true);
 }

@@ -3,10 +3,12 @@
 // and nothing is written when no design meets them or the input is refused.
 #include "app/Lote.h"
 #include "calc/Calculo.h"
+#include "dimensiona/Avaliacao.h"
 #include "dimensiona/Dimensionamento.h"
 #include "files/ArquivoProjeto.h"
 #include "files/ArquivoTexto.h"
 #include "model/Numeros.h"
+#include "textos/Textos.h"
 #include "tests/Arquivos.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,66 @@ TEST_F(LoteDimensionaTest, GravaOProjetoDaBuscaQueAtendeAosCriterios) {
     EXPECT_GE(calculada.juncoes[no].PRESSAO, 24) << no;
 }
 
+// The eight-pipe two-loop network of the literature at T = 0.0001 m³/s: a
+// 1-inch pipe makes every correction smaller than T while the loops are
+// metres out, so the search balances with T = 0 and writes that T. The
+// known optimum comes out, with the catalogue of the literature and with
+// one whose 22-inch pipe is cheap, and the project written calculates the
+// very pressure the search judged.
+TEST_F(LoteDimensionaTest, AneisFechadosDentroDaTpc) {
+  const fs::path rede = teste::CaminhoDaFixture("duas-malhas-8-trechos-T1e-4.KRV");
+  const struct {
+    const char* catalogo;
+    const char* custo;
+  } casos[] = {{"catalogo-duas-malhas-polegadas.csv", "R$ 419000.00"},
+               {"catalogo-preco-fora-de-ordem.csv", "R$ 120000.00"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.catalogo);
+    const std::string catalogoDoCaso = teste::CaminhoDaFixture(caso.catalogo).string();
+    const Execucao execucao = Executa({"--dimensionar", catalogoDoCaso, "--pressao-minima", "30",
+                                       "-o", saida, rede.string()});
+    ASSERT_EQ(SaidaSucesso, execucao.codigo) << execucao.erros;
+    EXPECT_NE(std::string::npos, execucao.saida.find("catálogo: " + std::string(caso.custo) + " "))
+        << execucao.saida;
+    EXPECT_TRUE(execucao.saida.ends_with(texto::DimensionamentoToleranciaZero)) << execucao.saida;
+
+    Projeto proposto;
+    Rede lida;
+    ASSERT_FALSE(LeArquivoProjeto(fs::path(saida), proposto, lida));
+    EXPECT_EQ(0, LeNumero(proposto.T)) << proposto.T;
+    const Rede calculada = Calculada(saida);
+    ASSERT_TRUE(calculada.resultados.Convergiu);
+    double menor = 1e300;
+    for (int no = 2; no <= 7; ++no)
+      menor = std::min(menor, calculada.juncoes[no].PRESSAO);
+    EXPECT_GE(menor, 30);
+    EXPECT_NE(std::string::npos,
+              execucao.saida.find("Menor pressão: " + FormataPadrao(menor, "0.00") + " m.c.a."));
+  }
+
+  // The design of 410000 that met |ΔQ| ≤ T with loops 6 m and 10 m out is
+  // not taken: its loops do not close within IH = 100, and balanced fully its
+  // lowest pressure is 27.75 m.
+  Projeto projeto;
+  Rede aberta;
+  ASSERT_FALSE(LeArquivoProjeto(rede, projeto, aberta));
+  const std::vector<double> polegadas{0, 18, 14, 14, 1, 14, 6, 12, 10};
+  std::vector<double> metros;
+  for (double p : polegadas)
+    metros.push_back(p * 25.4 / 1000);
+  Criterios criterios;
+  criterios.pressaoMinima = 30;
+  Rede lida = LeEntradaSemAlterar(projeto);
+  EXPECT_FALSE(Avaliador(lida, Lei::HazenWilliams, criterios, false).Avalia(metros).viavel);
+  lida.dados.IH = 100000;
+  Avaliador avaliador(lida, Lei::HazenWilliams, criterios, false);
+  EXPECT_TRUE(avaliador.toleranciaZerada());
+  const Avaliacao avaliacao = avaliador.Avalia(metros);
+  EXPECT_TRUE(avaliacao.equilibrada);
+  EXPECT_FALSE(avaliacao.viavel);
+  EXPECT_NEAR(avaliacao.menorPressao, 27.75, 0.01);
+}
+
 TEST_F(LoteDimensionaTest, CriteriosDoArquivoAoLadoEVelocidadeSoComAOpcao) {
   ASSERT_TRUE(GravaBytes(pasta.Arquivo("rede.criterios.txt"), "pressao_minima=20\n"));
   const std::vector<std::string> busca{"--avaliacoes", "3000"};
@@ -121,6 +183,19 @@ TEST_F(LoteDimensionaTest, SemProjetoQueAtendaNadaEGravado) {
   EXPECT_EQ(SaidaAchados, execucao.codigo);
   EXPECT_EQ("", execucao.saida);
   EXPECT_NE(std::string::npos, execucao.erros.find(projeto + ": nenhum projeto"));
+  EXPECT_FALSE(fs::exists(saida));
+}
+
+// A network whose loops never close within TPC: the message says that no
+// candidate balanced, and names no node.
+TEST_F(LoteDimensionaTest, NenhumCandidatoEquilibrado) {
+  const Execucao execucao =
+      Executa({"--dimensionar", catalogo, "-o", saida,
+               teste::CaminhoDaFixture("triangulo-sem-equilibrio.KRV").string()});
+  EXPECT_EQ(SaidaAchados, execucao.codigo);
+  EXPECT_NE(std::string::npos, execucao.erros.find(": nenhum projeto candidato equilibrou"))
+      << execucao.erros;
+  EXPECT_EQ(std::string::npos, execucao.erros.find("nó")) << execucao.erros;
   EXPECT_FALSE(fs::exists(saida));
 }
 

@@ -79,6 +79,13 @@ TEST(Catalogo, RecusaALinhaQueNaoLeENomeiaALinha) {
       {"diametro_mm;custo_m\n0;20\n", "Linha 2 do catálogo: o diâmetro e o custo"},
       {"diametro_mm;custo_m\n100;-1\n", "Linha 2 do catálogo: o diâmetro e o custo"},
       {"diametro_mm;custo_m\n100;2\n\n100;3\n", "Linha 4 do catálogo: diâmetro repetido"},
+      // Saved, these two would both be written "100".
+      {"diametro_mm;custo_m\n100,0000000000001;10\n100,0000000000002;11\n",
+       "Linha 3 do catálogo: diâmetro igual ao de outra linha até o 15º algarismo"},
+      {"diametro_mm;custo_m\n100;25\n1e300;1e300\n", "Linha 3 do catálogo: nenhum tubo"},
+      {"diametro_mm;custo_m\n831;1e308\n", "Linha 2 do catálogo: nenhum tubo"},
+      {"diametro_mm,custo_m\n0.5,2\n", "Linha 2 do catálogo: nenhum tubo"},
+      {"diametro_mm,custo_m\n10000.5,2\n", "Linha 2 do catálogo: nenhum tubo"},
       {"diametro_mm;custo_m\r\n\r\n", "O catálogo não tem nenhum tubo"},
       {"", "O catálogo não tem nenhum tubo"},
   };

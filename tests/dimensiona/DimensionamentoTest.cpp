@@ -111,6 +111,32 @@ TEST(Dimensionamento, AchaOOtimoExaustivo) {
   }
 }
 
+// Prices that do not rise with the diameter: the sizes that cost no less
+// than a larger one, which the search leaves out, hold no optimum, and the
+// search finds the exhaustive optimum over the whole catalogue.
+TEST(Dimensionamento, PrecosForaDeOrdem) {
+  Rede rede = teste::DuasMalhas();
+  rede.trechos[1].D = 0.3;
+  const Catalogo catalogos[] = {
+      {{75, 21.3}, {100, 30.1}, {150, 47.9}, {200, 68.2}, {250, 25.0}},
+      {{75, 21.3}, {100, 30.1}, {150, 15.0}, {200, 68.2}, {250, 91.7}},
+      {{75, 40.0}, {100, 30.1}, {150, 47.9}, {200, 47.5}, {250, 91.7}},
+  };
+  for (std::size_t k = 0; k < std::size(catalogos); ++k) {
+    const Catalogo& catalogo = catalogos[k];
+    for (double pressao : {20.0, 24.0}) {
+      const PedidoDimensionamento pedido = Pedido(pressao);
+      const Otimo otimo = Exaustivo(rede, catalogo, pedido);
+      ASSERT_TRUE(otimo.viavel) << pressao;
+      const ResultadoDimensionamento r = Dimensiona(rede, catalogo, pedido);
+      SCOPED_TRACE(testing::Message() << "catálogo " << k << " pressão " << pressao);
+      ASSERT_TRUE(r.viavel);
+      EXPECT_NEAR(r.custo, otimo.custo, 1e-9 * otimo.custo);
+      EXPECT_EQ(r.diametros, otimo.diametros);
+    }
+  }
+}
+
 TEST(Dimensionamento, OMesmoProjetoComQualquerNumeroDeLinhas) {
   const Rede rede = teste::DuasMalhas();
   PedidoDimensionamento pedido = Pedido(24);
@@ -138,6 +164,40 @@ TEST(Dimensionamento, SemProjetoQueAtendaNaoEViavel) {
   EXPECT_LT(r.menorPressao, 34);
   // What is shown then: every free pipe at the largest size, as close as any design comes.
   EXPECT_EQ(r.diametros, (std::vector<double>{0, 200, 300, 300, 300, 300, 300, 300}));
+}
+
+// Loops that never close within TPC: no candidate balanced, said apart from
+// a design that balanced and missed the criteria.
+TEST(Dimensionamento, NenhumCandidatoEquilibrado) {
+  Rede rede = teste::DuasMalhas();
+  rede.dados.IH = 50;
+  rede.dados.TPC = -1;
+  const ResultadoDimensionamento r = Dimensiona(rede, Seis, Pedido(20));
+  EXPECT_FALSE(r.viavel);
+  EXPECT_FALSE(r.equilibrado);
+  EXPECT_FALSE(r.interrompido);
+  EXPECT_TRUE(Dimensiona(teste::DuasMalhas(), Seis, Pedido(34)).equilibrado);
+}
+
+// A balance of twenty million iterations is stopped within itself, by
+// "Parar" or by the time limit: a search stopped between balances only
+// would tell that balance's end, not a stop.
+TEST(Dimensionamento, ParaDentroDeUmEquilibrio) {
+  Rede rede = teste::DuasMalhas();
+  rede.dados.IH = 20'000'000;
+  rede.dados.TPC = -1;
+  PedidoDimensionamento comTempo = Pedido(20);
+  comTempo.tempo = 0.05;
+  const ResultadoDimensionamento paradas[] = {
+      Dimensiona(rede, Seis, Pedido(20), [](const ProgressoDimensionamento&) { return false; }),
+      Dimensiona(rede, Seis, comTempo),
+  };
+  for (const ResultadoDimensionamento& r : paradas) {
+    EXPECT_TRUE(r.interrompido);
+    EXPECT_FALSE(r.equilibrado);
+    EXPECT_FALSE(r.viavel);
+    EXPECT_EQ(r.avaliacoes, 0);
+  }
 }
 
 TEST(Dimensionamento, TrechosCongeladosFicamComoDigitados) {
@@ -234,6 +294,13 @@ TEST(Dimensionamento, AplicaSoNosTrechosAlterados) {
   esperado.trechos[2][4] = "0.25";
   esperado.trechos[3][4] = "0.075";
   esperado.trechos[6][4] = "0.25";
+  AplicaDiametros(projeto, r);
+  EXPECT_EQ(projeto, esperado);
+
+  // The T the search took as 0 goes with the design.
+  projeto.T = "0,0001";
+  r.toleranciaZerada = true;
+  esperado.T = "0";
   AplicaDiametros(projeto, r);
   EXPECT_EQ(projeto, esperado);
 }

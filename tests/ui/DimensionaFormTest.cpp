@@ -65,6 +65,7 @@ struct BuscaFalsa {
 ResultadoDimensionamento Proposta() {
   ResultadoDimensionamento r;
   r.viavel = true;
+  r.equilibrado = true;
   r.avaliacoes = 777;
   r.diametros = {0, 250, 150, 150, 100, 75, 150, 200};
   r.custo = 4000;
@@ -248,6 +249,12 @@ TEST_F(DimensionaFormTest, LinhaDoCatalogoQueNaoSeLe) {
       {"0", "10", "Linha 2 do catálogo: o diâmetro e o custo devem ser positivos."},
       {"100", "-1", "Linha 2 do catálogo: o diâmetro e o custo devem ser positivos."},
       {"50", "10", "Linha 2 do catálogo: diâmetro repetido."},
+      {"50,00000000000001", "10",
+       "Linha 2 do catálogo: diâmetro igual ao de outra linha até o 15º algarismo, que o "
+       "catálogo gravado não distinguiria."},
+      {"1e300", "10",
+       "Linha 2 do catálogo: nenhum tubo tem esse diâmetro ou esse custo (o diâmetro vai de 1 a "
+       "10000 mm, o custo até R$ 1000000 por metro)."},
   };
   DimensionaForm& janela = Abre();
   D& d = janela.controles;
@@ -537,17 +544,32 @@ TEST_F(DimensionaFormTest, TabelaDoResultado) {
   EXPECT_EQ(QStringLiteral("250.0"), g.celula(1, D::Proposto));
 
   // No design within the criteria: said so, the table without a proposal.
-  busca.resultado = {};
-  busca.resultado.avaliacoes = 500;
-  busca.resultado.diametros = std::vector<double>(8, 600);
-  Dimensiona(janela);
-  EXPECT_TRUE(d.resultadoLabel.legenda().startsWith(QStringLiteral(
-      "Nenhum projeto com diâmetros do catálogo atende aos critérios (500 avaliações).")));
-  for (int i = 1; i <= 7; ++i) {
-    EXPECT_TRUE(g.celula(i, D::Proposto).isEmpty()) << i;
-    EXPECT_FALSE(g.negrito(i)) << i;
+  // No design within the criteria, or none that balanced, or none before
+  // "Parar": said so, the table without a proposal.
+  const struct {
+    bool equilibrado, interrompido;
+    QString legenda;
+  } inviaveis[] = {
+      {true, false,
+       "Nenhum projeto com diâmetros do catálogo atende aos critérios (500 avaliações)."},
+      {false, false, "Nenhum projeto candidato equilibrou: com os maiores diâmetros do catálogo, "
+                     "os anéis não fecharam dentro da TPC em IH iterações."},
+      {false, true, "Busca parada antes que algum projeto candidato equilibrasse."},
+  };
+  for (const auto& caso : inviaveis) {
+    busca.resultado = {};
+    busca.resultado.equilibrado = caso.equilibrado;
+    busca.resultado.interrompido = caso.interrompido;
+    busca.resultado.avaliacoes = 500;
+    busca.resultado.diametros = std::vector<double>(8, 600);
+    Dimensiona(janela);
+    EXPECT_TRUE(d.resultadoLabel.legenda().startsWith(caso.legenda)) << caso.legenda.toStdString();
+    for (int i = 1; i <= 7; ++i) {
+      EXPECT_TRUE(g.celula(i, D::Proposto).isEmpty()) << i;
+      EXPECT_FALSE(g.negrito(i)) << i;
+    }
+    EXPECT_FALSE(d.aplicarbotao.habilitado());
   }
-  EXPECT_FALSE(d.aplicarbotao.habilitado());
 }
 
 TEST_F(DimensionaFormTest, AplicarEUmPassoDeDesfazer) {
@@ -571,6 +593,23 @@ TEST_F(DimensionaFormTest, AplicarEUmPassoDeDesfazer) {
 
   form.REFAZER_Click();
   EXPECT_EQ(QStringLiteral("0.25"), c.trechoplan.celula(1, 4));
+}
+
+// A project whose T the search took as 0: the result says so, and "Aplicar"
+// puts T = 0 into the main window with the diameters, one step.
+TEST_F(DimensionaFormTest, ToleranciaZeradaDitaEAplicada) {
+  c.totexto.defineTexto(QStringLiteral("0.0001"));
+  busca.resultado.toleranciaZerada = true;
+  DimensionaForm& janela = Abre();
+  Dimensiona(janela);
+  EXPECT_TRUE(janela.controles.resultadoLabel.legenda().endsWith(
+      u'\n' + Legenda(texto::DimToleranciaZero)));
+  const Projeto antes = ColetaProjeto(c);
+  janela.controles.aplicarbotao.clicar();
+  EXPECT_EQ(QStringLiteral("0"), c.totexto.texto());
+  EXPECT_EQ(QStringLiteral("0.25"), c.trechoplan.celula(1, 4));
+  form.DESFAZER_Click();
+  EXPECT_EQ(antes, ColetaProjeto(c));
 }
 
 TEST_F(DimensionaFormTest, ResultadoDeOutroProjetoNaoSeAplica) {
