@@ -19,6 +19,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace korva {
@@ -112,11 +114,18 @@ struct TrechoLido {
   double comprimento = 0, diametro = 0, rugosidade = 0;
 };
 
+// Lines read between two questions to the stop hook.
+constexpr int LinhasPorPergunta = 4096;
+
 class Leitor {
 public:
+  explicit Leitor(const Continuacao& continua) : continua_(continua) {}
+
   ImportacaoEpanet Le(std::string_view texto) {
     std::size_t inicio = 0;
     for (int numero = 1; inicio <= texto.size(); ++numero) {
+      if (numero % LinhasPorPergunta == 0 && continua_ && !continua_(numero, 0))
+        throw CalculoInterrompido();
       const std::size_t fim = std::min(texto.find('\n', inicio), texto.size());
       std::string_view linha = texto.substr(inicio, fim - inicio);
       if (linha.ends_with('\r'))
@@ -139,7 +148,7 @@ public:
 
 private:
   void Recusa(std::string motivo) {
-    if (std::find(r_.recusas.begin(), r_.recusas.end(), motivo) == r_.recusas.end())
+    if (recusadas_.insert(motivo).second)
       r_.recusas.push_back(std::move(motivo));
   }
   void Avisa(std::string_view aviso) {
@@ -178,6 +187,8 @@ private:
     } else if (secao_ == "[CONTROLS]" || secao_ == "[RULES]") {
       Avisa(texto::ImportaControlesIgnorados);
     } else if (const auto nome = NaoModelados.find(secao_); nome != NaoModelados.end()) {
+      if (secao_ == "[TANKS]")
+        tanques_.insert(campos[0]);
       Recusa(Preenche(texto::ImportaNaoModela, {nome->second}));
     }
   }
@@ -196,6 +207,8 @@ private:
         std::from_chars(campo.data() + (campo.starts_with('+') ? 1 : 0), fim, valor);
     if (erro != std::errc{} || ate != fim)
       Recusa(Preenche(texto::ImportaNaoNumero, {to_string(linha_), campo}));
+    else if (!std::isfinite(valor))
+      Recusa(Preenche(texto::ImportaNaoFinito, {to_string(linha_), campo}));
     return valor;
   }
 
@@ -227,9 +240,8 @@ private:
     }
     if (campos.size() > proximo)
       Estado(trecho.id, campos[proximo]);
-    for (const TrechoLido& outro : trechos_)
-      if (outro.id == trecho.id)
-        Recusa(Preenche(texto::ImportaIdRepetido, {trecho.id, "[PIPES]"}));
+    if (!idsTrechos_.insert(trecho.id).second)
+      Recusa(Preenche(texto::ImportaIdRepetido, {trecho.id, "[PIPES]"}));
     trechos_.push_back(std::move(trecho));
   }
 
@@ -291,21 +303,25 @@ private:
       Recusa(std::string(texto::ImportaSemTrechos));
     for (const TrechoLido& trecho : trechos_)
       ConfereTrecho(trecho);
+    std::unordered_map<std::string_view, NoLido*> juncoes;
+    for (NoLido& juncao : juncoes_)
+      juncoes.emplace(juncao.id, &juncao);
     for (const auto& [id, consumo] : demandas_) {
-      const auto no = std::find_if(juncoes_.begin(), juncoes_.end(),
-                                   [&](const NoLido& juncao) { return juncao.id == id; });
-      if (no == juncoes_.end()) {
+      const auto achada = juncoes.find(id);
+      if (achada == juncoes.end()) {
         Recusa(Preenche(texto::ImportaDemandaDesconhecida, {id}));
         continue;
       }
-      no->consumo = no->temDemands ? no->consumo + consumo : consumo;
-      no->temDemands = true;
+      NoLido& no = *achada->second;
+      no.consumo = no.temDemands ? no.consumo + consumo : consumo;
+      no.temDemands = true;
     }
   }
 
   void ConfereTrecho(const TrechoLido& trecho) {
+    // A pipe to a tank is refused with the tanks, not as a pipe to nowhere.
     for (const std::string* no : {&trecho.montante, &trecho.jusante})
-      if (!ids_.contains(*no))
+      if (!ids_.contains(*no) && !tanques_.contains(*no))
         Recusa(Preenche(texto::ImportaNoDesconhecido, {trecho.id, *no}));
     if (trecho.montante == trecho.jusante)
       Recusa(Preenche(texto::ImportaTrechoEmLaco, {trecho.id, trecho.montante}));
@@ -313,8 +329,8 @@ private:
         {trecho.comprimento, texto::ImportaComprimento},
         {trecho.diametro, texto::ImportaDiametro},
         {trecho.rugosidade, texto::ImportaRugosidade}};
-    for (const auto& [valor, nome] : valores)
-      if (!(valor > 0))
+    for (const auto& [valor, nome] : valores) // a value not finite is refused on its line
+      if (std::isfinite(valor) && valor <= 0)
         Recusa(Preenche(texto::ImportaNaoPositivo, {trecho.id, nome}));
   }
 
@@ -334,7 +350,9 @@ private:
   std::vector<TrechoLido> trechos_;
   std::vector<std::pair<std::string, double>> demandas_;
   std::map<std::string, Ponto> coordenadas_;
-  std::set<std::string> ids_;
+  std::unordered_set<std::string> ids_, idsTrechos_, tanques_;
+  std::unordered_set<std::string> recusadas_; // each refusal is told once
+  const Continuacao& continua_;
   std::string unidade_ = "GPM"; // EPANET's defaults
   std::string formula_ = "H-W";
   double multiplicador_ = 1;
@@ -488,10 +506,10 @@ void Leitor::Vazoes(const std::vector<int>& montantes, const std::vector<int>& j
 
 } // namespace
 
-ImportacaoEpanet ImportaEpanet(std::string_view texto) {
+ImportacaoEpanet ImportaEpanet(std::string_view texto, const Continuacao& continua) {
   if (Utf8Valido(texto))
-    return Leitor().Le(texto);
-  return Leitor().Le(DeWindows1252(texto));
+    return Leitor(continua).Le(texto);
+  return Leitor(continua).Le(DeWindows1252(texto));
 }
 
 std::string MensagemDaLei(Lei lei) {

@@ -2,6 +2,7 @@
 // and the pipes, in the units and with the head-loss law the file names.
 #pragma once
 
+#include "calc/Interrupcao.h"
 #include "esquema/Disposicao.h"
 #include "model/Lei.h"
 #include "model/Projeto.h"
@@ -56,8 +57,10 @@ struct ImportacaoEpanet {
 // tree grown breadth-first from the reservoir carry VazaoForaDaArvore, the
 // tree's pipes the demands plus those flows. The loops are generated, from
 // the coordinates when every node has them; a network whose loops the tables
-// cannot hold is refused with the generator's reason.
-ImportacaoEpanet ImportaEpanet(std::string_view texto);
+// cannot hold is refused with the generator's reason. A value that is not a
+// finite number is refused with its line. `continua` is asked every few
+// thousand lines; false throws CalculoInterrompido.
+ImportacaoEpanet ImportaEpanet(std::string_view texto, const Continuacao& continua = {});
 
 // What the import says of the law to calculate with: its name and, for the
 // universal formula, that the friction comes from the imported initial flows.

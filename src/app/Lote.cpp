@@ -591,7 +591,12 @@ int Importa(const std::string& arquivo, const std::string& destino, std::ostream
     avisa(Preenche(texto::NaoAbriu, {absoluto.string(), conteudo.motivo}));
     return SaidaArquivo;
   }
-  ImportacaoEpanet importada = ImportaEpanet(*conteudo.bytes);
+  ImportacaoEpanet importada;
+  try {
+    importada = ImportaEpanet(*conteudo.bytes, Continua);
+  } catch (const CalculoInterrompido&) {
+    return SaidaInterrompida;
+  }
   if (!importada.recusas.empty()) {
     std::string mensagem(texto::ImportaRecusada);
     for (const std::string& recusa : importada.recusas)

@@ -608,6 +608,8 @@ inline constexpr std::string_view ImportaIdRepetido = "O ID %1 aparece mais de u
 inline constexpr std::string_view ImportaNoIsolado = "O nó %1 não está ligado ao reservatório.";
 inline constexpr std::string_view ImportaLinhaCurta = "Linha %1: faltam valores em %2.";
 inline constexpr std::string_view ImportaNaoNumero = "Linha %1: \"%2\" não é um número.";
+inline constexpr std::string_view ImportaNaoFinito =
+    "Linha %1: \"%2\" não é um valor finito.";
 inline constexpr std::string_view ImportaNaoPositivo = "O trecho %1 tem %2 que não é positivo.";
 inline constexpr std::string_view ImportaComprimento = "comprimento";
 inline constexpr std::string_view ImportaDiametro = "diâmetro";

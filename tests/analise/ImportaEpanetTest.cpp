@@ -350,6 +350,21 @@ TEST(ImportaEpanet, RecusaOQueOKorvaNaoModela) {
       {Substitui(Malhas, " B  11", " B  1,1"), "Linha 7: \"1,1\" não é um número."},
       {Substitui(Malhas, " P2 A B 250 150 130", " P2 A B 250"),
        "Linha 17: faltam valores em [PIPES]."},
+      // Every value that is not finite, whatever its section.
+      {Substitui(Malhas, " R  60", " R  nan"), "Linha 14: \"nan\" não é um valor finito."},
+      {Substitui(Malhas, " A  10   4", " A  10   inf"), "Linha 6: \"inf\" não é um valor finito."},
+      {Substitui(Malhas, " D  9", " D  -inf"), "Linha 9: \"-inf\" não é um valor finito."},
+      {Substitui(Malhas, " P2 A B 250", " P2 A B infinity"),
+       "Linha 17: \"infinity\" não é um valor finito."},
+      {Substitui(Malhas, " P1 R A 300 200 130", " P1 R A 300 200 NaN"),
+       "Linha 16: \"NaN\" não é um valor finito."},
+      {Substitui(Malhas, " G 40 -10", " G 40 nan"), "Linha 33: \"nan\" não é um valor finito."},
+      {Substitui(Malhas, " UNITS LPS", " UNITS LPS\n Demand Multiplier +inf"),
+       "Linha 36: \"+inf\" não é um valor finito."},
+      // A pipe to a tank is refused with the tanks alone.
+      {Substitui(Substitui(Malhas, "[OPTIONS]", "[TANKS]\nT1 10 1 0 2 5 0\n[OPTIONS]"), " P9 F G",
+                 " P9 F T1"),
+       "A rede tem tanques ([TANKS]), que o KORVA não modela."},
       {"[RESERVOIRS]\nR 1\n", "A rede não tem trechos."},
       {Escada(22), "A rede tem 21 circuitos independentes; cabem no máximo 20 "
                    "anéis. Nenhum anel foi gerado."},
@@ -360,6 +375,19 @@ TEST(ImportaEpanet, RecusaOQueOKorvaNaoModela) {
     EXPECT_TRUE(lida.ids.empty());
     EXPECT_EQ(lida.projeto, Projeto{});
   }
+}
+
+// A long file asks the stop hook as it is read, and a no stops the reading.
+TEST(ImportaEpanet, ALeituraLongaPerguntaSeContinua) {
+  std::string texto = "[JUNCTIONS]\nA 0 1\n[RESERVOIRS]\nR 10\n[PIPES]\n";
+  for (int i = 0; i < 10000; ++i)
+    texto += "P" + std::to_string(i) + " R A 10 100 130\n";
+  int perguntas = 0;
+  const auto sim = [&](int, int) { return ++perguntas > 0; };
+  EXPECT_EQ(ImportaEpanet(texto, sim).recusas,
+            Linhas{"A rede tem 10000 trechos, e o KORVA calcula até 100."});
+  EXPECT_GT(perguntas, 0);
+  EXPECT_THROW(ImportaEpanet(texto, [](int, int) { return false; }), CalculoInterrompido);
 }
 
 } // namespace
