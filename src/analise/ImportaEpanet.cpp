@@ -134,10 +134,15 @@ public:
       inicio = fim + 1;
     }
     Confere();
+    const bool universal = formula_ == "D-W";
+    if (r_.recusas.empty() && universal)
+      DeixaForaRamaisSemConsumo();
     if (r_.recusas.empty())
       Monta();
     if (r_.recusas.empty())
       Aneis();
+    if (r_.recusas.empty() && universal)
+      Equilibra();
     if (!r_.recusas.empty()) {
       ImportacaoEpanet recusada;
       recusada.recusas = std::move(r_.recusas);
@@ -334,8 +339,10 @@ private:
         Recusa(Preenche(texto::ImportaNaoPositivo, {trecho.id, nome}));
   }
 
+  void DeixaForaRamaisSemConsumo();
   void Monta();
   void Aneis();
+  void Equilibra();
   static Disposicao NaEscalaDoEsquema(Disposicao posicoes, const std::vector<int>& montantes,
                                       const std::vector<int>& jusantes);
   void Vazoes(const std::vector<int>& montantes, const std::vector<int>& jusantes,
@@ -364,6 +371,107 @@ const std::map<std::string, std::string_view, std::less<>> Leitor::NaoModelados{
     {"[PUMPS]", texto::ImportaBombas},
     {"[VALVES]", texto::ImportaValvulas},
     {"[EMITTERS]", texto::ImportaEmissores}};
+
+// Under the universal formula a pipe without flow has no friction factor.
+// Beyond a pipe that is the only way to a part of the network, continuity
+// keeps the pipe's flow at what that part takes: with no demand there, the
+// pipe and the part stay without flow whatever the balance does, so they are
+// left out and the warning names them. A part whose demands cancel out is
+// refused: its pipe would carry no flow, and its demands cannot go.
+void Leitor::DeixaForaRamaisSemConsumo() {
+  // Node 0 the reservoir, then the junctions in file order.
+  std::unordered_map<std::string_view, int> indices{{reservatorios_.front().id, 0}};
+  for (std::size_t i = 0; i < juncoes_.size(); ++i)
+    indices.emplace(juncoes_[i].id, static_cast<int>(i) + 1);
+  const auto consumo = [&](int no) {
+    return no == 0 ? 0.0 : juncoes_[static_cast<std::size_t>(no) - 1].consumo * multiplicador_;
+  };
+  const std::size_t nos = juncoes_.size() + 1;
+  std::vector<std::vector<std::size_t>> ligados(nos);
+  std::vector<std::pair<int, int>> pontas;
+  for (std::size_t t = 0; t < trechos_.size(); ++t) {
+    pontas.emplace_back(indices.at(trechos_[t].montante), indices.at(trechos_[t].jusante));
+    ligados[static_cast<std::size_t>(pontas[t].first)].push_back(t);
+    ligados[static_cast<std::size_t>(pontas[t].second)].push_back(t);
+  }
+  // A breadth-first tree from the reservoir: the pipe that reaches each node first.
+  std::vector<std::ptrdiff_t> pai(nos, -1);
+  std::vector<int> ordem{0};
+  std::vector<bool> alcancado(nos, false);
+  alcancado[0] = true;
+  for (std::size_t i = 0; i < ordem.size(); ++i)
+    for (std::size_t t : ligados[static_cast<std::size_t>(ordem[i])]) {
+      const int outro = pontas[t].first == ordem[i] ? pontas[t].second : pontas[t].first;
+      if (!alcancado[static_cast<std::size_t>(outro)]) {
+        alcancado[static_cast<std::size_t>(outro)] = true;
+        pai[static_cast<std::size_t>(outro)] = static_cast<std::ptrdiff_t>(t);
+        ordem.push_back(outro);
+      }
+    }
+  // Whether `no` lies in the part the tree hangs below `raiz`.
+  const auto abaixo = [&](int no, int raiz) {
+    for (int k = no; k != 0 && pai[static_cast<std::size_t>(k)] >= 0;) {
+      if (k == raiz)
+        return true;
+      const auto& [a, b] = pontas[static_cast<std::size_t>(pai[static_cast<std::size_t>(k)])];
+      k = a == k ? b : a;
+    }
+    return false;
+  };
+  std::vector<bool> foraNo(nos, false), foraTrecho(trechos_.size(), false);
+  for (std::size_t i = 1; i < ordem.size(); ++i) {
+    const int raiz = ordem[i];
+    if (foraNo[static_cast<std::size_t>(raiz)])
+      continue;
+    std::vector<int> parte;
+    for (int no : ordem)
+      if (abaixo(no, raiz))
+        parte.push_back(no);
+    const auto ponte = static_cast<std::size_t>(pai[static_cast<std::size_t>(raiz)]);
+    bool atravessa = false;
+    std::vector<std::size_t> trechos{ponte};
+    for (std::size_t t = 0; t < trechos_.size() && !atravessa; ++t) {
+      const bool a = abaixo(pontas[t].first, raiz), b = abaixo(pontas[t].second, raiz);
+      atravessa = t != ponte && a != b;
+      if (a && b)
+        trechos.push_back(t);
+    }
+    if (atravessa)
+      continue;
+    double soma = 0;
+    bool semConsumo = true;
+    for (int no : parte) {
+      soma += consumo(no);
+      semConsumo = semConsumo && consumo(no) == 0;
+    }
+    if (soma == 0 && !semConsumo)
+      Recusa(Preenche(texto::ImportaRamalSemVazao, {trechos_[ponte].id}));
+    if (!semConsumo)
+      continue;
+    std::string idsTrechos, idsNos;
+    for (std::size_t t : trechos) {
+      foraTrecho[t] = true;
+      idsTrechos += (idsTrechos.empty() ? "" : ", ") + trechos_[t].id;
+    }
+    for (int no : parte) {
+      foraNo[static_cast<std::size_t>(no)] = true;
+      idsNos += (idsNos.empty() ? "" : ", ") + juncoes_[static_cast<std::size_t>(no) - 1].id;
+    }
+    Avisa(Preenche(texto::ImportaRamalDeixadoFora, {idsTrechos, idsNos, trechos_[ponte].id}));
+  }
+  std::vector<NoLido> juncoes;
+  for (std::size_t i = 0; i < juncoes_.size(); ++i)
+    if (!foraNo[i + 1])
+      juncoes.push_back(std::move(juncoes_[i]));
+  juncoes_ = std::move(juncoes);
+  std::vector<TrechoLido> trechos;
+  for (std::size_t t = 0; t < trechos_.size(); ++t)
+    if (!foraTrecho[t])
+      trechos.push_back(std::move(trechos_[t]));
+  trechos_ = std::move(trechos);
+  if (trechos_.empty())
+    Recusa(std::string(texto::ImportaSemTrechos));
+}
 
 void Leitor::Monta() {
   const bool americana = unidade_lida_.americana;
@@ -455,6 +563,34 @@ void Leitor::Aneis() {
   }
 }
 
+// Under the universal formula the friction comes from the initial flows:
+// the tree's flows are balanced, and the balance again from the flows it gave,
+// until the friction it starts from is the balance's own (the flows move by
+// no more than T) or EquilibriosImportacao balances have run. A balance that
+// fails or stops at IH leaves the flows before it.
+void Leitor::Equilibra() {
+  const double tolerancia = LeNumero(TImportado) * 1000; // L/s
+  for (int vez = 1; vez <= EquilibriosImportacao; ++vez) {
+    Projeto projeto = r_.projeto;
+    Rede rede;
+    try {
+      Calcula(projeto, rede, Lei::Universal, continua_);
+    } catch (const FalhaCalculo&) {
+      return;
+    }
+    if (!rede.resultados.Convergiu)
+      return;
+    double mudanca = 0;
+    const Rede antes = LeEntradaSemAlterar(r_.projeto);
+    for (int t = 1; t <= Inteiro(rede.dados.NRS.numero()); ++t)
+      mudanca = std::max(mudanca, std::abs(rede.trechos[t].Q - antes.trechos[t].Q));
+    UsaVazoesCalculadas(r_.projeto, rede);
+    r_.equilibrios = vez;
+    if (mudanca <= tolerancia)
+      return;
+  }
+}
+
 // The initial flows: a breadth-first tree from node 1, pipes taken in number
 // order, carries each node's demand and what the other pipes take from it.
 void Leitor::Vazoes(const std::vector<int>& montantes, const std::vector<int>& jusantes,
@@ -512,11 +648,13 @@ ImportacaoEpanet ImportaEpanet(std::string_view texto, const Continuacao& contin
   return Leitor(continua).Le(DeWindows1252(texto));
 }
 
-std::string MensagemDaLei(Lei lei) {
-  if (lei == Lei::HazenWilliams)
+std::string MensagemDaLei(const ImportacaoEpanet& importada) {
+  if (importada.lei == Lei::HazenWilliams)
     return Preenche(texto::ImportaLei, {texto::HazenWilliams});
   return Preenche(texto::ImportaLei, {texto::FormulaUniversal}) + '\n' +
-         std::string(texto::ImportaAtritoInicial);
+         (importada.equilibrios == 0
+              ? std::string(texto::ImportaAtritoInicial)
+              : Preenche(texto::ImportaVazoesEquilibradas, {to_string(importada.equilibrios)}));
 }
 
 std::string TextoIdsEpanet(const std::vector<IdEpanet>& ids) {

@@ -22,6 +22,9 @@ inline constexpr std::string_view TPCImportado = "0.001"; // m
 // The initial flow of a pipe outside the spanning tree, L/s, NóMon -> NóJus:
 // not zero, since the universal formula takes its friction from it.
 inline constexpr double VazaoForaDaArvore = 0.1;
+// The most balances the import of a Darcy-Weisbach file runs to bring the
+// initial flows, and so the friction, to the balance.
+inline constexpr int EquilibriosImportacao = 5;
 
 enum class TipoIdEpanet { No, Trecho };
 
@@ -40,6 +43,9 @@ struct ImportacaoEpanet {
   Projeto projeto;
   Lei lei = Lei::HazenWilliams; // the law the file's roughness is for
   std::string titulo;           // the first line of [TITLE]
+  // The balances whose flows became the initial flows (Darcy-Weisbach only);
+  // 0: the flows the demands imply.
+  int equilibrios = 0;
   std::vector<IdEpanet> ids;    // nodes first, then pipes, each in number order
   // Where [COORDINATES] puts every node, in the picture's plane (y
   // downwards, the median pipe PassoMediano long); none unless all nodes
@@ -57,14 +63,17 @@ struct ImportacaoEpanet {
 // tree grown breadth-first from the reservoir carry VazaoForaDaArvore, the
 // tree's pipes the demands plus those flows. The loops are generated, from
 // the coordinates when every node has them; a network whose loops the tables
-// cannot hold is refused with the generator's reason. A value that is not a
-// finite number is refused with its line. `continua` is asked every few
-// thousand lines; false throws CalculoInterrompido.
+// cannot hold is refused with the generator's reason. A Darcy-Weisbach file
+// leaves out, with a warning, each part reached through one pipe only that
+// has no demand, and its initial flows are those of balances by the
+// universal formula (see `equilibrios`). A value that is not a finite number
+// is refused with its line. `continua` is asked every few thousand lines and
+// by the balances; false throws CalculoInterrompido.
 ImportacaoEpanet ImportaEpanet(std::string_view texto, const Continuacao& continua = {});
 
 // What the import says of the law to calculate with: its name and, for the
-// universal formula, that the friction comes from the imported initial flows.
-std::string MensagemDaLei(Lei lei);
+// universal formula, where the initial flows the friction comes from came from.
+std::string MensagemDaLei(const ImportacaoEpanet& importada);
 
 // The list of IDs written beside a saved imported project: a heading line,
 // then "no;ID;N" or "trecho;ID;N" per line, LF-terminated, UTF-8.

@@ -56,7 +56,8 @@ bool Continua(int, int) { return !Interrompido.load(std::memory_order_relaxed); 
 // results weighed against the design criteria, the network for another
 // program after calculating it, the record of its calculation, or the
 // project with loops generated from its pipes, or with the least-cost
-// diameters of a catalogue; or an EPANET file made a project.
+// diameters of a catalogue, or with its calculated flows as the initial
+// ones; or an EPANET file made a project.
 enum class Modo {
   Relatorio,
   Verificacao,
@@ -65,6 +66,7 @@ enum class Modo {
   Esquema,
   Memoria,
   Aneis,
+  Vazoes,
   Dimensionamento,
   Importacao
 };
@@ -75,6 +77,7 @@ const std::map<std::string, Modo, std::less<>> Modos{{"--verificar", Modo::Verif
                                                      {"--esquema", Modo::Esquema},
                                                      {"--memoria", Modo::Memoria},
                                                      {"--gerar-aneis", Modo::Aneis},
+                                                     {"--atualizar-vazoes", Modo::Vazoes},
                                                      {"--dimensionar", Modo::Dimensionamento},
                                                      {"--importar", Modo::Importacao}};
 
@@ -206,7 +209,7 @@ std::variant<Pedido, std::string> Interpreta(const std::vector<std::string>& arg
       return std::nullopt;
     }
     if (modo == Modo::Verificacao || modo == Modo::Criterios || modo == Modo::Aneis ||
-        modo == Modo::Importacao)
+        modo == Modo::Vazoes || modo == Modo::Importacao)
       return std::nullopt;
     if (i + 1 == argumentos.size())
       return Preenche(texto::FaltaValor, {argumentos[i]});
@@ -463,6 +466,24 @@ int GeraAneisDoProjeto(const std::string& arquivo, const std::string& destino,
   return trabalho.Grava(destino, *bytes, saida);
 }
 
+// The project calculated, with its calculated flows as the initial ones,
+// written as a save writes it. A calculation that fails writes nothing.
+int AtualizaVazoes(const std::string& arquivo, const std::string& destino, Lei lei,
+                   std::string_view separador, std::ostream& saida, std::ostream& erros) {
+  Trabalho trabalho(arquivo, separador, erros);
+  if (const int calculo = trabalho.Calcula(lei); calculo != SaidaSucesso)
+    return calculo;
+  Projeto projeto = trabalho.projeto();
+  Rede rede = trabalho.rede();
+  UsaVazoesCalculadas(projeto, rede);
+  const std::optional<std::string> bytes = BytesDoProjeto(projeto, rede);
+  if (!bytes) {
+    trabalho.Avisa(Preenche(texto::NaoGravou, {destino}));
+    return SaidaArquivo;
+  }
+  return trabalho.Grava(destino, *bytes, saida);
+}
+
 // The last extension of a file's name, in lower case: ".svg" for "A.SVG".
 std::string ExtensaoMinuscula(const std::string& destino) {
   std::string extensao = fs::path(destino).extension().string();
@@ -616,7 +637,7 @@ int Importa(const std::string& arquivo, const std::string& destino, std::ostream
     avisa(Preenche(texto::NaoGravou, {ids.string()}));
     return SaidaArquivo;
   }
-  saida << MensagemDaLei(importada.lei) << '\n' << TextoIdsEpanet(importada.ids);
+  saida << MensagemDaLei(importada) << '\n' << TextoIdsEpanet(importada.ids);
   return SaidaSucesso;
 }
 
@@ -694,7 +715,8 @@ std::optional<std::string> DestinosRecusados(const std::vector<std::string>& des
 std::vector<std::string> Destinos(const Pedido& pedido, bool pasta) {
   if (pedido.destinoModo)
     return {*pedido.destinoModo};
-  if (pedido.modo == Modo::Aneis || pedido.modo == Modo::Dimensionamento)
+  if (pedido.modo == Modo::Aneis || pedido.modo == Modo::Vazoes ||
+      pedido.modo == Modo::Dimensionamento)
     return {*pedido.saida};
   if (!pasta)
     return {pedido.saida.value_or(std::string(SaidaPadrao))};
@@ -733,6 +755,8 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   }
   if (pedido.modo == Modo::Aneis && (pedido.projetos.size() > 1 || !pedido.saida))
     return Uso(erros, std::string(texto::AneisComUmProjeto));
+  if (pedido.modo == Modo::Vazoes && (pedido.projetos.size() > 1 || !pedido.saida))
+    return Uso(erros, std::string(texto::VazoesComUmProjeto));
   if (pedido.modo == Modo::Dimensionamento &&
       (pedido.projetos.size() > 1 || !pedido.saida || *pedido.saida == SaidaPadrao))
     return Uso(erros, std::string(texto::DimensionarComUmProjeto));
@@ -740,7 +764,7 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
       pedido.modo != Modo::Dimensionamento)
     return Uso(erros, std::string(texto::BuscaSemDimensionar));
   if (pedido.modo != Modo::Relatorio && pedido.modo != Modo::Aneis &&
-      pedido.modo != Modo::Dimensionamento &&
+      pedido.modo != Modo::Vazoes && pedido.modo != Modo::Dimensionamento &&
       pedido.modo != Modo::Importacao &&
       (pedido.projetos.size() > 1 || pedido.saida))
     return Uso(erros, std::string(texto::ModoComUmProjeto));
@@ -769,6 +793,8 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   case Modo::Esquema: return Entrega(projeto, pedido, sep, saida, erros);
   case Modo::Memoria: return Memoriza(projeto, pedido, sep, saida, erros);
   case Modo::Aneis: return GeraAneisDoProjeto(projeto, destinos.front(), sep, saida, erros);
+  case Modo::Vazoes:
+    return AtualizaVazoes(projeto, destinos.front(), pedido.lei, sep, saida, erros);
   case Modo::Dimensionamento:
     return DimensionaProjeto(projeto, destinos.front(), pedido, sep, saida, erros);
   case Modo::Importacao: return Importa(projeto, *pedido.saida, saida, erros);

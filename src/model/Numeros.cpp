@@ -336,8 +336,10 @@ Digitos Digitos15(double magnitude) {
   return d;
 }
 
-// Appends the unsigned digit string of the unpatterned forms.
-void Corpo(double valor, std::string_view separador, Texto& r) {
+// Appends the unsigned digit string of the unpatterned forms, of the
+// digits `digitos` gives.
+void Corpo(double valor, std::string_view separador, Texto& r,
+           Digitos (*digitos)(double) = Digitos15) {
   if (std::isnan(valor)) {
     r += "nan";
     return;
@@ -351,7 +353,7 @@ void Corpo(double valor, std::string_view separador, Texto& r) {
     return;
   }
 
-  const Digitos d = Digitos15(std::fabs(valor));
+  const Digitos d = digitos(std::fabs(valor));
   const std::string_view alg = d.Algarismos();
   const auto n = static_cast<int>(alg.size());
   if (d.expoente >= -5 && d.expoente < 15) {
@@ -657,6 +659,14 @@ std::string TextoNumero(double valor) { return Forma(valor, Negativo(valor) ? "-
 
 std::string TextoNumeroSimples(double valor, std::string_view separador) {
   return Forma(valor, Negativo(valor) ? "-" : "", separador, "");
+}
+
+std::string TextoNumeroExato(double valor) {
+  Texto r;
+  if (Negativo(valor))
+    r += '-';
+  Corpo(valor, ".", r, DigitosMinimos);
+  return std::move(r).ParaString();
 }
 
 std::string FormataPadrao(double valor, std::string_view padrao, std::string_view separador) {

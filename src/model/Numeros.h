@@ -41,6 +41,11 @@ std::string TextoNumero(double valor);
 // (UTF-8, usually "." or ",") replaces the point.
 std::string TextoNumeroSimples(double valor, std::string_view separador = ".");
 
+// As TextoNumeroSimples, with the shortest digits that read back as the same
+// double (up to 17) instead of 15: "13.289959304862341". Values a
+// calculation gives back to the fields, which must read as they were.
+std::string TextoNumeroExato(double valor);
+
 // Formats `valor` with a numeric picture: "#" and "0" digit places, at most
 // one "." and literal characters copied as they stand. The value is rounded,
 // half away from zero, on its shortest decimal form to the number of digit

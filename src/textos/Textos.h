@@ -75,6 +75,9 @@ inline constexpr std::string_view EntradaDados = "Entrada de dados";
 inline constexpr std::string_view VerifiqueDados =
     "Verifique se os dados são todos valores numéricos ou se formatação numérica dos "
     "decimais está correta (, ou .)";
+inline constexpr std::string_view CNuloComRugosidade =
+    "Há trecho com C = 0 e rugosidade E, como num arquivo do EPANET com Darcy-Weisbach: "
+    "Hazen-Williams precisa de C; calcule pela Fórmula Universal, que usa E.";
 inline constexpr std::string_view PressoesSemLigacao =
     "Não foi possível calcular as pressões: há trechos sem ligação com o nó escolhido para "
     "fixar a pressão inicial.";
@@ -188,6 +191,8 @@ inline constexpr std::string_view UsoLote =
     "                [--pressao-minima M] [--pressao-estatica-maxima M]\n"
     "                [--velocidade-maxima vmax|V] [--velocidade-minima V] ARQUIVO.KRV\n"
     "     korva-calc --gerar-aneis -o SAÍDA.KRV ARQUIVO.KRV\n"
+    "     korva-calc [--hazen-williams | --universal] --atualizar-vazoes\n"
+    "                -o SAÍDA.KRV ARQUIVO.KRV\n"
     "     korva-calc [--hazen-williams | --universal] --dimensionar CATÁLOGO.csv\n"
     "                [--pressao-minima M] [--velocidade-maxima vmax|V] [--semente N]\n"
     "                [--avaliacoes N] [--tempo S] -o SAÍDA.KRV ARQUIVO.KRV\n"
@@ -228,6 +233,12 @@ inline constexpr std::string_view UsoLote =
     "                    -o SAÍDA.KRV (obrigatório) o projeto com eles, como\n"
     "                    \"Salvar\" o grava; uma rede com mais de 20 circuitos ou\n"
     "                    com um anel de mais de 30 trechos não é gravada (código 2)\n"
+    "  --atualizar-vazoes\n"
+    "                    calcula um projeto e grava em -o SAÍDA.KRV (obrigatório) o\n"
+    "                    projeto com as vazões calculadas como iniciais, como \"Usar\n"
+    "                    as vazões calculadas como iniciais\" no menu \"Ferramentas\";\n"
+    "                    pela fórmula universal, o atrito do cálculo seguinte fica\n"
+    "                    mais perto do equilíbrio\n"
     "  --dimensionar CATÁLOGO.csv\n"
     "                    escolhe no catálogo (cabeçalho diametro_mm;custo_m, um tubo\n"
     "                    por linha; ';' com a vírgula decimal ou ',' com o ponto) os\n"
@@ -526,6 +537,8 @@ inline constexpr std::string_view AneisDemaisCircuitos =
     "A rede tem %1 circuitos independentes; cabem no máximo %2 anéis. Nenhum anel foi gerado.";
 inline constexpr std::string_view AneisComUmProjeto =
     "--gerar-aneis trata um projeto só e precisa de -o SAÍDA.KRV";
+inline constexpr std::string_view VazoesComUmProjeto =
+    "--atualizar-vazoes trata um projeto só e precisa de -o SAÍDA.KRV";
 inline constexpr std::string_view AnelGeradoLongo =
     "Um anel gerado teria %1 trechos; cabem no máximo %2 por anel. Nenhum anel foi gerado.";
 
@@ -619,6 +632,17 @@ inline constexpr std::string_view ImportaPadraoIgnorado =
 inline constexpr std::string_view ImportaControlesIgnorados =
     "Os controles ([CONTROLS], [RULES]) foram ignorados.";
 inline constexpr std::string_view ImportaLei = "Fórmula para calcular: %1";
+inline constexpr std::string_view ImportaVazoesEquilibradas =
+    "As vazões iniciais são as de %1 equilíbrio(s) pela fórmula universal, cada um com o atrito "
+    "das vazões do anterior, a partir das que a importação tira dos consumos: o atrito do "
+    "primeiro cálculo fica perto do do equilíbrio.";
+inline constexpr std::string_view ImportaRamalDeixadoFora =
+    "Ficou fora da importação o que está além do trecho %3, onde não há consumo (trechos %1; "
+    "nós %2): a continuidade o mantém sem vazão, e a fórmula universal não calcula o atrito "
+    "sem vazão.";
+inline constexpr std::string_view ImportaRamalSemVazao =
+    "Os consumos além do trecho %1 somam 0: ele ficaria sem vazão, e a fórmula universal não "
+    "calcula o atrito sem vazão.";
 inline constexpr std::string_view ImportaAtritoInicial =
     "Pela fórmula universal, o atrito de cada trecho vem das vazões iniciais, que a "
     "importação tira dos consumos: as vazões calculadas podem diferir das do EPANET.";

@@ -688,7 +688,7 @@ bool KORVAForm::Importa(const QString& caminho) {
   idsEpanet_ = importada.ids;
   posicoesEpanet_ = importada.posicoes;
   Alterado = true;
-  QStringList linhas = QTexto(MensagemDaLei(importada.lei)).split(u'\n');
+  QStringList linhas = QTexto(MensagemDaLei(importada)).split(u'\n');
   for (const std::string& aviso : importada.avisos)
     linhas.append(QTexto(aviso));
   linhas.append(QTexto(texto::ImportadaDoEpanet));
