@@ -468,6 +468,10 @@ inline constexpr std::string_view MemoriaCsvColunas[] = {
 // The calculation record's window ("Memória de cálculo"), its table, its
 // convergence plot and its files.
 inline constexpr std::string_view MemoriaDeCalculo = "Memória de cálculo";
+inline constexpr std::string_view UsarVazoesCalculadas = "Usar as vazões calculadas como iniciais";
+inline constexpr std::string_view VazoesDeOutraEntrada =
+    "Os dados mudaram desde o último cálculo: calcule de novo para usar as vazões calculadas "
+    "como iniciais.";
 inline constexpr std::string_view MenuCorrecao = "Correção";
 inline constexpr std::string_view CorrecaoSucessiva = "sucessiva (a do programa)";
 inline constexpr std::string_view CorrecaoSimultanea = "simultânea (a dos livros)";

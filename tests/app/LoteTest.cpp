@@ -254,6 +254,57 @@ TEST_F(LoteTest, GerarAneisGravaOProjetoComoAJanela) {
   EXPECT_EQ(SaidaSucesso, Executa({saida}).codigo) << "and calculates";
 }
 
+// The project the calculation menu, "Usar as vazões calculadas como
+// iniciais" and "Salvar como..." would write, in the window.
+QByteArray VazoesDaJanela(const QString& projeto, int lei, const QString& destino) {
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  KORVAForm form(estado, servicos);
+  EXPECT_TRUE(form.Abre(projeto));
+  form.FORMULACAO_Click(lei);
+  form.VAZOESINICIAIS_Click();
+  servicos.arquivos.push_back(destino);
+  form.salvacomo_Click();
+  EXPECT_TRUE(servicos.avisos.empty());
+  return teste::BytesDoArquivo(destino);
+}
+
+TEST_F(LoteTest, AtualizarVazoesGravaOProjetoComoAJanela) {
+  const QString duas = teste::Fixture("duas-malhas.KRV");
+  const QString atualizar = QStringLiteral("--atualizar-vazoes");
+  const struct {
+    QString lei;
+    int indice;
+  } leis[] = {{QStringLiteral("--hazen-williams"), 1}, {QStringLiteral("--universal"), 2}};
+  for (const auto& lei : leis) {
+    SCOPED_TRACE(lei.lei.toStdString());
+    const QString saida = Caminho("atualizado.KRV");
+    const Execucao atualizada = Executa({lei.lei, atualizar, QStringLiteral("-o"), saida, duas});
+    EXPECT_EQ(SaidaSucesso, atualizada.codigo) << atualizada.erros.toStdString();
+    EXPECT_EQ(QString(), atualizada.erros);
+    const QByteArray janela = VazoesDaJanela(duas, lei.indice, Caminho("janela.KRV"));
+    ASSERT_FALSE(janela.isEmpty());
+    EXPECT_EQ(janela, teste::BytesDoArquivo(saida));
+    EXPECT_NE(teste::BytesDoArquivo(duas), janela);
+    QFile::remove(saida);
+    QFile::remove(Caminho("janela.KRV"));
+  }
+
+  // A calculation that fails writes nothing.
+  const Execucao falha = Executa(
+      {atualizar, QStringLiteral("-o"), Caminho("s.KRV"), teste::Fixture("diametro-zero.KRV")});
+  EXPECT_EQ(SaidaFalhaCalculo, falha.codigo);
+  EXPECT_FALSE(QFile::exists(Caminho("s.KRV")));
+  for (const QStringList& argumentos :
+       {QStringList{atualizar, duas}, QStringList{atualizar, QStringLiteral("-o"), Caminho("s"), duas, duas}}) {
+    const Execucao uso = Executa(argumentos);
+    EXPECT_EQ(SaidaUso, uso.codigo);
+    EXPECT_TRUE(uso.erros.contains(
+        QStringLiteral("--atualizar-vazoes trata um projeto só e precisa de -o SAÍDA.KRV")))
+        << uso.erros.toStdString();
+  }
+}
+
 TEST_F(LoteTest, GerarAneisRecusado) {
   // A ring of 31 pipes: its one loop would not fit a loop's table.
   Projeto anel;

@@ -162,7 +162,8 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   const QStringList& lista = servicos.listas[0].second;
   ASSERT_FALSE(lista.isEmpty());
   EXPECT_EQ(QStringLiteral("Fórmula para calcular: Fórmula Universal"), lista.front());
-  EXPECT_TRUE(lista[1].startsWith(QStringLiteral("Pela fórmula universal, o atrito")));
+  EXPECT_TRUE(lista[1].startsWith(QStringLiteral("As vazões iniciais são as de ")))
+      << lista[1].toStdString();
   EXPECT_TRUE(lista.contains(QStringLiteral("no;R;1")));
   EXPECT_EQ(QStringLiteral("trecho;P4;4"), lista.back());
 
