@@ -667,9 +667,55 @@ std::string TextoIdsEpanet(const std::vector<IdEpanet>& ids) {
   return texto;
 }
 
+std::optional<std::vector<IdEpanet>> LeIdsEpanet(std::string_view texto) {
+  std::vector<IdEpanet> ids;
+  bool cabecalho = true;
+  for (std::string_view resto = texto; !resto.empty();) {
+    const std::size_t fim = std::min(resto.find('\n'), resto.size());
+    std::string_view linha = resto.substr(0, fim);
+    resto.remove_prefix(std::min(fim + 1, resto.size()));
+    if (linha.ends_with('\r'))
+      linha.remove_suffix(1);
+    if (std::exchange(cabecalho, false)) {
+      if (linha != texto::ImportaCabecalhoIds)
+        return std::nullopt;
+      continue;
+    }
+    const std::size_t primeiro = linha.find(';'), ultimo = linha.rfind(';');
+    if (primeiro == std::string_view::npos || primeiro == ultimo)
+      return std::nullopt;
+    const std::string_view tipo = linha.substr(0, primeiro);
+    IdEpanet id;
+    id.id = linha.substr(primeiro + 1, ultimo - primeiro - 1);
+    const std::optional<int> numero = NumeroDoTexto<int>(linha.substr(ultimo + 1));
+    if ((tipo != texto::ImportaTipoNo && tipo != texto::ImportaTipoTrecho) || !numero || *numero < 1)
+      return std::nullopt;
+    id.tipo = tipo == texto::ImportaTipoNo ? TipoIdEpanet::No : TipoIdEpanet::Trecho;
+    id.numero = *numero;
+    ids.push_back(std::move(id));
+  }
+  if (cabecalho)
+    return std::nullopt;
+  return ids;
+}
+
 std::filesystem::path CaminhoIdsEpanet(const std::filesystem::path& projeto) {
   std::filesystem::path ids = projeto;
   return ids.replace_extension(".ids.txt");
+}
+
+IdsAoLado LeIdsAoLado(const std::filesystem::path& projeto) {
+  const std::filesystem::path caminho = CaminhoIdsEpanet(projeto);
+  std::error_code erro;
+  if (!std::filesystem::exists(caminho, erro))
+    return {};
+  const ConteudoArquivo conteudo = LeBytes(caminho);
+  if (!conteudo.bytes)
+    return {{}, Preenche(texto::IdsIlegiveis, {caminho.string(), conteudo.motivo})};
+  std::optional<std::vector<IdEpanet>> ids = LeIdsEpanet(*conteudo.bytes);
+  if (!ids)
+    return {{}, Preenche(texto::IdsIlegiveis, {caminho.string(), texto::IdsSemFormato})};
+  return {*std::move(ids), std::nullopt};
 }
 
 } // namespace korva

@@ -79,7 +79,20 @@ std::string MensagemDaLei(const ImportacaoEpanet& importada);
 // then "no;ID;N" or "trecho;ID;N" per line, LF-terminated, UTF-8.
 std::string TextoIdsEpanet(const std::vector<IdEpanet>& ids);
 
+// That list read back, or none when `texto` is not one: the heading line,
+// then lines of a kind, an ID and a whole number from 1 (a last line without
+// its LF, or with CR LF, too).
+std::optional<std::vector<IdEpanet>> LeIdsEpanet(std::string_view texto);
+
 // Where that list goes beside the project file `projeto`: NAME.ids.txt.
 std::filesystem::path CaminhoIdsEpanet(const std::filesystem::path& projeto);
+
+// The list beside the project file `projeto`: none when there is no such
+// file, its IDs, or why it cannot be taken.
+struct IdsAoLado {
+  std::vector<IdEpanet> ids;
+  std::optional<std::string> problema;
+};
+IdsAoLado LeIdsAoLado(const std::filesystem::path& projeto);
 
 } // namespace korva

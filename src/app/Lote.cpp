@@ -420,8 +420,12 @@ int Entrega(const std::string& arquivo, const Pedido& pedido, std::string_view s
     const std::optional<Rede> lida = trabalho.LeSemAlterar();
     if (!lida)
       return SaidaFalhaCalculo;
+    // An imported project's EPANET IDs, while its list lies beside it.
+    const IdsAoLado ids = LeIdsAoLado(fs::path(arquivo));
+    if (ids.problema)
+      erros << *ids.problema << '\n';
     const ArquivoEpanet epanet =
-        ExportaEpanet(*lida, trabalho.rede().resultados.Formulacao, NomeBase(arquivo));
+        ExportaEpanet(*lida, trabalho.rede().resultados.Formulacao, NomeBase(arquivo), ids.ids);
     if (!epanet.impedimentos.empty()) {
       std::string mensagem(texto::EpanetImpedido);
       for (const std::string& impedimento : epanet.impedimentos)

@@ -669,6 +669,21 @@ std::string TextoNumeroExato(double valor) {
   return std::move(r).ParaString();
 }
 
+double DecimalMaisCurto(double valor, double margem) {
+  if (!std::isfinite(valor) || std::fabs(valor) <= margem)
+    return std::isfinite(valor) ? 0.0 : valor;
+  char buf[64];
+  for (int casas = 0; casas < 17; ++casas) {
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, casas);
+    double decimal = 0;
+    std::from_chars(buf, r.ptr, decimal);
+    if (std::fabs(decimal - valor) <= margem)
+      return decimal;
+  }
+  return valor;
+}
+
 std::string FormataPadrao(double valor, std::string_view padrao, std::string_view separador) {
   if (!std::isfinite(valor))
     return TextoNumeroSimples(valor, separador);

@@ -661,6 +661,10 @@ inline constexpr std::string_view ImportadaDoEpanet =
 inline constexpr std::string_view ImportaCabecalhoIds = "tipo;id_epanet;numero_korva";
 inline constexpr std::string_view ImportaTipoNo = "no";
 inline constexpr std::string_view ImportaTipoTrecho = "trecho";
+inline constexpr std::string_view IdsIlegiveis =
+    "aviso: a lista de IDs %1 não pôde ser lida (%2): os IDs no arquivo do EPANET são os números "
+    "do KORVA";
+inline constexpr std::string_view IdsSemFormato = "não é uma lista tipo;id_epanet;numero_korva";
 
 // Least-cost sizing: the pipe catalogue and the batch command's sizing mode.
 inline constexpr std::string_view CatalogoSemCabecalho =

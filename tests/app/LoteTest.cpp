@@ -591,6 +591,26 @@ TEST_F(LoteTest, ImportaDoEpanetComIdsAoLado) {
   EXPECT_EQ(SaidaSucesso, calculada.codigo) << calculada.erros.toStdString();
   EXPECT_TRUE(calculada.erros.isEmpty()) << calculada.erros.toStdString();
 
+  // The export names what the list beside the project names; without a
+  // list it takes the numbers, and a list it cannot read is said.
+  const auto exportado = [&] { return Executa({QStringLiteral("--epanet"), QStringLiteral("-"), krv}); };
+  const Execucao comIds = exportado();
+  EXPECT_EQ(SaidaSucesso, comIds.codigo) << comIds.erros.toStdString();
+  EXPECT_TRUE(comIds.saida.contains("\n P4          C           A           220 ")) << comIds.saida.toStdString();
+  ASSERT_TRUE(QFile::resize(Caminho("rede.ids.txt"), 40));
+  const Execucao ilegivel = exportado();
+  EXPECT_EQ(SaidaSucesso, ilegivel.codigo);
+  EXPECT_TRUE(ilegivel.erros.startsWith(QStringLiteral("aviso: a lista de IDs ")) &&
+              ilegivel.erros.contains(QStringLiteral("rede.ids.txt não pôde ser lida (não é uma lista "
+                                                     "tipo;id_epanet;numero_korva): os IDs no arquivo "
+                                                     "do EPANET são os números do KORVA\n")))
+      << ilegivel.erros.toStdString();
+  EXPECT_TRUE(ilegivel.saida.contains("\n 4           4           2           220 ")) << ilegivel.saida.toStdString();
+  ASSERT_TRUE(QFile::remove(Caminho("rede.ids.txt")));
+  const Execucao semLista = exportado();
+  EXPECT_TRUE(semLista.erros.isEmpty()) << semLista.erros.toStdString();
+  EXPECT_EQ(ilegivel.saida, semLista.saida);
+
   escreve(inp, "[JUNCTIONS]\nA 10 4\n[RESERVOIRS]\nR 60\n[TANKS]\nT 1 2 0 3 5 0\n[PIPES]\n"
                "P1 R A 300 200 0.1\n[OPTIONS]\nHeadloss D-W\n");
   const Execucao recusada =
