@@ -114,6 +114,40 @@ struct TrechoLido {
   double comprimento = 0, diametro = 0, rugosidade = 0;
 };
 
+// A breadth-first tree over nodes 1..nos from node 1, pipes 1.. taken in
+// number order: the tree pipe that feeds each node (0 for node 1 and for
+// the nodes it does not reach) and the nodes in the order reached.
+struct Arvore {
+  std::vector<int> pai;
+  std::vector<int> ordem;
+};
+
+Arvore ArvoreEmLargura(std::size_t nos, const std::vector<int>& montantes,
+                       const std::vector<int>& jusantes) {
+  std::vector<std::vector<int>> ligados(nos + 1);
+  for (std::size_t t = 1; t < montantes.size(); ++t) {
+    ligados[static_cast<std::size_t>(montantes[t])].push_back(static_cast<int>(t));
+    ligados[static_cast<std::size_t>(jusantes[t])].push_back(static_cast<int>(t));
+  }
+  Arvore arvore{std::vector<int>(nos + 1, 0), {1}};
+  std::vector<bool> alcancado(nos + 1, false);
+  alcancado[1] = true;
+  for (std::size_t i = 0; i < arvore.ordem.size(); ++i) {
+    const int no = arvore.ordem[i];
+    for (int t : ligados[static_cast<std::size_t>(no)]) {
+      const int outro = montantes[static_cast<std::size_t>(t)] == no
+                            ? jusantes[static_cast<std::size_t>(t)]
+                            : montantes[static_cast<std::size_t>(t)];
+      if (!alcancado[static_cast<std::size_t>(outro)]) {
+        alcancado[static_cast<std::size_t>(outro)] = true;
+        arvore.pai[static_cast<std::size_t>(outro)] = t;
+        arvore.ordem.push_back(outro);
+      }
+    }
+  }
+  return arvore;
+}
+
 // Lines read between two questions to the stop hook.
 constexpr int LinhasPorPergunta = 4096;
 
@@ -379,61 +413,46 @@ const std::map<std::string, std::string_view, std::less<>> Leitor::NaoModelados{
 // left out and the warning names them. A part whose demands cancel out is
 // refused: its pipe would carry no flow, and its demands cannot go.
 void Leitor::DeixaForaRamaisSemConsumo() {
-  // Node 0 the reservoir, then the junctions in file order.
-  std::unordered_map<std::string_view, int> indices{{reservatorios_.front().id, 0}};
+  // The nodes numbered as Monta numbers them: the reservoir 1, then the
+  // junctions in file order; pipe t is trechos_[t - 1].
+  std::unordered_map<std::string_view, int> numeros{{reservatorios_.front().id, 1}};
   for (std::size_t i = 0; i < juncoes_.size(); ++i)
-    indices.emplace(juncoes_[i].id, static_cast<int>(i) + 1);
-  const auto consumo = [&](int no) {
-    return no == 0 ? 0.0 : juncoes_[static_cast<std::size_t>(no) - 1].consumo * multiplicador_;
-  };
-  const std::size_t nos = juncoes_.size() + 1;
-  std::vector<std::vector<std::size_t>> ligados(nos);
-  std::vector<std::pair<int, int>> pontas;
-  for (std::size_t t = 0; t < trechos_.size(); ++t) {
-    pontas.emplace_back(indices.at(trechos_[t].montante), indices.at(trechos_[t].jusante));
-    ligados[static_cast<std::size_t>(pontas[t].first)].push_back(t);
-    ligados[static_cast<std::size_t>(pontas[t].second)].push_back(t);
+    numeros.emplace(juncoes_[i].id, static_cast<int>(i) + 2);
+  const auto juncao = [&](int no) -> NoLido& { return juncoes_[static_cast<std::size_t>(no) - 2]; };
+  const auto consumo = [&](int no) { return no == 1 ? 0.0 : juncao(no).consumo * multiplicador_; };
+  std::vector<int> montantes{0}, jusantes{0};
+  for (const TrechoLido& trecho : trechos_) {
+    montantes.push_back(numeros.at(trecho.montante));
+    jusantes.push_back(numeros.at(trecho.jusante));
   }
-  // A breadth-first tree from the reservoir: the pipe that reaches each node first.
-  std::vector<std::ptrdiff_t> pai(nos, -1);
-  std::vector<int> ordem{0};
-  std::vector<bool> alcancado(nos, false);
-  alcancado[0] = true;
-  for (std::size_t i = 0; i < ordem.size(); ++i)
-    for (std::size_t t : ligados[static_cast<std::size_t>(ordem[i])]) {
-      const int outro = pontas[t].first == ordem[i] ? pontas[t].second : pontas[t].first;
-      if (!alcancado[static_cast<std::size_t>(outro)]) {
-        alcancado[static_cast<std::size_t>(outro)] = true;
-        pai[static_cast<std::size_t>(outro)] = static_cast<std::ptrdiff_t>(t);
-        ordem.push_back(outro);
-      }
-    }
+  const std::size_t nos = juncoes_.size() + 1;
+  const Arvore arvore = ArvoreEmLargura(nos, montantes, jusantes);
+  const auto pai = [&](int no) { return arvore.pai[static_cast<std::size_t>(no)]; };
   // Whether `no` lies in the part the tree hangs below `raiz`.
   const auto abaixo = [&](int no, int raiz) {
-    for (int k = no; k != 0 && pai[static_cast<std::size_t>(k)] >= 0;) {
+    for (int k = no; pai(k) != 0; k = montantes[static_cast<std::size_t>(pai(k))] == k
+                                           ? jusantes[static_cast<std::size_t>(pai(k))]
+                                           : montantes[static_cast<std::size_t>(pai(k))])
       if (k == raiz)
         return true;
-      const auto& [a, b] = pontas[static_cast<std::size_t>(pai[static_cast<std::size_t>(k)])];
-      k = a == k ? b : a;
-    }
     return false;
   };
-  std::vector<bool> foraNo(nos, false), foraTrecho(trechos_.size(), false);
-  for (std::size_t i = 1; i < ordem.size(); ++i) {
-    const int raiz = ordem[i];
+  std::vector<bool> foraNo(nos + 1, false), foraTrecho(montantes.size(), false);
+  for (std::size_t i = 1; i < arvore.ordem.size(); ++i) {
+    const int raiz = arvore.ordem[i];
     if (foraNo[static_cast<std::size_t>(raiz)])
       continue;
     std::vector<int> parte;
-    for (int no : ordem)
+    for (int no : arvore.ordem)
       if (abaixo(no, raiz))
         parte.push_back(no);
-    const auto ponte = static_cast<std::size_t>(pai[static_cast<std::size_t>(raiz)]);
+    const auto ponte = static_cast<std::size_t>(pai(raiz));
     bool atravessa = false;
     std::vector<std::size_t> trechos{ponte};
-    for (std::size_t t = 0; t < trechos_.size() && !atravessa; ++t) {
-      const bool a = abaixo(pontas[t].first, raiz), b = abaixo(pontas[t].second, raiz);
+    for (std::size_t t = 1; t < montantes.size() && !atravessa; ++t) {
+      const bool a = abaixo(montantes[t], raiz), b = abaixo(jusantes[t], raiz);
       atravessa = t != ponte && a != b;
-      if (a && b)
+      if (a && b && t != ponte)
         trechos.push_back(t);
     }
     if (atravessa)
@@ -444,29 +463,30 @@ void Leitor::DeixaForaRamaisSemConsumo() {
       soma += consumo(no);
       semConsumo = semConsumo && consumo(no) == 0;
     }
+    const std::string& idPonte = trechos_[ponte - 1].id;
     if (soma == 0 && !semConsumo)
-      Recusa(Preenche(texto::ImportaRamalSemVazao, {trechos_[ponte].id}));
+      Recusa(Preenche(texto::ImportaRamalSemVazao, {idPonte}));
     if (!semConsumo)
       continue;
     std::string idsTrechos, idsNos;
     for (std::size_t t : trechos) {
       foraTrecho[t] = true;
-      idsTrechos += (idsTrechos.empty() ? "" : ", ") + trechos_[t].id;
+      idsTrechos += (idsTrechos.empty() ? "" : ", ") + trechos_[t - 1].id;
     }
     for (int no : parte) {
       foraNo[static_cast<std::size_t>(no)] = true;
-      idsNos += (idsNos.empty() ? "" : ", ") + juncoes_[static_cast<std::size_t>(no) - 1].id;
+      idsNos += (idsNos.empty() ? "" : ", ") + juncao(no).id;
     }
-    Avisa(Preenche(texto::ImportaRamalDeixadoFora, {idsTrechos, idsNos, trechos_[ponte].id}));
+    Avisa(Preenche(texto::ImportaRamalDeixadoFora, {idsTrechos, idsNos, idPonte}));
   }
   std::vector<NoLido> juncoes;
   for (std::size_t i = 0; i < juncoes_.size(); ++i)
-    if (!foraNo[i + 1])
+    if (!foraNo[i + 2])
       juncoes.push_back(std::move(juncoes_[i]));
   juncoes_ = std::move(juncoes);
   std::vector<TrechoLido> trechos;
   for (std::size_t t = 0; t < trechos_.size(); ++t)
-    if (!foraTrecho[t])
+    if (!foraTrecho[t + 1])
       trechos.push_back(std::move(trechos_[t]));
   trechos_ = std::move(trechos);
   if (trechos_.empty())
@@ -597,26 +617,9 @@ void Leitor::Vazoes(const std::vector<int>& montantes, const std::vector<int>& j
                     const std::vector<double>& consumos) {
   const std::size_t nos = consumos.size() - 1;
   const int trechos = static_cast<int>(montantes.size()) - 1;
-  std::vector<std::vector<int>> ligados(nos + 1);
-  for (int t = 1; t <= trechos; ++t) {
-    ligados[static_cast<std::size_t>(montantes[t])].push_back(t);
-    ligados[static_cast<std::size_t>(jusantes[t])].push_back(t);
-  }
-  std::vector<int> pai(nos + 1, 0); // the tree pipe that feeds each node
-  std::vector<int> ordem{1};
-  std::vector<bool> alcancado(nos + 1, false);
-  alcancado[1] = true;
-  for (std::size_t i = 0; i < ordem.size(); ++i)
-    for (int t : ligados[static_cast<std::size_t>(ordem[i])]) {
-      const int outro = montantes[t] == ordem[i] ? jusantes[t] : montantes[t];
-      if (!alcancado[static_cast<std::size_t>(outro)]) {
-        alcancado[static_cast<std::size_t>(outro)] = true;
-        pai[static_cast<std::size_t>(outro)] = t;
-        ordem.push_back(outro);
-      }
-    }
-  for (std::size_t no = 1; no <= nos; ++no)
-    if (!alcancado[no])
+  const auto [pai, ordem] = ArvoreEmLargura(nos, montantes, jusantes);
+  for (std::size_t no = 2; no <= nos; ++no)
+    if (pai[no] == 0)
       Recusa(Preenche(texto::ImportaNoIsolado, {r_.ids[no - 1].id}));
   if (!r_.recusas.empty())
     return;

@@ -638,8 +638,8 @@ inline constexpr std::string_view ImportaControlesIgnorados =
 inline constexpr std::string_view ImportaLei = "Fórmula para calcular: %1";
 inline constexpr std::string_view ImportaVazoesEquilibradas =
     "As vazões iniciais são as de %1 equilíbrio(s) pela fórmula universal, cada um com o atrito "
-    "das vazões do anterior, a partir das que a importação tira dos consumos: o atrito do "
-    "primeiro cálculo fica perto do do equilíbrio.";
+    "das vazões do anterior, a partir das que a importação tira dos consumos, para que o "
+    "primeiro cálculo parta de um atrito próximo ao do equilíbrio.";
 inline constexpr std::string_view ImportaRamalDeixadoFora =
     "Ficou fora da importação o que está além do trecho %3, onde não há consumo (trechos %1; "
     "nós %2): a continuidade o mantém sem vazão, e a fórmula universal não calcula o atrito "

@@ -359,8 +359,8 @@ TEST(ImportaEpanet, DarcyWeisbachComecaDasVazoesDoEquilibrio) {
             "Fórmula para calcular: Fórmula Universal\nAs vazões iniciais são as de " +
                 std::to_string(lida.equilibrios) +
                 " equilíbrio(s) pela fórmula universal, cada um com o atrito das vazões do "
-                "anterior, a partir das que a importação tira dos consumos: o atrito do primeiro "
-                "cálculo fica perto do do equilíbrio.");
+                "anterior, a partir das que a importação tira dos consumos, para que o primeiro "
+                "cálculo parta de um atrito próximo ao do equilíbrio.");
   Projeto primeiro = lida.projeto;
   Rede calculada;
   Calcula(primeiro, calculada, Lei::Universal);
