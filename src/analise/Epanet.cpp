@@ -166,8 +166,8 @@ bool IdLegivel(std::string_view id) {
 
 // The IDs `ids` gives the numbers of one kind, when it names each of
 // `numeros` with an ID EPANET reads and no ID twice; none otherwise.
-std::optional<std::map<int, std::string>> IdsDe(const std::vector<IdEpanet>& ids,
-                                                TipoIdEpanet tipo, const std::vector<int>& numeros) {
+std::optional<std::map<int, std::string>> IdsDe(const std::vector<IdEpanet>& ids, TipoIdEpanet tipo,
+                                                const std::vector<int>& numeros) {
   std::map<int, std::string> porNumero;
   for (const IdEpanet& id : ids)
     if (id.tipo == tipo && !porNumero.emplace(id.numero, id.id).second)

@@ -691,7 +691,8 @@ std::optional<std::vector<IdEpanet>> LeIdsEpanet(std::string_view texto) {
     IdEpanet id;
     id.id = linha.substr(primeiro + 1, ultimo - primeiro - 1);
     const std::optional<int> numero = NumeroDoTexto<int>(linha.substr(ultimo + 1));
-    if ((tipo != texto::ImportaTipoNo && tipo != texto::ImportaTipoTrecho) || !numero || *numero < 1)
+    const bool tipoConhecido = tipo == texto::ImportaTipoNo || tipo == texto::ImportaTipoTrecho;
+    if (!tipoConhecido || !numero || *numero < 1)
       return std::nullopt;
     id.tipo = tipo == texto::ImportaTipoNo ? TipoIdEpanet::No : TipoIdEpanet::Trecho;
     id.numero = *numero;

@@ -804,7 +804,8 @@ void KORVAForm::EXPORTAR_Click() {
     return;
   const std::optional<Lei> lei = estado_.rede.resultados.Formulacao;
   const ArquivoEpanet epanet =
-      ExportaEpanet(*lida, lei, Utf8(QFileInfo(estado_.ArquivoAtual).completeBaseName()), idsEpanet_);
+      ExportaEpanet(*lida, lei, Utf8(QFileInfo(estado_.ArquivoAtual).completeBaseName()),
+                    idsEpanet_);
   if (!epanet.impedimentos.empty()) {
     QString mensagem = QTexto(texto::EpanetImpedido);
     for (const std::string& impedimento : epanet.impedimentos)
