@@ -15,6 +15,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -153,6 +154,36 @@ std::string Linha(std::initializer_list<std::string_view> campos) {
 
 std::string Numero(double valor) { return TextoNumeroSimples(valor); }
 
+// EPANET keeps no more of an ID.
+constexpr std::size_t MaxIdEpanet = 31;
+
+bool IdLegivel(std::string_view id) {
+  return !id.empty() && id.size() <= MaxIdEpanet &&
+         std::none_of(id.begin(), id.end(), [](char c) {
+           return c == '"' || (static_cast<unsigned char>(c) < 0x20) || c == 0x7F;
+         });
+}
+
+// The IDs `ids` gives the numbers of one kind, when it names each of
+// `numeros` with an ID EPANET reads and no ID twice; none otherwise.
+std::optional<std::map<int, std::string>> IdsDe(const std::vector<IdEpanet>& ids, TipoIdEpanet tipo,
+                                                const std::vector<int>& numeros) {
+  std::map<int, std::string> porNumero;
+  for (const IdEpanet& id : ids)
+    if (id.tipo == tipo && !porNumero.emplace(id.numero, id.id).second)
+      return std::nullopt;
+  std::map<int, std::string> usados;
+  std::set<std::string_view> vistos;
+  for (int numero : numeros) {
+    const auto id = porNumero.find(numero);
+    if (id == porNumero.end() || !IdLegivel(id->second) || !vistos.insert(id->second).second)
+      return std::nullopt;
+    const bool branco = id->second.find_first_of(" \t") != std::string::npos;
+    usados.emplace(numero, branco ? '"' + id->second + '"' : id->second);
+  }
+  return usados;
+}
+
 // EPANET reads a Viscosity above 1e-3 as a multiple of its water's.
 double ViscosidadeRelativa() {
   return constante::Viscosidade / (ViscosidadeEpanet * MetrosPorPe * MetrosPorPe);
@@ -160,10 +191,20 @@ double ViscosidadeRelativa() {
 
 class Exportador {
 public:
-  Exportador(const Rede& rede, std::optional<Lei> formulacao)
+  Exportador(const Rede& rede, std::optional<Lei> formulacao, const std::vector<IdEpanet>& ids)
       : rede_(rede), universal_(formulacao == Lei::Universal),
         nrs_(Alcance(rede.dados.NRS, rede.trechos)), nss_(Alcance(rede.dados.NSS, rede.juncoes)),
-        nn_(Inteiro(rede.dados.NN.numero())), grafo_(rede, nrs_), consumos_(grafo_.consumos()) {}
+        nn_(Inteiro(rede.dados.NN.numero())), grafo_(rede, nrs_), consumos_(grafo_.consumos()) {
+    std::vector<int> trechos;
+    for (const Ligacao& ligacao : grafo_.ligacoes())
+      trechos.push_back(ligacao.trecho);
+    auto nos = IdsDe(ids, TipoIdEpanet::No, grafo_.nos());
+    auto tubos = IdsDe(ids, TipoIdEpanet::Trecho, trechos);
+    if (nos && tubos) {
+      idsNos_ = std::move(*nos);
+      idsTrechos_ = std::move(*tubos);
+    }
+  }
 
   ArquivoEpanet Exporta(std::string_view titulo, const Disposicao* disposicao) {
     Verifica();
@@ -174,16 +215,16 @@ public:
     l.insert(l.end(), {"", "[JUNCTIONS]", Linha({";ID", "Elev", "Demand"})});
     for (int no : grafo_.nos())
       if (no != nn_)
-        l.push_back(Linha({to_string(no), Numero(Cota(no)), Numero(consumos_.at(no))}));
+        l.push_back(Linha({IdNo(no), Numero(Cota(no)), Numero(consumos_.at(no))}));
     l.insert(l.end(), {"", "[RESERVOIRS]", Linha({";ID", "Head"})});
-    l.push_back(Linha({to_string(nn_), Numero(Carga())}));
+    l.push_back(Linha({IdNo(nn_), Numero(Carga())}));
     l.insert(l.end(), {"", "[PIPES]",
                        Linha({";ID", "Node1", "Node2", "Length", "Diameter", "Roughness",
                               "MinorLoss", "Status"})});
     for (const Ligacao& ligacao : grafo_.ligacoes()) {
       const Trecho& trecho = rede_.trechos[ligacao.trecho];
-      l.push_back(Linha({to_string(ligacao.trecho), to_string(ligacao.montante),
-                         to_string(ligacao.jusante), Numero(trecho.L),
+      l.push_back(Linha({IdTrecho(ligacao.trecho), IdNo(ligacao.montante),
+                         IdNo(ligacao.jusante), Numero(trecho.L),
                          Numero(trecho.D.numero() * 1000), Numero(Rugosidade(trecho)), "0",
                          "Open"}));
     }
@@ -227,7 +268,7 @@ private:
     std::vector<std::string>& l = resultado_.linhas;
     l.insert(l.end(), {"", "[COORDINATES]", Linha({";Node", "X-Coord", "Y-Coord"})});
     for (const auto& [no, p] : pontos)
-      l.push_back(Linha({to_string(no), FormataPadrao(p.x - origem.x, "0.00"),
+      l.push_back(Linha({IdNo(no), FormataPadrao(p.x - origem.x, "0.00"),
                          FormataPadrao(p.y - origem.y, "0.00")}));
   }
 
@@ -267,6 +308,13 @@ private:
       Impede(Preenche(texto::EpanetValorPositivo, {to_string(trecho), nome}));
   }
 
+  std::string IdNo(int no) const {
+    return idsNos_.empty() ? to_string(no) : idsNos_.at(no);
+  }
+  std::string IdTrecho(int trecho) const {
+    return idsTrechos_.empty() ? to_string(trecho) : idsTrechos_.at(trecho);
+  }
+
   double Rugosidade(const Trecho& trecho) const {
     return universal_ ? trecho.E.numero() : trecho.C.numero();
   }
@@ -284,25 +332,28 @@ private:
   int nn_;
   Grafo grafo_;
   std::map<int, double> consumos_;
+  // The imported file's IDs, by number; empty: the numbers are the IDs.
+  std::map<int, std::string> idsNos_, idsTrechos_;
   ArquivoEpanet resultado_;
 };
 
 } // namespace
 
 ArquivoEpanet ExportaEpanet(const Rede& rede, std::optional<Lei> formulacao,
-                            std::string_view titulo, const Disposicao* disposicao) {
-  return Exportador(rede, formulacao).Exporta(titulo, disposicao);
+                            std::string_view titulo, const Disposicao* disposicao,
+                            const std::vector<IdEpanet>& ids) {
+  return Exportador(rede, formulacao, ids).Exporta(titulo, disposicao);
 }
 
 ArquivoEpanet ExportaEpanet(const Rede& rede, std::optional<Lei> formulacao,
-                            std::string_view titulo) {
+                            std::string_view titulo, const std::vector<IdEpanet>& ids) {
   std::optional<Disposicao> disposicao;
   try {
     disposicao = DispoeNos(MontaEsquema(rede, false, "."));
   } catch (const std::runtime_error&) {
     // Graphviz is missing or failed: the network goes without its map.
   }
-  return ExportaEpanet(rede, formulacao, titulo, disposicao ? &*disposicao : nullptr);
+  return ExportaEpanet(rede, formulacao, titulo, disposicao ? &*disposicao : nullptr, ids);
 }
 
 } // namespace korva

@@ -1,7 +1,9 @@
 // The network as an EPANET 2.2 input file, so a network that outgrows Hardy
-// Cross moves on in one step; pipes and nodes keep their KORVA numbers as IDs.
+// Cross moves on in one step; pipes and nodes keep their KORVA numbers as IDs,
+// or the IDs of the EPANET file they were imported from.
 #pragma once
 
+#include "analise/ImportaEpanet.h"
 #include "esquema/Disposicao.h"
 #include "model/Lei.h"
 #include "model/Rede.h"
@@ -33,13 +35,18 @@ struct ArquivoEpanet {
 // pipe's friction from its initial flow, so EPANET's flows differ, and the
 // options give KORVA's viscosity. The nodes stand in [COORDINATES] where the
 // network's picture places them (y upwards, as EPANET's map draws it); when
-// Graphviz cannot lay the picture out, the file has no coordinates.
+// Graphviz cannot lay the picture out, the file has no coordinates. `ids`,
+// the list an import gave, names the nodes and pipes when it names every one
+// exported, once each, with IDs EPANET reads (at most 31 bytes, no control
+// character or double quote; one with blanks is written in double quotes);
+// otherwise the numbers are the IDs.
 ArquivoEpanet ExportaEpanet(const Rede& rede, std::optional<Lei> formulacao,
-                            std::string_view titulo);
+                            std::string_view titulo, const std::vector<IdEpanet>& ids = {});
 
 // The same with the nodes at `disposicao` (the picture's plane, y downwards),
 // or with no [COORDINATES] when it is null.
 ArquivoEpanet ExportaEpanet(const Rede& rede, std::optional<Lei> formulacao,
-                            std::string_view titulo, const Disposicao* disposicao);
+                            std::string_view titulo, const Disposicao* disposicao,
+                            const std::vector<IdEpanet>& ids = {});
 
 } // namespace korva

@@ -2,6 +2,8 @@
 // parts stay the same without it.
 #include "analise/Grafo.h"
 
+#include "model/Numeros.h"
+
 #include <cmath>
 #include <numeric>
 
@@ -93,8 +95,7 @@ std::map<int, double> Grafo::consumos() const {
     giro[ligacao.jusante] += std::abs(ligacao.vazao);
   }
   for (auto& [no, consumo] : saldo)
-    if (std::abs(consumo) <= 1e-12 * giro[no])
-      consumo = 0;
+    consumo = DecimalMaisCurto(consumo, 1e-12 * giro[no]);
   return saldo;
 }
 

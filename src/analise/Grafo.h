@@ -46,8 +46,10 @@ public:
   // Whether two used nodes are linked through the pipes.
   bool ligados(int a, int b) const;
 
-  // Inflow minus outflow at each used node, in the flows' unit. What is left
-  // of summing decimal flows in binary counts as 0.
+  // Inflow minus outflow at each used node, in the flows' unit, as the
+  // shortest decimal within what summing decimal flows in binary may leave
+  // (a millionth of a millionth of the flow through the node): 0 for a node
+  // that only passes flow on, 247.22 and not 247.219999999999.
   std::map<int, double> consumos() const;
 
 private:

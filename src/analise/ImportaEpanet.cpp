@@ -19,6 +19,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace korva {
@@ -112,11 +114,52 @@ struct TrechoLido {
   double comprimento = 0, diametro = 0, rugosidade = 0;
 };
 
+// A breadth-first tree over nodes 1..nos from node 1, pipes 1.. taken in
+// number order: the tree pipe that feeds each node (0 for node 1 and for
+// the nodes it does not reach) and the nodes in the order reached.
+struct Arvore {
+  std::vector<int> pai;
+  std::vector<int> ordem;
+};
+
+Arvore ArvoreEmLargura(std::size_t nos, const std::vector<int>& montantes,
+                       const std::vector<int>& jusantes) {
+  std::vector<std::vector<int>> ligados(nos + 1);
+  for (std::size_t t = 1; t < montantes.size(); ++t) {
+    ligados[static_cast<std::size_t>(montantes[t])].push_back(static_cast<int>(t));
+    ligados[static_cast<std::size_t>(jusantes[t])].push_back(static_cast<int>(t));
+  }
+  Arvore arvore{std::vector<int>(nos + 1, 0), {1}};
+  std::vector<bool> alcancado(nos + 1, false);
+  alcancado[1] = true;
+  for (std::size_t i = 0; i < arvore.ordem.size(); ++i) {
+    const int no = arvore.ordem[i];
+    for (int t : ligados[static_cast<std::size_t>(no)]) {
+      const int outro = montantes[static_cast<std::size_t>(t)] == no
+                            ? jusantes[static_cast<std::size_t>(t)]
+                            : montantes[static_cast<std::size_t>(t)];
+      if (!alcancado[static_cast<std::size_t>(outro)]) {
+        alcancado[static_cast<std::size_t>(outro)] = true;
+        arvore.pai[static_cast<std::size_t>(outro)] = t;
+        arvore.ordem.push_back(outro);
+      }
+    }
+  }
+  return arvore;
+}
+
+// Lines read between two questions to the stop hook.
+constexpr int LinhasPorPergunta = 4096;
+
 class Leitor {
 public:
+  explicit Leitor(const Continuacao& continua) : continua_(continua) {}
+
   ImportacaoEpanet Le(std::string_view texto) {
     std::size_t inicio = 0;
     for (int numero = 1; inicio <= texto.size(); ++numero) {
+      if (numero % LinhasPorPergunta == 0 && continua_ && !continua_(numero, 0))
+        throw CalculoInterrompido();
       const std::size_t fim = std::min(texto.find('\n', inicio), texto.size());
       std::string_view linha = texto.substr(inicio, fim - inicio);
       if (linha.ends_with('\r'))
@@ -125,10 +168,15 @@ public:
       inicio = fim + 1;
     }
     Confere();
+    const bool universal = formula_ == "D-W";
+    if (r_.recusas.empty() && universal)
+      DeixaForaRamaisSemConsumo();
     if (r_.recusas.empty())
       Monta();
     if (r_.recusas.empty())
       Aneis();
+    if (r_.recusas.empty() && universal)
+      Equilibra();
     if (!r_.recusas.empty()) {
       ImportacaoEpanet recusada;
       recusada.recusas = std::move(r_.recusas);
@@ -139,7 +187,7 @@ public:
 
 private:
   void Recusa(std::string motivo) {
-    if (std::find(r_.recusas.begin(), r_.recusas.end(), motivo) == r_.recusas.end())
+    if (recusadas_.insert(motivo).second)
       r_.recusas.push_back(std::move(motivo));
   }
   void Avisa(std::string_view aviso) {
@@ -178,6 +226,8 @@ private:
     } else if (secao_ == "[CONTROLS]" || secao_ == "[RULES]") {
       Avisa(texto::ImportaControlesIgnorados);
     } else if (const auto nome = NaoModelados.find(secao_); nome != NaoModelados.end()) {
+      if (secao_ == "[TANKS]")
+        tanques_.insert(campos[0]);
       Recusa(Preenche(texto::ImportaNaoModela, {nome->second}));
     }
   }
@@ -196,6 +246,8 @@ private:
         std::from_chars(campo.data() + (campo.starts_with('+') ? 1 : 0), fim, valor);
     if (erro != std::errc{} || ate != fim)
       Recusa(Preenche(texto::ImportaNaoNumero, {to_string(linha_), campo}));
+    else if (!std::isfinite(valor))
+      Recusa(Preenche(texto::ImportaNaoFinito, {to_string(linha_), campo}));
     return valor;
   }
 
@@ -227,9 +279,8 @@ private:
     }
     if (campos.size() > proximo)
       Estado(trecho.id, campos[proximo]);
-    for (const TrechoLido& outro : trechos_)
-      if (outro.id == trecho.id)
-        Recusa(Preenche(texto::ImportaIdRepetido, {trecho.id, "[PIPES]"}));
+    if (!idsTrechos_.insert(trecho.id).second)
+      Recusa(Preenche(texto::ImportaIdRepetido, {trecho.id, "[PIPES]"}));
     trechos_.push_back(std::move(trecho));
   }
 
@@ -291,21 +342,25 @@ private:
       Recusa(std::string(texto::ImportaSemTrechos));
     for (const TrechoLido& trecho : trechos_)
       ConfereTrecho(trecho);
+    std::unordered_map<std::string_view, NoLido*> juncoes;
+    for (NoLido& juncao : juncoes_)
+      juncoes.emplace(juncao.id, &juncao);
     for (const auto& [id, consumo] : demandas_) {
-      const auto no = std::find_if(juncoes_.begin(), juncoes_.end(),
-                                   [&](const NoLido& juncao) { return juncao.id == id; });
-      if (no == juncoes_.end()) {
+      const auto achada = juncoes.find(id);
+      if (achada == juncoes.end()) {
         Recusa(Preenche(texto::ImportaDemandaDesconhecida, {id}));
         continue;
       }
-      no->consumo = no->temDemands ? no->consumo + consumo : consumo;
-      no->temDemands = true;
+      NoLido& no = *achada->second;
+      no.consumo = no.temDemands ? no.consumo + consumo : consumo;
+      no.temDemands = true;
     }
   }
 
   void ConfereTrecho(const TrechoLido& trecho) {
+    // A pipe to a tank is refused with the tanks, not as a pipe to nowhere.
     for (const std::string* no : {&trecho.montante, &trecho.jusante})
-      if (!ids_.contains(*no))
+      if (!ids_.contains(*no) && !tanques_.contains(*no))
         Recusa(Preenche(texto::ImportaNoDesconhecido, {trecho.id, *no}));
     if (trecho.montante == trecho.jusante)
       Recusa(Preenche(texto::ImportaTrechoEmLaco, {trecho.id, trecho.montante}));
@@ -313,13 +368,15 @@ private:
         {trecho.comprimento, texto::ImportaComprimento},
         {trecho.diametro, texto::ImportaDiametro},
         {trecho.rugosidade, texto::ImportaRugosidade}};
-    for (const auto& [valor, nome] : valores)
-      if (!(valor > 0))
+    for (const auto& [valor, nome] : valores) // a value not finite is refused on its line
+      if (std::isfinite(valor) && valor <= 0)
         Recusa(Preenche(texto::ImportaNaoPositivo, {trecho.id, nome}));
   }
 
+  void DeixaForaRamaisSemConsumo();
   void Monta();
   void Aneis();
+  void Equilibra();
   static Disposicao NaEscalaDoEsquema(Disposicao posicoes, const std::vector<int>& montantes,
                                       const std::vector<int>& jusantes);
   void Vazoes(const std::vector<int>& montantes, const std::vector<int>& jusantes,
@@ -334,7 +391,9 @@ private:
   std::vector<TrechoLido> trechos_;
   std::vector<std::pair<std::string, double>> demandas_;
   std::map<std::string, Ponto> coordenadas_;
-  std::set<std::string> ids_;
+  std::unordered_set<std::string> ids_, idsTrechos_, tanques_;
+  std::unordered_set<std::string> recusadas_; // each refusal is told once
+  const Continuacao& continua_;
   std::string unidade_ = "GPM"; // EPANET's defaults
   std::string formula_ = "H-W";
   double multiplicador_ = 1;
@@ -346,6 +405,93 @@ const std::map<std::string, std::string_view, std::less<>> Leitor::NaoModelados{
     {"[PUMPS]", texto::ImportaBombas},
     {"[VALVES]", texto::ImportaValvulas},
     {"[EMITTERS]", texto::ImportaEmissores}};
+
+// Under the universal formula a pipe without flow has no friction factor.
+// Beyond a pipe that is the only way to a part of the network, continuity
+// keeps the pipe's flow at what that part takes: with no demand there, the
+// pipe and the part stay without flow whatever the balance does, so they are
+// left out and the warning names them. A part whose demands cancel out is
+// refused: its pipe would carry no flow, and its demands cannot go.
+void Leitor::DeixaForaRamaisSemConsumo() {
+  // The nodes numbered as Monta numbers them: the reservoir 1, then the
+  // junctions in file order; pipe t is trechos_[t - 1].
+  std::unordered_map<std::string_view, int> numeros{{reservatorios_.front().id, 1}};
+  for (std::size_t i = 0; i < juncoes_.size(); ++i)
+    numeros.emplace(juncoes_[i].id, static_cast<int>(i) + 2);
+  const auto juncao = [&](int no) -> NoLido& { return juncoes_[static_cast<std::size_t>(no) - 2]; };
+  const auto consumo = [&](int no) { return no == 1 ? 0.0 : juncao(no).consumo * multiplicador_; };
+  std::vector<int> montantes{0}, jusantes{0};
+  for (const TrechoLido& trecho : trechos_) {
+    montantes.push_back(numeros.at(trecho.montante));
+    jusantes.push_back(numeros.at(trecho.jusante));
+  }
+  const std::size_t nos = juncoes_.size() + 1;
+  const Arvore arvore = ArvoreEmLargura(nos, montantes, jusantes);
+  const auto pai = [&](int no) { return arvore.pai[static_cast<std::size_t>(no)]; };
+  // Whether `no` lies in the part the tree hangs below `raiz`.
+  const auto abaixo = [&](int no, int raiz) {
+    for (int k = no; pai(k) != 0; k = montantes[static_cast<std::size_t>(pai(k))] == k
+                                           ? jusantes[static_cast<std::size_t>(pai(k))]
+                                           : montantes[static_cast<std::size_t>(pai(k))])
+      if (k == raiz)
+        return true;
+    return false;
+  };
+  std::vector<bool> foraNo(nos + 1, false), foraTrecho(montantes.size(), false);
+  for (std::size_t i = 1; i < arvore.ordem.size(); ++i) {
+    const int raiz = arvore.ordem[i];
+    if (foraNo[static_cast<std::size_t>(raiz)])
+      continue;
+    std::vector<int> parte;
+    for (int no : arvore.ordem)
+      if (abaixo(no, raiz))
+        parte.push_back(no);
+    const auto ponte = static_cast<std::size_t>(pai(raiz));
+    bool atravessa = false;
+    std::vector<std::size_t> trechos{ponte};
+    for (std::size_t t = 1; t < montantes.size() && !atravessa; ++t) {
+      const bool a = abaixo(montantes[t], raiz), b = abaixo(jusantes[t], raiz);
+      atravessa = t != ponte && a != b;
+      if (a && b && t != ponte)
+        trechos.push_back(t);
+    }
+    if (atravessa)
+      continue;
+    double soma = 0;
+    bool semConsumo = true;
+    for (int no : parte) {
+      soma += consumo(no);
+      semConsumo = semConsumo && consumo(no) == 0;
+    }
+    const std::string& idPonte = trechos_[ponte - 1].id;
+    if (soma == 0 && !semConsumo)
+      Recusa(Preenche(texto::ImportaRamalSemVazao, {idPonte}));
+    if (!semConsumo)
+      continue;
+    std::string idsTrechos, idsNos;
+    for (std::size_t t : trechos) {
+      foraTrecho[t] = true;
+      idsTrechos += (idsTrechos.empty() ? "" : ", ") + trechos_[t - 1].id;
+    }
+    for (int no : parte) {
+      foraNo[static_cast<std::size_t>(no)] = true;
+      idsNos += (idsNos.empty() ? "" : ", ") + juncao(no).id;
+    }
+    Avisa(Preenche(texto::ImportaRamalDeixadoFora, {idsTrechos, idsNos, idPonte}));
+  }
+  std::vector<NoLido> juncoes;
+  for (std::size_t i = 0; i < juncoes_.size(); ++i)
+    if (!foraNo[i + 2])
+      juncoes.push_back(std::move(juncoes_[i]));
+  juncoes_ = std::move(juncoes);
+  std::vector<TrechoLido> trechos;
+  for (std::size_t t = 0; t < trechos_.size(); ++t)
+    if (!foraTrecho[t + 1])
+      trechos.push_back(std::move(trechos_[t]));
+  trechos_ = std::move(trechos);
+  if (trechos_.empty())
+    Recusa(std::string(texto::ImportaSemTrechos));
+}
 
 void Leitor::Monta() {
   const bool americana = unidade_lida_.americana;
@@ -437,32 +583,43 @@ void Leitor::Aneis() {
   }
 }
 
+// Under the universal formula the friction comes from the initial flows:
+// the tree's flows are balanced, and the balance again from the flows it gave,
+// until the friction it starts from is the balance's own (the flows move by
+// no more than T) or EquilibriosImportacao balances have run. A balance that
+// fails or stops at IH leaves the flows before it.
+void Leitor::Equilibra() {
+  const double tolerancia = LeNumero(TImportado) * 1000; // L/s
+  for (int vez = 1; vez <= EquilibriosImportacao; ++vez) {
+    Projeto projeto = r_.projeto;
+    Rede rede;
+    try {
+      Calcula(projeto, rede, Lei::Universal, continua_);
+    } catch (const FalhaCalculo&) {
+      return;
+    }
+    if (!rede.resultados.Convergiu)
+      return;
+    double mudanca = 0;
+    const Rede antes = LeEntradaSemAlterar(r_.projeto);
+    for (int t = 1; t <= Inteiro(rede.dados.NRS.numero()); ++t)
+      mudanca = std::max(mudanca, std::abs(rede.trechos[t].Q - antes.trechos[t].Q));
+    UsaVazoesCalculadas(r_.projeto, rede);
+    r_.equilibrios = vez;
+    if (mudanca <= tolerancia)
+      return;
+  }
+}
+
 // The initial flows: a breadth-first tree from node 1, pipes taken in number
 // order, carries each node's demand and what the other pipes take from it.
 void Leitor::Vazoes(const std::vector<int>& montantes, const std::vector<int>& jusantes,
                     const std::vector<double>& consumos) {
   const std::size_t nos = consumos.size() - 1;
   const int trechos = static_cast<int>(montantes.size()) - 1;
-  std::vector<std::vector<int>> ligados(nos + 1);
-  for (int t = 1; t <= trechos; ++t) {
-    ligados[static_cast<std::size_t>(montantes[t])].push_back(t);
-    ligados[static_cast<std::size_t>(jusantes[t])].push_back(t);
-  }
-  std::vector<int> pai(nos + 1, 0); // the tree pipe that feeds each node
-  std::vector<int> ordem{1};
-  std::vector<bool> alcancado(nos + 1, false);
-  alcancado[1] = true;
-  for (std::size_t i = 0; i < ordem.size(); ++i)
-    for (int t : ligados[static_cast<std::size_t>(ordem[i])]) {
-      const int outro = montantes[t] == ordem[i] ? jusantes[t] : montantes[t];
-      if (!alcancado[static_cast<std::size_t>(outro)]) {
-        alcancado[static_cast<std::size_t>(outro)] = true;
-        pai[static_cast<std::size_t>(outro)] = t;
-        ordem.push_back(outro);
-      }
-    }
-  for (std::size_t no = 1; no <= nos; ++no)
-    if (!alcancado[no])
+  const auto [pai, ordem] = ArvoreEmLargura(nos, montantes, jusantes);
+  for (std::size_t no = 2; no <= nos; ++no)
+    if (pai[no] == 0)
       Recusa(Preenche(texto::ImportaNoIsolado, {r_.ids[no - 1].id}));
   if (!r_.recusas.empty())
     return;
@@ -488,17 +645,19 @@ void Leitor::Vazoes(const std::vector<int>& montantes, const std::vector<int>& j
 
 } // namespace
 
-ImportacaoEpanet ImportaEpanet(std::string_view texto) {
+ImportacaoEpanet ImportaEpanet(std::string_view texto, const Continuacao& continua) {
   if (Utf8Valido(texto))
-    return Leitor().Le(texto);
-  return Leitor().Le(DeWindows1252(texto));
+    return Leitor(continua).Le(texto);
+  return Leitor(continua).Le(DeWindows1252(texto));
 }
 
-std::string MensagemDaLei(Lei lei) {
-  if (lei == Lei::HazenWilliams)
+std::string MensagemDaLei(const ImportacaoEpanet& importada) {
+  if (importada.lei == Lei::HazenWilliams)
     return Preenche(texto::ImportaLei, {texto::HazenWilliams});
   return Preenche(texto::ImportaLei, {texto::FormulaUniversal}) + '\n' +
-         std::string(texto::ImportaAtritoInicial);
+         (importada.equilibrios == 0
+              ? std::string(texto::ImportaAtritoInicial)
+              : Preenche(texto::ImportaVazoesEquilibradas, {to_string(importada.equilibrios)}));
 }
 
 std::string TextoIdsEpanet(const std::vector<IdEpanet>& ids) {
@@ -511,9 +670,56 @@ std::string TextoIdsEpanet(const std::vector<IdEpanet>& ids) {
   return texto;
 }
 
+std::optional<std::vector<IdEpanet>> LeIdsEpanet(std::string_view texto) {
+  std::vector<IdEpanet> ids;
+  bool cabecalho = true;
+  for (std::string_view resto = texto; !resto.empty();) {
+    const std::size_t fim = std::min(resto.find('\n'), resto.size());
+    std::string_view linha = resto.substr(0, fim);
+    resto.remove_prefix(std::min(fim + 1, resto.size()));
+    if (linha.ends_with('\r'))
+      linha.remove_suffix(1);
+    if (std::exchange(cabecalho, false)) {
+      if (linha != texto::ImportaCabecalhoIds)
+        return std::nullopt;
+      continue;
+    }
+    const std::size_t primeiro = linha.find(';'), ultimo = linha.rfind(';');
+    if (primeiro == std::string_view::npos || primeiro == ultimo)
+      return std::nullopt;
+    const std::string_view tipo = linha.substr(0, primeiro);
+    IdEpanet id;
+    id.id = linha.substr(primeiro + 1, ultimo - primeiro - 1);
+    const std::optional<int> numero = NumeroDoTexto<int>(linha.substr(ultimo + 1));
+    const bool tipoConhecido = tipo == texto::ImportaTipoNo || tipo == texto::ImportaTipoTrecho;
+    if (!tipoConhecido || !numero || *numero < 1)
+      return std::nullopt;
+    id.tipo = tipo == texto::ImportaTipoNo ? TipoIdEpanet::No : TipoIdEpanet::Trecho;
+    id.numero = *numero;
+    ids.push_back(std::move(id));
+  }
+  if (cabecalho)
+    return std::nullopt;
+  return ids;
+}
+
 std::filesystem::path CaminhoIdsEpanet(const std::filesystem::path& projeto) {
   std::filesystem::path ids = projeto;
   return ids.replace_extension(".ids.txt");
+}
+
+IdsAoLado LeIdsAoLado(const std::filesystem::path& projeto) {
+  const std::filesystem::path caminho = CaminhoIdsEpanet(projeto);
+  std::error_code erro;
+  if (!std::filesystem::exists(caminho, erro))
+    return {};
+  const ConteudoArquivo conteudo = LeBytes(caminho);
+  if (!conteudo.bytes)
+    return {{}, Preenche(texto::IdsIlegiveis, {caminho.string(), conteudo.motivo})};
+  std::optional<std::vector<IdEpanet>> ids = LeIdsEpanet(*conteudo.bytes);
+  if (!ids)
+    return {{}, Preenche(texto::IdsIlegiveis, {caminho.string(), texto::IdsSemFormato})};
+  return {*std::move(ids), std::nullopt};
 }
 
 } // namespace korva

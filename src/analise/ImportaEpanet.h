@@ -2,6 +2,7 @@
 // and the pipes, in the units and with the head-loss law the file names.
 #pragma once
 
+#include "calc/Interrupcao.h"
 #include "esquema/Disposicao.h"
 #include "model/Lei.h"
 #include "model/Projeto.h"
@@ -21,6 +22,9 @@ inline constexpr std::string_view TPCImportado = "0.001"; // m
 // The initial flow of a pipe outside the spanning tree, L/s, NóMon -> NóJus:
 // not zero, since the universal formula takes its friction from it.
 inline constexpr double VazaoForaDaArvore = 0.1;
+// The most balances the import of a Darcy-Weisbach file runs to bring the
+// initial flows, and so the friction, to the balance.
+inline constexpr int EquilibriosImportacao = 5;
 
 enum class TipoIdEpanet { No, Trecho };
 
@@ -39,6 +43,9 @@ struct ImportacaoEpanet {
   Projeto projeto;
   Lei lei = Lei::HazenWilliams; // the law the file's roughness is for
   std::string titulo;           // the first line of [TITLE]
+  // The balances whose flows became the initial flows (Darcy-Weisbach only);
+  // 0: the flows the demands imply.
+  int equilibrios = 0;
   std::vector<IdEpanet> ids;    // nodes first, then pipes, each in number order
   // Where [COORDINATES] puts every node, in the picture's plane (y
   // downwards, the median pipe PassoMediano long); none unless all nodes
@@ -56,18 +63,36 @@ struct ImportacaoEpanet {
 // tree grown breadth-first from the reservoir carry VazaoForaDaArvore, the
 // tree's pipes the demands plus those flows. The loops are generated, from
 // the coordinates when every node has them; a network whose loops the tables
-// cannot hold is refused with the generator's reason.
-ImportacaoEpanet ImportaEpanet(std::string_view texto);
+// cannot hold is refused with the generator's reason. A Darcy-Weisbach file
+// leaves out, with a warning, each part reached through one pipe only that
+// has no demand, and its initial flows are those of balances by the
+// universal formula (see `equilibrios`). A value that is not a finite number
+// is refused with its line. `continua` is asked every few thousand lines and
+// by the balances; false throws CalculoInterrompido.
+ImportacaoEpanet ImportaEpanet(std::string_view texto, const Continuacao& continua = {});
 
 // What the import says of the law to calculate with: its name and, for the
-// universal formula, that the friction comes from the imported initial flows.
-std::string MensagemDaLei(Lei lei);
+// universal formula, where the initial flows the friction comes from came from.
+std::string MensagemDaLei(const ImportacaoEpanet& importada);
 
 // The list of IDs written beside a saved imported project: a heading line,
 // then "no;ID;N" or "trecho;ID;N" per line, LF-terminated, UTF-8.
 std::string TextoIdsEpanet(const std::vector<IdEpanet>& ids);
 
+// That list read back, or none when `texto` is not one: the heading line,
+// then lines of a kind, an ID and a whole number from 1 (a last line without
+// its LF, or with CR LF, too).
+std::optional<std::vector<IdEpanet>> LeIdsEpanet(std::string_view texto);
+
 // Where that list goes beside the project file `projeto`: NAME.ids.txt.
 std::filesystem::path CaminhoIdsEpanet(const std::filesystem::path& projeto);
+
+// The list beside the project file `projeto`: none when there is no such
+// file, its IDs, or why it cannot be taken.
+struct IdsAoLado {
+  std::vector<IdEpanet> ids;
+  std::optional<std::string> problema;
+};
+IdsAoLado LeIdsAoLado(const std::filesystem::path& projeto);
 
 } // namespace korva

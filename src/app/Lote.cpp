@@ -55,7 +55,8 @@ bool Continua(int, int) { return !Interrompido.load(std::memory_order_relaxed); 
 // results weighed against the design criteria, the network for another
 // program after calculating it, the record of its calculation, or the
 // project with loops generated from its pipes, or with the least-cost
-// diameters of a catalogue; or an EPANET file made a project.
+// diameters of a catalogue, or with its calculated flows as the initial
+// ones; or an EPANET file made a project.
 enum class Modo {
   Relatorio,
   Verificacao,
@@ -64,6 +65,7 @@ enum class Modo {
   Esquema,
   Memoria,
   Aneis,
+  Vazoes,
   Dimensionamento,
   Importacao
 };
@@ -74,6 +76,7 @@ const std::map<std::string, Modo, std::less<>> Modos{{"--verificar", Modo::Verif
                                                      {"--esquema", Modo::Esquema},
                                                      {"--memoria", Modo::Memoria},
                                                      {"--gerar-aneis", Modo::Aneis},
+                                                     {"--atualizar-vazoes", Modo::Vazoes},
                                                      {"--dimensionar", Modo::Dimensionamento},
                                                      {"--importar", Modo::Importacao}};
 
@@ -205,7 +208,7 @@ std::variant<Pedido, std::string> Interpreta(const std::vector<std::string>& arg
       return std::nullopt;
     }
     if (modo == Modo::Verificacao || modo == Modo::Criterios || modo == Modo::Aneis ||
-        modo == Modo::Importacao)
+        modo == Modo::Vazoes || modo == Modo::Importacao)
       return std::nullopt;
     if (i + 1 == argumentos.size())
       return Preenche(texto::FaltaValor, {argumentos[i]});
@@ -416,8 +419,12 @@ int Entrega(const std::string& arquivo, const Pedido& pedido, std::string_view s
     const std::optional<Rede> lida = trabalho.LeSemAlterar();
     if (!lida)
       return SaidaFalhaCalculo;
+    // An imported project's EPANET IDs, while its list lies beside it.
+    const IdsAoLado ids = LeIdsAoLado(fs::path(arquivo));
+    if (ids.problema)
+      erros << *ids.problema << '\n';
     const ArquivoEpanet epanet =
-        ExportaEpanet(*lida, trabalho.rede().resultados.Formulacao, NomeBase(arquivo));
+        ExportaEpanet(*lida, trabalho.rede().resultados.Formulacao, NomeBase(arquivo), ids.ids);
     if (!epanet.impedimentos.empty()) {
       std::string mensagem(texto::EpanetImpedido);
       for (const std::string& impedimento : epanet.impedimentos)
@@ -454,6 +461,24 @@ int GeraAneisDoProjeto(const std::string& arquivo, const std::string& destino,
   Projeto projeto = trabalho.projeto();
   Rede rede = trabalho.rede();
   PoeAneisGerados(projeto, gerados.aneis);
+  const std::optional<std::string> bytes = BytesDoProjeto(projeto, rede);
+  if (!bytes) {
+    trabalho.Avisa(Preenche(texto::NaoGravou, {destino}));
+    return SaidaArquivo;
+  }
+  return trabalho.Grava(destino, *bytes, saida);
+}
+
+// The project calculated, with its calculated flows as the initial ones,
+// written as a save writes it. A calculation that fails writes nothing.
+int AtualizaVazoes(const std::string& arquivo, const std::string& destino, Lei lei,
+                   std::string_view separador, std::ostream& saida, std::ostream& erros) {
+  Trabalho trabalho(arquivo, separador, erros);
+  if (const int calculo = trabalho.Calcula(lei); calculo != SaidaSucesso)
+    return calculo;
+  Projeto projeto = trabalho.projeto();
+  Rede rede = trabalho.rede();
+  UsaVazoesCalculadas(projeto, rede);
   const std::optional<std::string> bytes = BytesDoProjeto(projeto, rede);
   if (!bytes) {
     trabalho.Avisa(Preenche(texto::NaoGravou, {destino}));
@@ -601,7 +626,12 @@ int Importa(const std::string& arquivo, const std::string& destino, std::ostream
     avisa(Preenche(texto::NaoAbriu, {absoluto.string(), conteudo.motivo}));
     return SaidaArquivo;
   }
-  ImportacaoEpanet importada = ImportaEpanet(*conteudo.bytes);
+  ImportacaoEpanet importada;
+  try {
+    importada = ImportaEpanet(*conteudo.bytes, Continua);
+  } catch (const CalculoInterrompido&) {
+    return SaidaInterrompida;
+  }
   if (!importada.recusas.empty()) {
     std::string mensagem(texto::ImportaRecusada);
     for (const std::string& recusa : importada.recusas)
@@ -627,7 +657,8 @@ int Importa(const std::string& arquivo, const std::string& destino, std::ostream
     avisa(Preenche(texto::NaoGravou, {arquivos[*falhou].caminho.string()}));
     return SaidaArquivo;
   }
-  saida << MensagemDaLei(importada.lei) << '\n' << ids;
+  saida << MensagemDaLei(importada) << '
+' << ids;
   return SaidaSucesso;
 }
 
@@ -723,7 +754,8 @@ std::optional<std::string> DestinosRecusados(const std::vector<std::string>& des
 std::vector<std::string> Destinos(const Pedido& pedido, bool pasta) {
   if (pedido.destinoModo)
     return {*pedido.destinoModo};
-  if (pedido.modo == Modo::Aneis || pedido.modo == Modo::Dimensionamento)
+  if (pedido.modo == Modo::Aneis || pedido.modo == Modo::Vazoes ||
+      pedido.modo == Modo::Dimensionamento)
     return {*pedido.saida};
   if (!pasta)
     return {pedido.saida.value_or(std::string(SaidaPadrao))};
@@ -762,6 +794,8 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   }
   if (pedido.modo == Modo::Aneis && (pedido.projetos.size() > 1 || !pedido.saida))
     return Uso(erros, std::string(texto::AneisComUmProjeto));
+  if (pedido.modo == Modo::Vazoes && (pedido.projetos.size() > 1 || !pedido.saida))
+    return Uso(erros, std::string(texto::VazoesComUmProjeto));
   if (pedido.modo == Modo::Dimensionamento &&
       (pedido.projetos.size() > 1 || !pedido.saida || *pedido.saida == SaidaPadrao))
     return Uso(erros, std::string(texto::DimensionarComUmProjeto));
@@ -769,7 +803,7 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
       pedido.modo != Modo::Dimensionamento)
     return Uso(erros, std::string(texto::BuscaSemDimensionar));
   if (pedido.modo != Modo::Relatorio && pedido.modo != Modo::Aneis &&
-      pedido.modo != Modo::Dimensionamento &&
+      pedido.modo != Modo::Vazoes && pedido.modo != Modo::Dimensionamento &&
       pedido.modo != Modo::Importacao &&
       (pedido.projetos.size() > 1 || pedido.saida))
     return Uso(erros, std::string(texto::ModoComUmProjeto));
@@ -798,6 +832,8 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
   case Modo::Esquema: return Entrega(projeto, pedido, sep, saida, erros);
   case Modo::Memoria: return Memoriza(projeto, pedido, sep, saida, erros);
   case Modo::Aneis: return GeraAneisDoProjeto(projeto, destinos.front(), sep, saida, erros);
+  case Modo::Vazoes:
+    return AtualizaVazoes(projeto, destinos.front(), pedido.lei, sep, saida, erros);
   case Modo::Dimensionamento:
     return DimensionaProjeto(projeto, destinos.front(), pedido, sep, saida, erros);
   case Modo::Importacao: return Importa(projeto, *pedido.saida, saida, erros);

@@ -151,6 +151,12 @@ std::string Calcula(Projeto& projeto, Rede& rede, Lei lei, const Continuacao& co
   return cabecalho;
 }
 
+void UsaVazoesCalculadas(Projeto& projeto, const Rede& rede) {
+  const int nrs = NumeroInteiro(rede.dados.NRS);
+  for (int i = 1; i <= nrs; ++i)
+    projeto.trechos[static_cast<std::size_t>(i)][5] = TextoNumeroExato(rede.trechos[i].Q);
+}
+
 std::string_view MensagemDeFalha(const FalhaCalculo& falha) {
   switch (falha.tipo()) {
   case FalhaCalculo::Tipo::PressoesSemLigacao:
@@ -163,6 +169,8 @@ std::string_view MensagemDeFalha(const FalhaCalculo& falha) {
     return texto::AneisAlemDaTabela;
   case FalhaCalculo::Tipo::EntradasAlemDaTabela:
     return texto::EntradasAlemDaTabela;
+  case FalhaCalculo::Tipo::CNuloComRugosidade:
+    return texto::CNuloComRugosidade;
   case FalhaCalculo::Tipo::DadosInvalidos:
     break;
   }

@@ -30,6 +30,12 @@ Rede LeEntradaSemAlterar(const Projeto& projeto);
 // values. Throws CalculoInterrompido when `continua` stops the balancing.
 std::string Calcula(Projeto& projeto, Rede& rede, Lei lei, const Continuacao& continua = {});
 
+// Writes the flows of the calculated `rede` (L/s) into the Q cells of
+// `projeto`'s pipes 1..NRS. Under the universal formula the friction comes
+// from the initial flows, so calculating again from balanced ones brings it
+// to the balance's.
+void UsaVazoesCalculadas(Projeto& projeto, const Rede& rede);
+
 // The message a failed calculation shows the user.
 std::string_view MensagemDeFalha(const FalhaCalculo& falha);
 

@@ -44,6 +44,10 @@ void CalculaCoeficientes(Rede& rede, Lei lei) {
     Trecho& trecho = rede.trechos[i];
     const double D = Numero(trecho.D);
     if (lei == Lei::HazenWilliams) {
+      // How a Darcy-Weisbach network comes in: its own message, not the general one.
+      if (Numero(trecho.C) == 0 && Numero(trecho.E) > 0)
+        throw FalhaCalculo("C nulo num trecho com rugosidade",
+                           FalhaCalculo::Tipo::CNuloComRugosidade);
       trecho.R = CoeficienteHazenWilliams(trecho.L, Numero(trecho.C), D);
       trecho.Q /= 1000;
     } else {

@@ -73,6 +73,7 @@ ControlesKORVA::ControlesKORVA()
       EXPORTAR(QStringLiteral("EXPORTAR"), QTexto(texto::ExportarEpanet)),
       ESQUEMA(QStringLiteral("ESQUEMA"), QTexto(texto::EsquemaRede)),
       MEMORIA(QStringLiteral("MEMORIA"), QTexto(texto::MemoriaDeCalculo)),
+      VAZOESINICIAIS(QStringLiteral("VAZOESINICIAIS"), QTexto(texto::UsarVazoesCalculadas)),
       CRITERIOS(QStringLiteral("CRITERIOS"), QTexto(texto::CriteriosDeProjeto)),
       VERIFICARCRITERIOS(QStringLiteral("VERIFICARCRITERIOS"), QTexto(texto::VerificarCriterios)),
       DIMENSIONAR(QStringLiteral("DIMENSIONAR"), QTexto(texto::DimensionarDiametros)),
@@ -103,7 +104,8 @@ ControlesKORVA::ControlesKORVA()
   registraMenu(EDITAR);
   registraMenu(calcmenu);
   for (ItemMenu* item :
-       {&VERIFICAR, &GERARANEIS, &EXPORTAR, &ESQUEMA, &MEMORIA, &CRITERIOS, &VERIFICARCRITERIOS})
+       {&VERIFICAR, &GERARANEIS, &EXPORTAR, &ESQUEMA, &MEMORIA, &VAZOESINICIAIS, &CRITERIOS,
+        &VERIFICARCRITERIOS})
     ferrmenu.acrescenta(*item);
   ferrmenu.acrescenta(DIMENSIONAR);
   registraMenu(ferrmenu);
@@ -120,7 +122,7 @@ void ControlesKORVA::DefineTeclas() {
       {&formulacaoHazen, u'H'}, {&formulacaoUniversal, u'U'}, {&ferrmenu, u'F'},
       {&VERIFICAR, u'V'},     {&EXPORTAR, u'x'},    {&ESQUEMA, u'E'},
       {&MEMORIA, u'M'},       {&GERARANEIS, u'G'},  {&IMPORTAR, u'E'},
-      {&CRITERIOS, u'C'},     {&VERIFICARCRITERIOS, u't'}};
+      {&CRITERIOS, u'C'},     {&VERIFICARCRITERIOS, u't'}, {&VAZOESINICIAIS, u'U'}};
   for (auto [item, letra] : acessos)
     item->defineAcesso(QChar(letra));
   DIMENSIONAR.defineAcesso(u'D');
@@ -141,6 +143,7 @@ void ControlesKORVA::DefineTeclas() {
   DESFAZER.defineHabilitado(false);
   REFAZER.defineHabilitado(false);
   MEMORIA.defineHabilitado(false); // until a calculation succeeds
+  VAZOESINICIAIS.defineHabilitado(false);
   VERIFICARCRITERIOS.defineHabilitado(false);
 }
 

@@ -16,7 +16,9 @@ public:
     TrechosAlemDaTabela,
     NosAlemDaTabela,
     AneisAlemDaTabela,
-    EntradasAlemDaTabela
+    EntradasAlemDaTabela,
+    // Hazen-Williams on a pipe whose C is 0 but whose roughness E is given.
+    CNuloComRugosidade
   };
 
   explicit FalhaCalculo(const char* motivo, Tipo tipo = Tipo::DadosInvalidos)

@@ -336,8 +336,10 @@ Digitos Digitos15(double magnitude) {
   return d;
 }
 
-// Appends the unsigned digit string of the unpatterned forms.
-void Corpo(double valor, std::string_view separador, Texto& r) {
+// Appends the unsigned digit string of the unpatterned forms, of the
+// digits `digitos` gives.
+void Corpo(double valor, std::string_view separador, Texto& r,
+           Digitos (*digitos)(double) = Digitos15) {
   if (std::isnan(valor)) {
     r += "nan";
     return;
@@ -351,7 +353,7 @@ void Corpo(double valor, std::string_view separador, Texto& r) {
     return;
   }
 
-  const Digitos d = Digitos15(std::fabs(valor));
+  const Digitos d = digitos(std::fabs(valor));
   const std::string_view alg = d.Algarismos();
   const auto n = static_cast<int>(alg.size());
   if (d.expoente >= -5 && d.expoente < 15) {
@@ -657,6 +659,29 @@ std::string TextoNumero(double valor) { return Forma(valor, Negativo(valor) ? "-
 
 std::string TextoNumeroSimples(double valor, std::string_view separador) {
   return Forma(valor, Negativo(valor) ? "-" : "", separador, "");
+}
+
+std::string TextoNumeroExato(double valor) {
+  Texto r;
+  if (Negativo(valor))
+    r += '-';
+  Corpo(valor, ".", r, DigitosMinimos);
+  return std::move(r).ParaString();
+}
+
+double DecimalMaisCurto(double valor, double margem) {
+  if (!std::isfinite(valor) || std::fabs(valor) <= margem)
+    return std::isfinite(valor) ? 0.0 : valor;
+  char buf[64];
+  for (int casas = 0; casas < 17; ++casas) {
+    const auto r =
+        std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, casas);
+    double decimal = 0;
+    std::from_chars(buf, r.ptr, decimal);
+    if (std::fabs(decimal - valor) <= margem)
+      return decimal;
+  }
+  return valor;
 }
 
 std::string FormataPadrao(double valor, std::string_view padrao, std::string_view separador) {

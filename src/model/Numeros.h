@@ -41,6 +41,17 @@ std::string TextoNumero(double valor);
 // (UTF-8, usually "." or ",") replaces the point.
 std::string TextoNumeroSimples(double valor, std::string_view separador = ".");
 
+// As TextoNumeroSimples, with the shortest digits that read back as the same
+// double (up to 17) instead of 15: "13.289959304862341". Values a
+// calculation gives back to the fields, which must read as they were.
+std::string TextoNumeroExato(double valor);
+
+// The decimal of the fewest significant digits within `margem` of `valor`
+// (0 when |valor| <= margem), or `valor` itself when none of up to 17 is: a
+// sum of decimal values with the noise of binary arithmetic taken off, so
+// 247.22000000000116 with a margin of 1e-9 is 247.22.
+double DecimalMaisCurto(double valor, double margem);
+
 // Formats `valor` with a numeric picture: "#" and "0" digit places, at most
 // one "." and literal characters copied as they stand. The value is rounded,
 // half away from zero, on its shortest decimal form to the number of digit

@@ -75,6 +75,9 @@ inline constexpr std::string_view EntradaDados = "Entrada de dados";
 inline constexpr std::string_view VerifiqueDados =
     "Verifique se os dados são todos valores numéricos ou se formatação numérica dos "
     "decimais está correta (, ou .)";
+inline constexpr std::string_view CNuloComRugosidade =
+    "Há trecho com C = 0 e rugosidade E, como num arquivo do EPANET com Darcy-Weisbach: "
+    "Hazen-Williams precisa de C; calcule pela Fórmula Universal, que usa E.";
 inline constexpr std::string_view PressoesSemLigacao =
     "Não foi possível calcular as pressões: há trechos sem ligação com o nó escolhido para "
     "fixar a pressão inicial.";
@@ -190,6 +193,8 @@ inline constexpr std::string_view UsoLote =
     "                [--pressao-minima M] [--pressao-estatica-maxima M]\n"
     "                [--velocidade-maxima vmax|V] [--velocidade-minima V] ARQUIVO.KRV\n"
     "     korva-calc --gerar-aneis -o SAÍDA.KRV ARQUIVO.KRV\n"
+    "     korva-calc [--hazen-williams | --universal] --atualizar-vazoes\n"
+    "                -o SAÍDA.KRV ARQUIVO.KRV\n"
     "     korva-calc [--hazen-williams | --universal] --dimensionar CATÁLOGO.csv\n"
     "                [--pressao-minima M] [--velocidade-maxima vmax|V] [--semente N]\n"
     "                [--avaliacoes N] [--tempo S] -o SAÍDA.KRV ARQUIVO.KRV\n"
@@ -230,6 +235,12 @@ inline constexpr std::string_view UsoLote =
     "                    -o SAÍDA.KRV (obrigatório) o projeto com eles, como\n"
     "                    \"Salvar\" o grava; uma rede com mais de 20 circuitos ou\n"
     "                    com um anel de mais de 30 trechos não é gravada (código 2)\n"
+    "  --atualizar-vazoes\n"
+    "                    calcula um projeto e grava em -o SAÍDA.KRV (obrigatório) o\n"
+    "                    projeto com as vazões calculadas como iniciais, como \"Usar\n"
+    "                    as vazões calculadas como iniciais\" no menu \"Ferramentas\";\n"
+    "                    pela fórmula universal, o atrito do cálculo seguinte fica\n"
+    "                    mais perto do equilíbrio\n"
     "  --dimensionar CATÁLOGO.csv\n"
     "                    escolhe no catálogo (cabeçalho diametro_mm;custo_m, um tubo\n"
     "                    por linha; ';' com a vírgula decimal ou ',' com o ponto) os\n"
@@ -466,6 +477,10 @@ inline constexpr std::string_view MemoriaCsvColunas[] = {
 // The calculation record's window ("Memória de cálculo"), its table, its
 // convergence plot and its files.
 inline constexpr std::string_view MemoriaDeCalculo = "Memória de cálculo";
+inline constexpr std::string_view UsarVazoesCalculadas = "Usar as vazões calculadas como iniciais";
+inline constexpr std::string_view VazoesDeOutraEntrada =
+    "Os dados mudaram desde o último cálculo: calcule de novo para usar as vazões calculadas "
+    "como iniciais.";
 inline constexpr std::string_view MenuCorrecao = "Correção";
 inline constexpr std::string_view CorrecaoSucessiva = "sucessiva (a do programa)";
 inline constexpr std::string_view CorrecaoSimultanea = "simultânea (a dos livros)";
@@ -539,6 +554,8 @@ inline constexpr std::string_view AneisDemaisCircuitos =
     "A rede tem %1 circuitos independentes; cabem no máximo %2 anéis. Nenhum anel foi gerado.";
 inline constexpr std::string_view AneisComUmProjeto =
     "--gerar-aneis trata um projeto só e precisa de -o SAÍDA.KRV";
+inline constexpr std::string_view VazoesComUmProjeto =
+    "--atualizar-vazoes trata um projeto só e precisa de -o SAÍDA.KRV";
 inline constexpr std::string_view AnelGeradoLongo =
     "Um anel gerado teria %1 trechos; cabem no máximo %2 por anel. Nenhum anel foi gerado.";
 
@@ -621,6 +638,8 @@ inline constexpr std::string_view ImportaIdRepetido = "O ID %1 aparece mais de u
 inline constexpr std::string_view ImportaNoIsolado = "O nó %1 não está ligado ao reservatório.";
 inline constexpr std::string_view ImportaLinhaCurta = "Linha %1: faltam valores em %2.";
 inline constexpr std::string_view ImportaNaoNumero = "Linha %1: \"%2\" não é um número.";
+inline constexpr std::string_view ImportaNaoFinito =
+    "Linha %1: \"%2\" não é um valor finito.";
 inline constexpr std::string_view ImportaNaoPositivo = "O trecho %1 tem %2 que não é positivo.";
 inline constexpr std::string_view ImportaComprimento = "comprimento";
 inline constexpr std::string_view ImportaDiametro = "diâmetro";
@@ -630,6 +649,17 @@ inline constexpr std::string_view ImportaPadraoIgnorado =
 inline constexpr std::string_view ImportaControlesIgnorados =
     "Os controles ([CONTROLS], [RULES]) foram ignorados.";
 inline constexpr std::string_view ImportaLei = "Fórmula para calcular: %1";
+inline constexpr std::string_view ImportaVazoesEquilibradas =
+    "As vazões iniciais são as de %1 equilíbrio(s) pela fórmula universal, cada um com o atrito "
+    "das vazões do anterior, a partir das que a importação tira dos consumos, para que o "
+    "primeiro cálculo parta de um atrito próximo ao do equilíbrio.";
+inline constexpr std::string_view ImportaRamalDeixadoFora =
+    "Ficou fora da importação o que está além do trecho %3, onde não há consumo (trechos %1; "
+    "nós %2): a continuidade o mantém sem vazão, e a fórmula universal não calcula o atrito "
+    "sem vazão.";
+inline constexpr std::string_view ImportaRamalSemVazao =
+    "Os consumos além do trecho %1 somam 0: ele ficaria sem vazão, e a fórmula universal não "
+    "calcula o atrito sem vazão.";
 inline constexpr std::string_view ImportaAtritoInicial =
     "Pela fórmula universal, o atrito de cada trecho vem das vazões iniciais, que a "
     "importação tira dos consumos: as vazões calculadas podem diferir das do EPANET.";
@@ -644,6 +674,10 @@ inline constexpr std::string_view ImportadaDoEpanet =
 inline constexpr std::string_view ImportaCabecalhoIds = "tipo;id_epanet;numero_korva";
 inline constexpr std::string_view ImportaTipoNo = "no";
 inline constexpr std::string_view ImportaTipoTrecho = "trecho";
+inline constexpr std::string_view IdsIlegiveis =
+    "aviso: a lista de IDs %1 não pôde ser lida (%2): os IDs no arquivo do EPANET são os números "
+    "do KORVA";
+inline constexpr std::string_view IdsSemFormato = "não é uma lista tipo;id_epanet;numero_korva";
 
 // Least-cost sizing: the pipe catalogue and the batch command's sizing mode.
 inline constexpr std::string_view CatalogoSemCabecalho =

@@ -185,6 +185,7 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.EXPORTAR, &ItemMenu::clique, [this] { EXPORTAR_Click(); });
   QObject::connect(&c.ESQUEMA, &ItemMenu::clique, [this] { ESQUEMA_Click(); });
   QObject::connect(&c.MEMORIA, &ItemMenu::clique, [this] { MEMORIA_Click(); });
+  QObject::connect(&c.VAZOESINICIAIS, &ItemMenu::clique, [this] { VAZOESINICIAIS_Click(); });
   QObject::connect(&c.CRITERIOS, &ItemMenu::clique, [this] { CRITERIOS_Click(); });
   QObject::connect(&c.VERIFICARCRITERIOS, &ItemMenu::clique, [this] { VERIFICARCRITERIOS_Click(); });
   QObject::connect(&c.DIMENSIONAR, &ItemMenu::clique, [this] { DIMENSIONAR_Click(); });
@@ -588,6 +589,7 @@ void KORVAForm::FORMULACAO_Click(int indice) {
   resultados_->controles.janela().mostra();
   servicos_.PonteiroOcupado(false);
   controles.MEMORIA.defineHabilitado(true);
+  controles.VAZOESINICIAIS.defineHabilitado(true);
   controles.VERIFICARCRITERIOS.defineHabilitado(true);
   if (memoria_)
     memoria_->Atualiza();
@@ -604,6 +606,7 @@ void KORVAForm::EsqueceCalculo() {
   resultados_.reset();
   memoria_.reset();
   controles.MEMORIA.defineHabilitado(false);
+  controles.VAZOESINICIAIS.defineHabilitado(false);
   controles.VERIFICARCRITERIOS.defineHabilitado(false);
   servicos_.FechaEsquema();
   estado_.calculo.reset();
@@ -688,7 +691,7 @@ bool KORVAForm::Importa(const QString& caminho) {
   idsEpanet_ = importada.ids;
   posicoesEpanet_ = importada.posicoes;
   Alterado = true;
-  QStringList linhas = QTexto(MensagemDaLei(importada.lei)).split(u'\n');
+  QStringList linhas = QTexto(MensagemDaLei(importada)).split(u'\n');
   for (const std::string& aviso : importada.avisos)
     linhas.append(QTexto(aviso));
   linhas.append(QTexto(texto::ImportadaDoEpanet));
@@ -813,7 +816,8 @@ void KORVAForm::EXPORTAR_Click() {
     return;
   const std::optional<Lei> lei = estado_.rede.resultados.Formulacao;
   const ArquivoEpanet epanet =
-      ExportaEpanet(*lida, lei, Utf8(QFileInfo(estado_.ArquivoAtual).completeBaseName()));
+      ExportaEpanet(*lida, lei, Utf8(QFileInfo(estado_.ArquivoAtual).completeBaseName()),
+                    idsEpanet_);
   if (!epanet.impedimentos.empty()) {
     QString mensagem = QTexto(texto::EpanetImpedido);
     for (const std::string& impedimento : epanet.impedimentos)
@@ -868,6 +872,20 @@ void KORVAForm::MEMORIA_Click() {
   if (!memoria_)
     memoria_ = std::make_unique<MemoriaForm>(estado_, servicos_, [this] { memoria_.reset(); });
   memoria_->controles.janela().mostra();
+}
+
+// The flows also carry the demands, which the initial flows imply: flows of
+// another input would undo what was typed since.
+void KORVAForm::VAZOESINICIAIS_Click() {
+  if (!estado_.calculo)
+    return;
+  Projeto projeto = ColetaProjeto(controles);
+  if (!MesmaEntrada(estado_.calculo->projeto, projeto)) {
+    servicos_.Avisa(QTexto(texto::UsarVazoesCalculadas), QTexto(texto::VazoesDeOutraEntrada));
+    return;
+  }
+  UsaVazoesCalculadas(projeto, estado_.calculo->rede);
+  Gesto([&] { MostraAlteracoes(projeto, controles); });
 }
 
 void KORVAForm::CRITERIOS_Click() {

@@ -102,6 +102,9 @@ public:
   // The latest successful calculation's record, in a window that follows
   // every new calculation while it is open.
   void MEMORIA_Click();
+  // The latest successful calculation's flows as the initial flows, one step
+  // for "Desfazer"; refused, saying why, when the input changed since.
+  void VAZOESINICIAIS_Click();
   // The project's design criteria in their dialog; what the latest
   // successful calculation breaks of them in a list window.
   void CRITERIOS_Click();

@@ -266,21 +266,50 @@ Demand Multiplier 1.2
 [END]
 )";
 
-TEST_F(EpanetMotor, RedeImportadaDaAsVazoesDoEpanet) {
-  std::vector<std::string> bairro;
-  for (std::size_t inicio = 0; inicio < Bairro.size();) {
-    const std::size_t fim = Bairro.find('\n', inicio);
-    bairro.emplace_back(Bairro.substr(inicio, fim - inicio));
+// Two loops under Darcy-Weisbach: KORVA's friction stays at the initial
+// flows, which the import brings to the balance.
+constexpr std::string_view DuasMalhasDarcy = R"([JUNCTIONS]
+B 0 10
+C 0 20
+D 0 10
+E 0 10
+F 0 15
+[RESERVOIRS]
+A 100
+[PIPES]
+AB A B 1000 250 0.1 0 Open
+BE B E 800 100 0.1 0 Open
+FE F E 1000 150 0.1 0 Open
+AF A F 800 200 0.1 0 Open
+BC B C 1200 200 0.1 0 Open
+CD C D 800 100 0.1 0 Open
+ED E D 1200 100 0.1 0 Open
+[OPTIONS]
+Units LPS
+Headloss D-W
+[END]
+)";
+
+std::vector<std::string> LinhasDe(std::string_view texto) {
+  std::vector<std::string> linhas;
+  for (std::size_t inicio = 0; inicio < texto.size();) {
+    const std::size_t fim = texto.find('\n', inicio);
+    linhas.emplace_back(texto.substr(inicio, fim - inicio));
     inicio = fim + 1;
   }
+  return linhas;
+}
+
+TEST_F(EpanetMotor, RedeImportadaDaAsVazoesDoEpanet) {
   const struct {
     const char* nome;
     std::vector<std::string> linhas;
     const char* aneis;
   } casos[] = {
-      {"bairro", bairro, "4"},
+      {"bairro", LinhasDe(Bairro), "4"},
       {"malha de 20 anéis",
        ExportaEpanet(bench::Malha20Aneis(), Lei::HazenWilliams, "", nullptr).linhas, "20"},
+      {"duas malhas, Darcy-Weisbach", LinhasDe(DuasMalhasDarcy), "2"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -297,7 +326,7 @@ TEST_F(EpanetMotor, RedeImportadaDaAsVazoesDoEpanet) {
     EXPECT_EQ(lida.projeto.LLOPS, caso.aneis);
     Projeto projeto = lida.projeto;
     Rede korva;
-    Calcula(projeto, korva, Lei::HazenWilliams);
+    Calcula(projeto, korva, lida.lei);
     ASSERT_TRUE(korva.resultados.Convergiu);
     std::size_t comparados = 0;
     for (const IdEpanet& id : lida.ids)
@@ -309,6 +338,19 @@ TEST_F(EpanetMotor, RedeImportadaDaAsVazoesDoEpanet) {
         ++comparados;
       }
     EXPECT_EQ(epanet->size(), comparados);
+
+    // Exported again with the file's IDs, the engine names the same pipes.
+    const ArquivoEpanet devolvido =
+        ExportaEpanet(LeEntradaSemAlterar(lida.projeto), lida.lei, "", nullptr, lida.ids);
+    ASSERT_TRUE(devolvido.impedimentos.empty());
+    const Execucao outra = Resolve(devolvido.linhas);
+    ASSERT_EQ(0, outra.codigo) << outra.erros;
+    const std::optional<std::map<std::string, double>> denovo = LeVazoes(outra.saida);
+    ASSERT_TRUE(denovo) << outra.saida;
+    for (const auto& [id, vazao] : *epanet) {
+      ASSERT_TRUE(denovo->contains(id)) << id;
+      EXPECT_NEAR(denovo->at(id), vazao, 0.01 * std::max(1.0, std::abs(vazao))) << id;
+    }
   }
 }
 

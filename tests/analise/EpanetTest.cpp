@@ -1,6 +1,8 @@
 // The EPANET input file as text: the two-loop network, nodes without an
 // elevation row, the title, and the networks EPANET would refuse.
 #include "analise/Epanet.h"
+#include "analise/ImportaEpanet.h"
+#include "calc/Calculo.h"
 #include "esquema/MontaEsquema.h"
 #include "tests/analise/Linhas.h"
 #include "tests/calc/RedesExemplo.h"
@@ -201,6 +203,65 @@ TEST(ExportaEpanet, TituloEmAscii) {
   for (int i = 0; i < 100; ++i)
     acentos += "é";
   EXPECT_EQ("KORVA " + std::string(73, 'e'), LinhaDoTitulo(acentos));
+}
+
+// A network read from EPANET goes back with the file's IDs while its list
+// names every node and pipe, and with the demands as typed, not as the sum
+// of the flows left them (10000.12 − 9752.9 is 247.22000000000116).
+TEST(ExportaEpanet, RedeImportadaVoltaComOsIdsEOsConsumosDoArquivo) {
+  const ImportacaoEpanet lida = ImportaEpanet(
+      "[JUNCTIONS]\n\"Rua A\" 5 247.22\nB 4 9752.9\n[RESERVOIRS]\nR 10\n[PIPES]\n"
+      "P1 R \"Rua A\" 100 500 130\nP2 \"Rua A\" B 100 500 130\n[OPTIONS]\nUnits LPS\n");
+  ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+  const Rede rede = LeEntradaSemAlterar(lida.projeto);
+  const Disposicao posicoes{{1, {0, 0}}, {2, {10, 0}}, {3, {20, 0}}};
+  const auto exporta = [&](const std::vector<IdEpanet>& ids) {
+    const Linhas l = ExportaEpanet(rede, Lei::HazenWilliams, "", &posicoes, ids).linhas;
+    Linhas secoes;
+    for (std::string_view secao : {"[JUNCTIONS]", "[RESERVOIRS]", "[PIPES]", "[COORDINATES]"}) {
+      const Linhas linhas = Secao(l, secao);
+      secoes.insert(secoes.end(), linhas.begin() + 2, linhas.end());
+    }
+    return Texto(secoes);
+  };
+  EXPECT_EQ(Texto({" \"Rua A\"     5           247.22",
+                   " B           4           9752.9",
+                   " R           10",
+                   " P1          R           \"Rua A\"     100         500         130         0"
+                   "           Open",
+                   " P2          \"Rua A\"     B           100         500         130         0"
+                   "           Open",
+                   " R           0.00        0.00",
+                   " \"Rua A\"     10.00       0.00",
+                   " B           20.00       0.00"}),
+            exporta(lida.ids));
+
+  // A list that does not name every node and pipe once, with an ID EPANET
+  // reads, leaves the numbers.
+  const std::string numeros = exporta({});
+  EXPECT_TRUE(numeros.starts_with(" 2           5           247.22\n 3")) << numeros;
+  std::vector<IdEpanet> semTrecho = lida.ids, repetido = lida.ids, longo = lida.ids,
+                        comAspas = lida.ids;
+  semTrecho.pop_back();
+  repetido[4].id = "P1";
+  longo[2].id = std::string(32, 'x');
+  comAspas[0].id = "R\"1";
+  for (const auto& ids : {semTrecho, repetido, longo, comAspas})
+    EXPECT_EQ(numeros, exporta(ids));
+}
+
+// The list beside an imported project read back as it was written.
+TEST(ExportaEpanet, ListaDeIdsLidaDeVolta) {
+  const std::vector<IdEpanet> ids{{TipoIdEpanet::No, "Rua A 12", 1},
+                                  {TipoIdEpanet::Trecho, "P;1", 1}};
+  EXPECT_EQ(LeIdsEpanet(TextoIdsEpanet(ids)), ids);
+  EXPECT_EQ(LeIdsEpanet("tipo;id_epanet;numero_korva\r\nno;A;2"),
+            (std::vector<IdEpanet>{{TipoIdEpanet::No, "A", 2}}));
+  for (std::string_view texto : {"", "no;A;1\n", "tipo;id_epanet;numero_korva\nno;A\n",
+                                 "tipo;id_epanet;numero_korva\nvalvula;A;1\n",
+                                 "tipo;id_epanet;numero_korva\nno;A;0\n",
+                                 "tipo;id_epanet;numero_korva\nno;A;1x\n"})
+    EXPECT_FALSE(LeIdsEpanet(texto)) << texto;
 }
 
 TEST(ExportaEpanet, RedesQueOEpanetRecusa) {

@@ -277,6 +277,107 @@ std::string Substitui(std::string_view texto, std::string_view de, std::string_v
   return resultado.replace(onde, de.size(), por);
 }
 
+// A loop that carries the demand of G, a dead-end chain to B and C and a
+// loop D-E-F reached through P4 alone, none of them with demand.
+constexpr std::string_view RamaisSemConsumo = R"([JUNCTIONS]
+A 10 1
+B 12 0
+C 12 0
+D 11 0
+E 11 0
+F 11 0
+G 9 2
+[RESERVOIRS]
+R 50
+[PIPES]
+P1 R A 500 100 0.05
+P2 A B 300 75 0.05
+P3 B C 300 75 0.05
+P4 A D 200 75 0.05
+P5 D E 200 75 0.05
+P6 E F 200 75 0.05
+P7 F D 200 75 0.05
+P8 A G 400 100 0.05
+P9 R G 600 100 0.05
+[OPTIONS]
+Units LPS
+Headloss D-W
+)";
+
+// Continuity keeps a part reached through one pipe at the demand beyond it:
+// with none, the universal formula would have no friction for that pipe.
+TEST(ImportaEpanet, DarcyWeisbachDeixaForaOQueFicaSemVazao) {
+  const ImportacaoEpanet lida = ImportaEpanet(RamaisSemConsumo);
+  ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+  EXPECT_EQ(lida.avisos,
+            (Linhas{"Ficou fora da importação o que está além do trecho P2, onde não há consumo "
+                    "(trechos P2, P3; nós B, C): a continuidade o mantém sem vazão, e a fórmula "
+                    "universal não calcula o atrito sem vazão.",
+                    "Ficou fora da importação o que está além do trecho P4, onde não há consumo "
+                    "(trechos P4, P5, P6, P7; nós D, E, F): a continuidade o mantém sem vazão, e "
+                    "a fórmula universal não calcula o atrito sem vazão."}));
+  std::vector<std::string> ids;
+  for (const IdEpanet& id : lida.ids)
+    ids.push_back(id.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"R", "A", "G", "P1", "P8", "P9"}));
+  Projeto projeto = lida.projeto;
+  EXPECT_EQ(projeto.NRS, "3");
+  for (int t = 1; t <= 3; ++t)
+    EXPECT_NE(Valor(projeto.trechos[t][5]), 0) << t;
+  Rede rede;
+  Calcula(projeto, rede, Lei::Universal);
+  EXPECT_TRUE(rede.resultados.Convergiu);
+  EXPECT_NEAR(rede.trechos[1].Q + rede.trechos[3].Q, 3, 1e-9);
+
+  // Hazen-Williams has no friction factor: the pipes without flow stay.
+  std::string hazen = Substitui(RamaisSemConsumo, "D-W", "H-W");
+  for (int t = 1; t <= 9; ++t)
+    hazen = Substitui(hazen, " 0.05\n", " 130\n");
+  const ImportacaoEpanet comHazen = ImportaEpanet(hazen);
+  EXPECT_TRUE(comHazen.avisos.empty()) << Texto(comHazen.avisos);
+  EXPECT_EQ(comHazen.projeto.NRS, "9");
+
+  // Demands beyond the pipe that cancel out cannot be left out.
+  EXPECT_EQ(ImportaEpanet(Substitui(Substitui(RamaisSemConsumo, "B 12 0", "B 12 1"), "C 12 0",
+                                    "C 12 -1"))
+                .recusas,
+            Linhas{"Os consumos além do trecho P2 somam 0: ele ficaria sem vazão, e a fórmula "
+                   "universal não calcula o atrito sem vazão."});
+}
+
+// Under the universal formula the friction comes from the initial flows: the
+// import's are balanced already, so calculating from the flows the first
+// calculation gives changes them by no more than T.
+TEST(ImportaEpanet, DarcyWeisbachComecaDasVazoesDoEquilibrio) {
+  std::string dw = Substitui(Malhas, " UNITS LPS", " UNITS LPS\n HEADLOSS D-W");
+  for (int t = 1; t <= 9; ++t)
+    dw = Substitui(dw, " 130", " 0.1");
+  const ImportacaoEpanet lida = ImportaEpanet(dw);
+  ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
+  EXPECT_GT(lida.equilibrios, 0);
+  EXPECT_EQ(MensagemDaLei(lida),
+            "Fórmula para calcular: Fórmula Universal\nAs vazões iniciais são as de " +
+                std::to_string(lida.equilibrios) +
+                " equilíbrio(s) pela fórmula universal, cada um com o atrito das vazões do "
+                "anterior, a partir das que a importação tira dos consumos, para que o primeiro "
+                "cálculo parta de um atrito próximo ao do equilíbrio.");
+  Projeto primeiro = lida.projeto;
+  Rede calculada;
+  Calcula(primeiro, calculada, Lei::Universal);
+  ASSERT_TRUE(calculada.resultados.Convergiu);
+  Projeto segundo = primeiro;
+  UsaVazoesCalculadas(segundo, calculada);
+  for (int t = 1; t <= 9; ++t)
+    EXPECT_EQ(Valor(segundo.trechos[t][5]), calculada.trechos[t].Q) << t;
+  Rede recalculada;
+  Calcula(segundo, recalculada, Lei::Universal);
+  for (int t = 1; t <= 9; ++t)
+    EXPECT_NEAR(recalculada.trechos[t].Q, calculada.trechos[t].Q, LeNumero(TImportado) * 1000)
+        << t;
+  // A Hazen-Williams file keeps the flows the demands imply.
+  EXPECT_EQ(ImportaEpanet(Malhas).equilibrios, 0);
+}
+
 // A ladder of `degraus` rungs fed at one end: degraus − 1 independent cycles.
 std::string Escada(int degraus) {
   std::string juncoes = "[JUNCTIONS]\n", tubos = "[PIPES]\nR0 R A1 10 100 130\n";
@@ -350,6 +451,21 @@ TEST(ImportaEpanet, RecusaOQueOKorvaNaoModela) {
       {Substitui(Malhas, " B  11", " B  1,1"), "Linha 7: \"1,1\" não é um número."},
       {Substitui(Malhas, " P2 A B 250 150 130", " P2 A B 250"),
        "Linha 17: faltam valores em [PIPES]."},
+      // Every value that is not finite, whatever its section.
+      {Substitui(Malhas, " R  60", " R  nan"), "Linha 14: \"nan\" não é um valor finito."},
+      {Substitui(Malhas, " A  10   4", " A  10   inf"), "Linha 6: \"inf\" não é um valor finito."},
+      {Substitui(Malhas, " D  9", " D  -inf"), "Linha 9: \"-inf\" não é um valor finito."},
+      {Substitui(Malhas, " P2 A B 250", " P2 A B infinity"),
+       "Linha 17: \"infinity\" não é um valor finito."},
+      {Substitui(Malhas, " P1 R A 300 200 130", " P1 R A 300 200 NaN"),
+       "Linha 16: \"NaN\" não é um valor finito."},
+      {Substitui(Malhas, " G 40 -10", " G 40 nan"), "Linha 33: \"nan\" não é um valor finito."},
+      {Substitui(Malhas, " UNITS LPS", " UNITS LPS\n Demand Multiplier +inf"),
+       "Linha 36: \"+inf\" não é um valor finito."},
+      // A pipe to a tank is refused with the tanks alone.
+      {Substitui(Substitui(Malhas, "[OPTIONS]", "[TANKS]\nT1 10 1 0 2 5 0\n[OPTIONS]"), " P9 F G",
+                 " P9 F T1"),
+       "A rede tem tanques ([TANKS]), que o KORVA não modela."},
       {"[RESERVOIRS]\nR 1\n", "A rede não tem trechos."},
       {Escada(22), "A rede tem 21 circuitos independentes; cabem no máximo 20 "
                    "anéis. Nenhum anel foi gerado."},
@@ -360,6 +476,19 @@ TEST(ImportaEpanet, RecusaOQueOKorvaNaoModela) {
     EXPECT_TRUE(lida.ids.empty());
     EXPECT_EQ(lida.projeto, Projeto{});
   }
+}
+
+// A long file asks the stop hook as it is read, and a no stops the reading.
+TEST(ImportaEpanet, ALeituraLongaPerguntaSeContinua) {
+  std::string texto = "[JUNCTIONS]\nA 0 1\n[RESERVOIRS]\nR 10\n[PIPES]\n";
+  for (int i = 0; i < 10000; ++i)
+    texto += "P" + std::to_string(i) + " R A 10 100 130\n";
+  int perguntas = 0;
+  const auto sim = [&](int, int) { return ++perguntas > 0; };
+  EXPECT_EQ(ImportaEpanet(texto, sim).recusas,
+            Linhas{"A rede tem 10000 trechos, e o KORVA calcula até 100."});
+  EXPECT_GT(perguntas, 0);
+  EXPECT_THROW(ImportaEpanet(texto, [](int, int) { return false; }), CalculoInterrompido);
 }
 
 } // namespace

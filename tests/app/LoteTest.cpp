@@ -255,6 +255,57 @@ TEST_F(LoteTest, GerarAneisGravaOProjetoComoAJanela) {
   EXPECT_EQ(SaidaSucesso, Executa({saida}).codigo) << "and calculates";
 }
 
+// The project the calculation menu, "Usar as vazões calculadas como
+// iniciais" and "Salvar como..." would write, in the window.
+QByteArray VazoesDaJanela(const QString& projeto, int lei, const QString& destino) {
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  KORVAForm form(estado, servicos);
+  EXPECT_TRUE(form.Abre(projeto));
+  form.FORMULACAO_Click(lei);
+  form.VAZOESINICIAIS_Click();
+  servicos.arquivos.push_back(destino);
+  form.salvacomo_Click();
+  EXPECT_TRUE(servicos.avisos.empty());
+  return teste::BytesDoArquivo(destino);
+}
+
+TEST_F(LoteTest, AtualizarVazoesGravaOProjetoComoAJanela) {
+  const QString duas = teste::Fixture("duas-malhas.KRV");
+  const QString atualizar = QStringLiteral("--atualizar-vazoes");
+  const struct {
+    QString lei;
+    int indice;
+  } leis[] = {{QStringLiteral("--hazen-williams"), 1}, {QStringLiteral("--universal"), 2}};
+  for (const auto& lei : leis) {
+    SCOPED_TRACE(lei.lei.toStdString());
+    const QString saida = Caminho("atualizado.KRV");
+    const Execucao atualizada = Executa({lei.lei, atualizar, QStringLiteral("-o"), saida, duas});
+    EXPECT_EQ(SaidaSucesso, atualizada.codigo) << atualizada.erros.toStdString();
+    EXPECT_EQ(QString(), atualizada.erros);
+    const QByteArray janela = VazoesDaJanela(duas, lei.indice, Caminho("janela.KRV"));
+    ASSERT_FALSE(janela.isEmpty());
+    EXPECT_EQ(janela, teste::BytesDoArquivo(saida));
+    EXPECT_NE(teste::BytesDoArquivo(duas), janela);
+    QFile::remove(saida);
+    QFile::remove(Caminho("janela.KRV"));
+  }
+
+  // A calculation that fails writes nothing.
+  const Execucao falha = Executa(
+      {atualizar, QStringLiteral("-o"), Caminho("s.KRV"), teste::Fixture("diametro-zero.KRV")});
+  EXPECT_EQ(SaidaFalhaCalculo, falha.codigo);
+  EXPECT_FALSE(QFile::exists(Caminho("s.KRV")));
+  for (const QStringList& argumentos :
+       {QStringList{atualizar, duas}, QStringList{atualizar, QStringLiteral("-o"), Caminho("s"), duas, duas}}) {
+    const Execucao uso = Executa(argumentos);
+    EXPECT_EQ(SaidaUso, uso.codigo);
+    EXPECT_TRUE(uso.erros.contains(
+        QStringLiteral("--atualizar-vazoes trata um projeto só e precisa de -o SAÍDA.KRV")))
+        << uso.erros.toStdString();
+  }
+}
+
 TEST_F(LoteTest, GerarAneisRecusado) {
   // A ring of 31 pipes: its one loop would not fit a loop's table.
   Projeto anel;
@@ -622,6 +673,26 @@ TEST_F(LoteTest, ImportaDoEpanetComIdsAoLado) {
   const Execucao calculada = Executa({krv});
   EXPECT_EQ(SaidaSucesso, calculada.codigo) << calculada.erros.toStdString();
   EXPECT_TRUE(calculada.erros.isEmpty()) << calculada.erros.toStdString();
+
+  // The export names what the list beside the project names; without a
+  // list it takes the numbers, and a list it cannot read is said.
+  const auto exportado = [&] { return Executa({QStringLiteral("--epanet"), QStringLiteral("-"), krv}); };
+  const Execucao comIds = exportado();
+  EXPECT_EQ(SaidaSucesso, comIds.codigo) << comIds.erros.toStdString();
+  EXPECT_TRUE(comIds.saida.contains("\n P4          C           A           220 ")) << comIds.saida.toStdString();
+  ASSERT_TRUE(QFile::resize(Caminho("rede.ids.txt"), 40));
+  const Execucao ilegivel = exportado();
+  EXPECT_EQ(SaidaSucesso, ilegivel.codigo);
+  EXPECT_TRUE(ilegivel.erros.startsWith(QStringLiteral("aviso: a lista de IDs ")) &&
+              ilegivel.erros.contains(QStringLiteral("rede.ids.txt não pôde ser lida (não é uma lista "
+                                                     "tipo;id_epanet;numero_korva): os IDs no arquivo "
+                                                     "do EPANET são os números do KORVA\n")))
+      << ilegivel.erros.toStdString();
+  EXPECT_TRUE(ilegivel.saida.contains("\n 4           4           2           220 ")) << ilegivel.saida.toStdString();
+  ASSERT_TRUE(QFile::remove(Caminho("rede.ids.txt")));
+  const Execucao semLista = exportado();
+  EXPECT_TRUE(semLista.erros.isEmpty()) << semLista.erros.toStdString();
+  EXPECT_EQ(ilegivel.saida, semLista.saida);
 
   escreve(inp, "[JUNCTIONS]\nA 10 4\n[RESERVOIRS]\nR 60\n[TANKS]\nT 1 2 0 3 5 0\n[PIPES]\n"
                "P1 R A 300 200 0.1\n[OPTIONS]\nHeadloss D-W\n");

@@ -184,7 +184,11 @@ TEST(Equilibrio, FalhasTerminamOCalculo) {
     void (*altera)(Rede&);
   };
   const Caso casos[] = {
-      {"C zero", Lei::HazenWilliams, [](Rede& r) { r.trechos[2].C = 0.0; }},
+      {"C zero sem rugosidade", Lei::HazenWilliams,
+       [](Rede& r) {
+         r.trechos[2].C = 0.0;
+         r.trechos[2].E = 0.0;
+       }},
       {"C negativo", Lei::HazenWilliams, [](Rede& r) { r.trechos[2].C = -130.0; }},
       {"D zero (Hazen-Williams)", Lei::HazenWilliams, [](Rede& r) { r.trechos[2].D = 0.0; }},
       {"D zero (universal)", Lei::Universal, [](Rede& r) { r.trechos[2].D = 0.0; }},

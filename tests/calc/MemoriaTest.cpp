@@ -283,6 +283,20 @@ TEST(Memoria, FalhaTerminaNoAnelQueFalhou) {
          p.NN = "7";
        },
        Lei::HazenWilliams, todos, texto::PressoesSemLigacao},
+      // A Darcy-Weisbach file's C under Hazen-Williams; without E, the general message.
+      {"C = 0 com rugosidade",
+       [](Projeto& p) {
+         DigitaDuasMalhas(p);
+         p.trechos[3][6] = "0";
+       },
+       Lei::HazenWilliams, 0, texto::CNuloComRugosidade},
+      {"C = 0 sem rugosidade",
+       [](Projeto& p) {
+         DigitaDuasMalhas(p);
+         p.trechos[3][6] = "0";
+         p.trechos[3][7] = "";
+       },
+       Lei::HazenWilliams, 0, texto::VerifiqueDados},
   };
   for (const Caso& caso : casos) {
     for (Correcao correcao : {Correcao::Sucessiva, Correcao::Simultanea}) {

@@ -139,6 +139,32 @@ TEST(TextoNumeroSimples, SeparadorTrocaOPontoTambemNaMantissa) {
   EXPECT_EQ(TextoNumeroSimples(1e20, ","), "1E+20");
 }
 
+// Every value reads back as itself, in the fewest digits that do.
+TEST(TextoNumeroExato, LidoDeVoltaDaOMesmoValor) {
+  struct Caso {
+    double valor;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {0, "0"},
+      {-2.5, "-2.5"},
+      {0.15, ".15"},
+      {0.1 + 0.2, ".30000000000000004"},
+      {2.0 / 3, ".6666666666666666"},
+      {13.289959304862341, "13.289959304862341"},
+      {999999999999999.9, "999999999999999.9"},
+      {12345678901234567.0, "1.2345678901234568E+16"},
+      {-1.25e-5, "-.0000125"},
+      {1.5e-6, "1.5E-06"},
+      {std::numeric_limits<double>::denorm_min(), "5E-324"},
+      {-std::numeric_limits<double>::max(), "-1.7976931348623157E+308"},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(TextoNumeroExato(c.valor), c.esperado) << "valor " << c.valor;
+    EXPECT_EQ(LeNumero(TextoNumeroExato(c.valor)), c.valor) << "valor " << c.valor;
+  }
+}
+
 TEST(FormaImpressaoETextoNumero, BrancoNoLugarDoSinal) {
   struct Caso {
     double valor;

@@ -163,7 +163,8 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   const QStringList& lista = servicos.listas[0].second;
   ASSERT_FALSE(lista.isEmpty());
   EXPECT_EQ(QStringLiteral("Fórmula para calcular: Fórmula Universal"), lista.front());
-  EXPECT_TRUE(lista[1].startsWith(QStringLiteral("Pela fórmula universal, o atrito")));
+  EXPECT_TRUE(lista[1].startsWith(QStringLiteral("As vazões iniciais são as de ")))
+      << lista[1].toStdString();
   EXPECT_TRUE(lista.contains(QStringLiteral("no;R;1")));
   EXPECT_EQ(QStringLiteral("trecho;P4;4"), lista.back());
 
@@ -218,6 +219,15 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   EXPECT_EQ(QByteArray("tipo;id_epanet;numero_korva\nno;R;1\nno;A;2\nno;B;3\nno;C;4\n"
                        "trecho;P1;1\ntrecho;P2;2\ntrecho;P3;3\ntrecho;P4;4\n"),
             teste::BytesDoArquivo(Caminho("bairro.ids.txt")));
+  // The export names the nodes and pipes as the file did.
+  Form().FORMULACAO_Click(2);
+  const QString exportada = Caminho("exportada.inp");
+  servicos.arquivos.push_back(exportada);
+  Form().EXPORTAR_Click();
+  const QByteArray inpExportado = teste::BytesDoArquivo(exportada);
+  EXPECT_TRUE(inpExportado.contains("\r\n P4          C           A           220 "))
+      << inpExportado.toStdString();
+  servicos.avisos.clear(); // the universal formula's note on EPANET's flows
 
   // A refused file changes nothing; a project opened afterwards has no IDs.
   escreve(inp, "[JUNCTIONS]\nA 10 4\n[RESERVOIRS]\nR 60\n[PUMPS]\nB R A HEAD C\n");
@@ -232,6 +242,10 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   Form().salvacomo_Click();
   EXPECT_TRUE(QFile::exists(Caminho("outra.KRV")));
   EXPECT_FALSE(QFile::exists(Caminho("outra.ids.txt")));
+  servicos.arquivos.push_back(exportada);
+  servicos.respostas.push_back(true); // over the export before
+  Form().EXPORTAR_Click();
+  EXPECT_TRUE(teste::BytesDoArquivo(exportada).contains("\r\n 4           2           5           220 "));
 }
 
 TEST_F(ComandosArquivoTest, NovoPerguntaSoQuandoHaAlteracoes) {

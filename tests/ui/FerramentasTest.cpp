@@ -1,5 +1,7 @@
 // The menu "Ferramentas" on the main window: the network check read as the
 // calculation reads, and the export to EPANET under the latest law.
+#include "controles/TextoQt.h"
+#include "model/Numeros.h"
 #include "tests/Arquivos.h"
 #include "tests/ui/RedeNaJanela.h"
 #include "tests/ui/ServicosFalsos.h"
@@ -168,6 +170,38 @@ TEST_F(FerramentasTest, GerarAneisPerguntaAntesDeSubstituirEDesfazDeUmaVez) {
   EXPECT_EQ(digitado, ColetaProjeto(c)) << "one step undoes the whole generation";
   form.REFAZER_Click();
   EXPECT_EQ(gerado, ColetaProjeto(c));
+}
+
+TEST_F(FerramentasTest, UsarVazoesCalculadasComoIniciaisEmUmPasso) {
+  EXPECT_FALSE(c.VAZOESINICIAIS.habilitado()) << "before any calculation";
+  const Projeto digitado = ColetaProjeto(c);
+  form.FORMULACAO_Click(2);
+  ASSERT_TRUE(c.VAZOESINICIAIS.habilitado());
+  const Rede calculada = estado.rede;
+
+  form.VAZOESINICIAIS_Click();
+  EXPECT_TRUE(servicos.avisos.empty());
+  for (int i = 1; i <= 7; ++i)
+    EXPECT_EQ(calculada.trechos[i].Q, LeNumero(Utf8(c.trechoplan.celula(i, 5)))) << "trecho " << i;
+  const Projeto usado = ColetaProjeto(c);
+  // Calculated again from its own flows, the universal formula's friction is the balance's.
+  form.FORMULACAO_Click(2);
+  for (int i = 1; i <= 7; ++i)
+    EXPECT_NE(calculada.trechos[i].Q, estado.rede.trechos[i].Q) << "trecho " << i;
+  form.DESFAZER_Click();
+  EXPECT_EQ(digitado, ColetaProjeto(c)) << "one step";
+  form.REFAZER_Click();
+  EXPECT_EQ(usado, ColetaProjeto(c));
+
+  // Flows of another input would undo the demands typed since.
+  c.trechoplan.defineCelula(1, 5, QStringLiteral("61"));
+  const Projeto mudado = ColetaProjeto(c);
+  form.VAZOESINICIAIS_Click();
+  ASSERT_EQ(1u, servicos.avisos.size());
+  EXPECT_EQ(QStringLiteral("Os dados mudaram desde o último cálculo: calcule de novo para usar as "
+                           "vazões calculadas como iniciais."),
+            servicos.avisos[0].texto);
+  EXPECT_EQ(mudado, ColetaProjeto(c));
 }
 
 TEST_F(FerramentasTest, GerarAneisSemAneisDigitadosNaoPergunta) {

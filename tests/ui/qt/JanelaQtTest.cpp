@@ -152,7 +152,9 @@ TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
   EXPECT_EQ(QStringList({"&Hazen Williams", QStringLiteral("Fórmula &Universal")}), itens(*menus[2]));
   EXPECT_EQ(QStringList({"&Verificar rede", QStringLiteral("&Gerar anéis"),
                          "E&xportar para EPANET (.inp)...", "&Esquema da rede",
-                         QStringLiteral("&Memória de cálculo"), QStringLiteral("&Critérios de projeto..."),
+                         QStringLiteral("&Memória de cálculo"),
+                         QStringLiteral("&Usar as vazões calculadas como iniciais"),
+                         QStringLiteral("&Critérios de projeto..."),
                          QStringLiteral("Verificar cri&térios"),
                          QStringLiteral("&Dimensionar diâmetros...")}),
             itens(*menus[3]));
