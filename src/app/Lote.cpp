@@ -278,7 +278,8 @@ public:
   // Opens the project as "Abrir..." opens it. SaidaSucesso or SaidaArquivo.
   int Abre() {
     const fs::path absoluto = fs::absolute(fs::path(arquivo_)).lexically_normal();
-    if (const std::optional<std::string> motivo = LeArquivoProjeto(absoluto, projeto_, rede_)) {
+    if (const std::optional<std::string> motivo =
+            LeArquivoProjeto(absoluto, projeto_, rede_, &textosDoArquivo_)) {
       Avisa(Preenche(texto::NaoAbriu, {absoluto.string(), *motivo}));
       return SaidaArquivo;
     }
@@ -353,6 +354,7 @@ public:
   std::string Relatorio() { return BytesDoRelatorio(rede_, projeto_, separador_); }
   const Rede& rede() const { return rede_; }
   const Projeto& projeto() const { return projeto_; }
+  const TextosDoArquivo& textosDoArquivo() const { return textosDoArquivo_; }
   std::string_view separador() const { return separador_; }
 
 private:
@@ -361,6 +363,7 @@ private:
   std::ostream& erros_;
   Projeto projeto_;
   Rede rede_;
+  TextosDoArquivo textosDoArquivo_; // what the reader took in part
 };
 
 // The report, to `destino`, which may be standard output.
@@ -372,15 +375,29 @@ int Relata(const std::string& arquivo, const std::string& destino, const Pedido&
   return trabalho.Grava(destino, trabalho.Relatorio(), saida);
 }
 
-// The network check's lines on `saida`, as the window lists them.
-int Verifica(const std::string& arquivo, std::string_view separador, std::ostream& saida,
+// The network check's lines on `saida`, as the window lists them after a
+// calculation by `lei`: with the loops its balance left open. A network that
+// cannot be calculated is checked all the same; its failure is the
+// calculation's to tell.
+int Verifica(const std::string& arquivo, Lei lei, std::string_view separador, std::ostream& saida,
              std::ostream& erros) {
   Trabalho trabalho(arquivo, separador, erros);
   std::optional<Rede> lida;
   if (const int lido = trabalho.AbreELe(lida); lido != SaidaSucesso)
     return lido;
-  const std::vector<std::string> linhas =
-      LinhasVerificacao(VerificaRede(*lida, separador, &trabalho.projeto()));
+  Verificacao verificacao =
+      VerificaRede(*lida, separador, &trabalho.projeto(), &trabalho.textosDoArquivo());
+  try {
+    Projeto projeto = trabalho.projeto();
+    Rede calculada = trabalho.rede();
+    Calcula(projeto, calculada, lei, Continua);
+    verificacao.aneisAbertos = AneisAbertos(calculada, separador);
+  } catch (const FalhaCalculo&) {
+    // no balance, so nothing it left open
+  } catch (const CalculoInterrompido&) {
+    return SaidaInterrompida;
+  }
+  const std::vector<std::string> linhas = LinhasVerificacao(verificacao);
   for (const std::string& linha : linhas)
     saida << linha << '\n';
   return !linhas.empty() && linhas.front() == texto::NenhumProblema ? SaidaSucesso : SaidaAchados;
@@ -758,7 +775,7 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
 
   const std::string& projeto = pedido.projetos.front();
   switch (pedido.modo) {
-  case Modo::Verificacao: return Verifica(projeto, sep, saida, erros);
+  case Modo::Verificacao: return Verifica(projeto, pedido.lei, sep, saida, erros);
   case Modo::Criterios: return ConfereCriterios(projeto, pedido, sep, saida, erros);
   case Modo::Epanet:
   case Modo::Esquema: return Entrega(projeto, pedido, sep, saida, erros);

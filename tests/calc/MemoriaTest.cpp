@@ -266,23 +266,26 @@ TEST(Memoria, FalhaTerminaNoAnelQueFalhou) {
     void (*digita)(Projeto&);
     Lei lei;
     std::size_t passos; // or `todos`
-    std::string_view mensagem;
+    std::string mensagem;
   };
+  const std::string verifique(texto::VerifiqueDados);
   const Caso casos[] = {
-      {"iteração", &DigitaOitoSemVazao, Lei::HazenWilliams, 1, texto::VerifiqueDados},
-      {"coeficientes", &DigitaOitoSemVazao, Lei::Universal, 0, texto::VerifiqueDados},
+      {"iteração", &DigitaOitoSemVazao, Lei::HazenWilliams, 1, verifique},
+      // The universal formula has no Reynolds number for the zero flow.
+      {"coeficientes", &DigitaOitoSemVazao, Lei::Universal, 0,
+       verifique + "\nO cálculo falhou no trecho 3: Q(l/s) = 0."},
       {"leitura",
        [](Projeto& p) {
          DigitaDuasMalhas(p);
          p.NRS = "-1";
        },
-       Lei::HazenWilliams, 0, texto::VerifiqueDados},
+       Lei::HazenWilliams, 0, "O total de trechos (-1) é negativo."},
       {"pressões",
        [](Projeto& p) {
          DigitaDuasMalhas(p);
          p.NN = "7";
        },
-       Lei::HazenWilliams, todos, texto::PressoesSemLigacao},
+       Lei::HazenWilliams, todos, std::string(texto::PressoesSemLigacao)},
   };
   for (const Caso& caso : casos) {
     for (Correcao correcao : {Correcao::Sucessiva, Correcao::Simultanea}) {
