@@ -275,11 +275,12 @@ public:
   Trabalho(const std::string& arquivo, std::string_view separador, std::ostream& erros)
       : arquivo_(arquivo), separador_(separador), erros_(erros) {}
 
-  // Opens the project as "Abrir..." opens it. SaidaSucesso or SaidaArquivo.
-  int Abre() {
+  // Opens the project as "Abrir..." opens it, listing in `emParte`, when
+  // given, the values its reader took in part. SaidaSucesso or SaidaArquivo.
+  int Abre(TextosDoArquivo* emParte = nullptr) {
     const fs::path absoluto = fs::absolute(fs::path(arquivo_)).lexically_normal();
     if (const std::optional<std::string> motivo =
-            LeArquivoProjeto(absoluto, projeto_, rede_, &textosDoArquivo_)) {
+            LeArquivoProjeto(absoluto, projeto_, rede_, emParte)) {
       Avisa(Preenche(texto::NaoAbriu, {absoluto.string(), *motivo}));
       return SaidaArquivo;
     }
@@ -317,8 +318,8 @@ public:
 
   // Opens the project and reads it as the check reads it, into `lida`:
   // SaidaSucesso, or the status of the step that failed.
-  int AbreELe(std::optional<Rede>& lida) {
-    if (const int aberto = Abre(); aberto != SaidaSucesso)
+  int AbreELe(std::optional<Rede>& lida, TextosDoArquivo* emParte = nullptr) {
+    if (const int aberto = Abre(emParte); aberto != SaidaSucesso)
       return aberto;
     lida = LeSemAlterar();
     return lida ? SaidaSucesso : SaidaFalhaCalculo;
@@ -354,7 +355,6 @@ public:
   std::string Relatorio() { return BytesDoRelatorio(rede_, projeto_, separador_); }
   const Rede& rede() const { return rede_; }
   const Projeto& projeto() const { return projeto_; }
-  const TextosDoArquivo& textosDoArquivo() const { return textosDoArquivo_; }
   std::string_view separador() const { return separador_; }
 
 private:
@@ -363,7 +363,6 @@ private:
   std::ostream& erros_;
   Projeto projeto_;
   Rede rede_;
-  TextosDoArquivo textosDoArquivo_; // what the reader took in part
 };
 
 // The report, to `destino`, which may be standard output.
@@ -383,10 +382,10 @@ int Verifica(const std::string& arquivo, Lei lei, std::string_view separador, st
              std::ostream& erros) {
   Trabalho trabalho(arquivo, separador, erros);
   std::optional<Rede> lida;
-  if (const int lido = trabalho.AbreELe(lida); lido != SaidaSucesso)
+  TextosDoArquivo emParte;
+  if (const int lido = trabalho.AbreELe(lida, &emParte); lido != SaidaSucesso)
     return lido;
-  Verificacao verificacao =
-      VerificaRede(*lida, separador, &trabalho.projeto(), &trabalho.textosDoArquivo());
+  Verificacao verificacao = VerificaRede(*lida, separador, &trabalho.projeto(), &emParte);
   try {
     Projeto projeto = trabalho.projeto();
     Rede calculada = trabalho.rede();

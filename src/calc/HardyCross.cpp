@@ -39,8 +39,9 @@ Malha LeMalha(const Rede& rede, int llops) {
   Malha malha;
   for (int k = 1; k <= llops; ++k) {
     const Anel& anel = rede.aneis[k];
-    const int nrt = ContagemNaoNegativa(
-        anel.NRT, texto::Preenche(texto::NumeroDeTrechosDoAnel, {std::to_string(k)}));
+    const int nrt = Inteiro(anel.NRT);
+    if (nrt < 0) // named only then: the name is a text to build
+      RecusaContagemNegativa(nrt, texto::Preenche(texto::NumeroDeTrechosDoAnel, {std::to_string(k)}));
     for (int j = 1; j <= nrt; ++j) {
       const int numero = NumeroInteiro(anel.entradas[j]);
       if (numero == 0)
