@@ -10,7 +10,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <charconv>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace korva {
 namespace {
@@ -53,8 +56,9 @@ using texto::Preenche;
 
 class Verificador {
 public:
-  Verificador(const Rede& rede, std::string_view separador, const Projeto* digitado)
-      : rede_(rede), separador_(separador), digitado_(digitado),
+  Verificador(const Rede& rede, std::string_view separador, const Projeto* digitado,
+              const TextosDoArquivo* arquivo)
+      : rede_(rede), separador_(separador), digitado_(digitado), arquivo_(arquivo),
         nrs_(Le(rede.dados.NRS, rede.trechos, texto::TotalDeTrechos)),
         nss_(Le(rede.dados.NSS, rede.juncoes, texto::NumeroDeNos)),
         llops_(Le(rede.dados.LLOPS, rede.aneis, texto::NumeroDeAneis)),
@@ -62,6 +66,7 @@ public:
 
   Verificacao Verifica() {
     Trechos();
+    Medidas();
     Nos();
     const bool noFixoLigado = NoFixo();
     const ChecagemAneis aneis = VerificaAneis(rede_, grafo_, llops_, nrs_);
@@ -70,6 +75,8 @@ public:
     Circuitos(aneis.trechos);
     if (noFixoLigado)
       Ligacoes();
+    if (digitado_)
+      LidosEmParte(*digitado_);
     Comprimentos();
     Consumos();
     return resultado_;
@@ -103,6 +110,100 @@ private:
       if (l.montante == l.jusante)
         Acha(Preenche(texto::TrechoEmLaco, {to_string(l.trecho), to_string(l.montante)}));
     }
+  }
+
+  // A diameter or length not positive gives no head loss the network can
+  // have, under either law. C only Hazen-Williams uses: an imported
+  // universal network holds 0 there, so it is a warning, on one line.
+  void Medidas() {
+    std::string semC;
+    for (int i = 1; i <= nrs_; ++i) {
+      const Trecho& t = rede_.trechos[i];
+      if (const double d = t.D.numero(); !(d > 0))
+        Acha(Preenche(texto::TrechoDiametroNaoPositivo, {to_string(i), Numero(d)}));
+      if (!(t.L > 0))
+        Acha(Preenche(texto::TrechoComprimentoNaoPositivo, {to_string(i), Numero(t.L)}));
+      if (!(t.C.numero() > 0))
+        semC += (semC.empty() ? "" : ", ") + to_string(i);
+    }
+    if (!semC.empty())
+      Avisa(Preenche(texto::AvisoCoeficienteC, {semC}));
+  }
+
+  // Every text the calculation reads that is not one number as a whole,
+  // with the number it reads from it, in the window's order: the fields,
+  // the pipes, the nodes, the loops.
+  void LidosEmParte(const Projeto& p) {
+    using Tipo = LugarTexto::Tipo;
+    auto confere = [this](LugarTexto onde, const std::string& lugar, const std::string& digitado) {
+      if (arquivo_)
+        if (const auto doArquivo = arquivo_->find(onde);
+            doArquivo != arquivo_->end() && doArquivo->second.posto == digitado) {
+          LidoEmParte(texto::AvisoLidoEmParteArquivo, lugar, doArquivo->second.texto,
+                      LeNumero(digitado));
+          return;
+        }
+      if (digitado.find_first_not_of(" \t") == std::string::npos)
+        return;
+      std::string lido = digitado;
+      TrocaPrimeiraVirgula(lido); // as the calculation corrects it
+      if (!NumeroPorInteiro(lido))
+        LidoEmParte(texto::AvisoLidoEmParte, lugar, digitado, LeNumero(lido));
+    };
+    // In the window's order; numbered as the file's header.
+    const std::tuple<int, std::string_view, const std::string*> campos[] = {
+        {0, texto::TotalTrechos, &p.NRS},  {1, texto::NumeroNos, &p.NSS},
+        {2, texto::NumeroAneis, &p.LLOPS}, {3, texto::MaximoIteracoes, &p.IH},
+        {4, texto::ToleranciaVazao, &p.T}, {5, texto::ToleranciaPerda, &p.TPC},
+        {6, texto::NoPressao, &p.NN},      {7, texto::CargaPressao, &p.PC}};
+    for (const auto& [numero, rotulo, texto] : campos)
+      confere({Tipo::Campo, numero}, SemDoisPontos(rotulo), *texto);
+    const std::string_view colunas[] = {texto::NoMontante, texto::NoJusante, texto::Comprimento,
+                                        texto::Diametro,   texto::Vazao,     texto::CoeficienteC,
+                                        texto::Rugosidade};
+    for (int i = 1; i <= nrs_; ++i)
+      for (int c = 1; c <= ColunasTrecho; ++c)
+        confere({Tipo::Trecho, i, c},
+                Preenche(texto::LugarTrecho, {to_string(i), colunas[c - 1]}),
+                p.trechos[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]);
+    for (int j = 1; j <= nss_; ++j)
+      confere({Tipo::Cota, j}, Preenche(texto::LugarCota, {to_string(j)}),
+              p.cotas[static_cast<std::size_t>(j)]);
+    const int aneis = std::min(llops_, static_cast<int>(p.paineis.size()));
+    for (int k = 1; k <= aneis; ++k) {
+      const PainelAnel& painel = p.painel(k);
+      confere({Tipo::Anel, k}, Preenche(texto::LugarTrechosDoAnel, {to_string(k)}), painel.NRT);
+      const int entradas = Alcance(Campo(rede_.aneis[k].NRT), rede_.aneis[k].entradas);
+      for (int j = 1; j <= entradas; ++j)
+        confere({Tipo::Anel, k, j},
+                Preenche(texto::LugarEntradaAnel, {to_string(k), to_string(j)}),
+                painel.entradas[static_cast<std::size_t>(j)]);
+    }
+  }
+
+  // The summary quotes at most a few characters of a long text.
+  void LidoEmParte(std::string_view modelo, const std::string& lugar, const std::string& texto,
+                   double lido) {
+    constexpr std::size_t Citados = 12;
+    std::string citado = texto;
+    if (texto::Caracteres(citado) > Citados) {
+      std::size_t corte = 0;
+      for (std::size_t n = 0; n < Citados - 1; ++n)
+        do
+          ++corte;
+        while (corte < citado.size() && (static_cast<unsigned char>(citado[corte]) & 0xC0) == 0x80);
+      citado = citado.substr(0, corte) + "…";
+    }
+    resultado_.lidosEmParte.push_back(
+        {Preenche(modelo, {lugar, texto, Numero(lido)}),
+         Preenche(texto::ResumoLidoEmParte, {lugar, citado, Numero(lido)})});
+  }
+
+  // A field's label as a place in a sentence: "Número de nós:" as "Número de nós".
+  static std::string SemDoisPontos(std::string_view rotulo) {
+    std::string lugar(rotulo);
+    std::erase(lugar, ':');
+    return lugar;
   }
 
   // The fixed node gets a finding of its own below.
@@ -185,6 +286,7 @@ private:
   const Rede& rede_;
   std::string_view separador_;
   const Projeto* digitado_;
+  const TextosDoArquivo* arquivo_;
   Verificacao resultado_; // before the counts, which already report into it
   int nrs_;
   int nss_;
@@ -193,18 +295,55 @@ private:
   Grafo grafo_;
 };
 
+// Three significant digits, a zero before the separator below 1: a sum
+// and its tolerances are judged by their size.
+std::string Significativos(double valor, std::string_view separador) {
+  char texto[32];
+  char* fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::general, 3).ptr;
+  std::string lido(texto, static_cast<std::size_t>(fim - texto));
+  if (const std::size_t ponto = lido.find('.'); ponto != std::string::npos)
+    lido.replace(ponto, 1, separador);
+  return lido;
+}
+
 } // namespace
 
-Verificacao VerificaRede(const Rede& rede, std::string_view separador, const Projeto* digitado) {
-  return Verificador(rede, separador, digitado).Verifica();
+Verificacao VerificaRede(const Rede& rede, std::string_view separador, const Projeto* digitado,
+                         const TextosDoArquivo* arquivo) {
+  return Verificador(rede, separador, digitado, arquivo).Verifica();
+}
+
+std::vector<AvisoResumido> AneisAbertos(const Rede& calculada, std::string_view separador) {
+  const Resultados& r = calculada.resultados;
+  const double TPC = calculada.dados.TPC.numero();
+  std::vector<AvisoResumido> abertos;
+  if (!r.Convergiu || !(TPC > 0))
+    return abertos;
+  const int llops = Alcance(calculada.dados.LLOPS, calculada.aneis);
+  for (int k = 1; k <= llops; ++k) {
+    const double soma = r.SomaPerdas[k];
+    if (!(std::abs(soma) > 10 * TPC))
+      continue;
+    const std::string anel = to_string(k);
+    const std::string somaTexto = Significativos(soma, separador);
+    abertos.push_back(
+        {Preenche(texto::AvisoAnelAberto, {anel, Significativos(calculada.dados.T.numero(), separador),
+                                           somaTexto, Significativos(TPC, separador)}),
+         Preenche(texto::ResumoAnelAberto, {anel, somaTexto})});
+  }
+  return abertos;
 }
 
 std::vector<std::string> LinhasVerificacao(const Verificacao& verificacao) {
   std::vector<std::string> linhas = verificacao.achados;
   if (linhas.empty())
     linhas.emplace_back(texto::NenhumProblema);
-  if (!verificacao.avisos.empty()) {
+  if (!verificacao.aneisAbertos.empty() || !verificacao.lidosEmParte.empty() ||
+      !verificacao.avisos.empty()) {
     linhas.emplace_back(texto::ValoresAConferir);
+    for (const auto* grupo : {&verificacao.aneisAbertos, &verificacao.lidosEmParte})
+      for (const AvisoResumido& aviso : *grupo)
+        linhas.push_back(aviso.linha);
     linhas.insert(linhas.end(), verificacao.avisos.begin(), verificacao.avisos.end());
   }
   linhas.emplace_back();

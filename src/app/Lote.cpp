@@ -277,10 +277,12 @@ public:
   Trabalho(const std::string& arquivo, std::string_view separador, std::ostream& erros)
       : arquivo_(arquivo), separador_(separador), erros_(erros) {}
 
-  // Opens the project as "Abrir..." opens it. SaidaSucesso or SaidaArquivo.
-  int Abre() {
+  // Opens the project as "Abrir..." opens it, listing in `emParte`, when
+  // given, the values its reader took in part. SaidaSucesso or SaidaArquivo.
+  int Abre(TextosDoArquivo* emParte = nullptr) {
     const fs::path absoluto = fs::absolute(fs::path(arquivo_)).lexically_normal();
-    if (const std::optional<std::string> motivo = LeArquivoProjeto(absoluto, projeto_, rede_)) {
+    if (const std::optional<std::string> motivo =
+            LeArquivoProjeto(absoluto, projeto_, rede_, emParte)) {
       Avisa(Preenche(texto::NaoAbriu, {absoluto.string(), *motivo}));
       return SaidaArquivo;
     }
@@ -318,8 +320,8 @@ public:
 
   // Opens the project and reads it as the check reads it, into `lida`:
   // SaidaSucesso, or the status of the step that failed.
-  int AbreELe(std::optional<Rede>& lida) {
-    if (const int aberto = Abre(); aberto != SaidaSucesso)
+  int AbreELe(std::optional<Rede>& lida, TextosDoArquivo* emParte = nullptr) {
+    if (const int aberto = Abre(emParte); aberto != SaidaSucesso)
       return aberto;
     lida = LeSemAlterar();
     return lida ? SaidaSucesso : SaidaFalhaCalculo;
@@ -374,15 +376,29 @@ int Relata(const std::string& arquivo, const std::string& destino, const Pedido&
   return trabalho.Grava(destino, trabalho.Relatorio(), saida);
 }
 
-// The network check's lines on `saida`, as the window lists them.
-int Verifica(const std::string& arquivo, std::string_view separador, std::ostream& saida,
+// The network check's lines on `saida`, as the window lists them after a
+// calculation by `lei`: with the loops its balance left open. A network that
+// cannot be calculated is checked all the same; its failure is the
+// calculation's to tell.
+int Verifica(const std::string& arquivo, Lei lei, std::string_view separador, std::ostream& saida,
              std::ostream& erros) {
   Trabalho trabalho(arquivo, separador, erros);
   std::optional<Rede> lida;
-  if (const int lido = trabalho.AbreELe(lida); lido != SaidaSucesso)
+  TextosDoArquivo emParte;
+  if (const int lido = trabalho.AbreELe(lida, &emParte); lido != SaidaSucesso)
     return lido;
-  const std::vector<std::string> linhas =
-      LinhasVerificacao(VerificaRede(*lida, separador, &trabalho.projeto()));
+  Verificacao verificacao = VerificaRede(*lida, separador, &trabalho.projeto(), &emParte);
+  try {
+    Projeto projeto = trabalho.projeto();
+    Rede calculada = trabalho.rede();
+    Calcula(projeto, calculada, lei, Continua);
+    verificacao.aneisAbertos = AneisAbertos(calculada, separador);
+  } catch (const FalhaCalculo&) {
+    // no balance, so nothing it left open
+  } catch (const CalculoInterrompido&) {
+    return SaidaInterrompida;
+  }
+  const std::vector<std::string> linhas = LinhasVerificacao(verificacao);
   for (const std::string& linha : linhas)
     saida << linha << '\n';
   return !linhas.empty() && linhas.front() == texto::NenhumProblema ? SaidaSucesso : SaidaAchados;
@@ -657,8 +673,7 @@ int Importa(const std::string& arquivo, const std::string& destino, std::ostream
     avisa(Preenche(texto::NaoGravou, {arquivos[*falhou].caminho.string()}));
     return SaidaArquivo;
   }
-  saida << MensagemDaLei(importada) << '
-' << ids;
+  saida << MensagemDaLei(importada) << '\n' << ids;
   return SaidaSucesso;
 }
 
@@ -826,7 +841,7 @@ int Executa(const Pedido& pedido, std::ostream& saida, std::ostream& erros,
 
   const std::string& projeto = pedido.projetos.front();
   switch (pedido.modo) {
-  case Modo::Verificacao: return Verifica(projeto, sep, saida, erros);
+  case Modo::Verificacao: return Verifica(projeto, pedido.lei, sep, saida, erros);
   case Modo::Criterios: return ConfereCriterios(projeto, pedido, sep, saida, erros);
   case Modo::Epanet:
   case Modo::Esquema: return Entrega(projeto, pedido, sep, saida, erros);

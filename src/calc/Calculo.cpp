@@ -19,11 +19,6 @@ void ExigePresente(bool presente) {
     throw FalhaCalculo("contagem maior que os painéis, linhas ou colunas da janela");
 }
 
-void ExigeNaoNegativa(const Campo& contagem) {
-  if (NumeroInteiro(contagem) < 0)
-    throw FalhaCalculo("contagem negativa");
-}
-
 void ExigeNaTabela(const Campo& contagem, int capacidade, FalhaCalculo::Tipo tabela) {
   if (NumeroInteiro(contagem) > capacidade)
     throw FalhaCalculo("contagem além da capacidade da tabela", tabela);
@@ -49,11 +44,11 @@ public:
     ExigeNaTabela(dados.LLOPS, MaxAneis, FalhaCalculo::Tipo::AneisAlemDaTabela);
     LeAneis();
     dados.NRS = Texto(p_.NRS);
-    ExigeNaoNegativa(dados.NRS);
+    ContagemNaoNegativa(Numero(dados.NRS), texto::TotalDeTrechos);
     ExigeNaTabela(dados.NRS, MaxTrechos, FalhaCalculo::Tipo::TrechosAlemDaTabela);
     LeTrechos();
     dados.NSS = Texto(p_.NSS);
-    ExigeNaoNegativa(dados.NSS);
+    ContagemNaoNegativa(Numero(dados.NSS), texto::NumeroDeNos);
     ExigeNaTabela(dados.NSS, MaxNos, FalhaCalculo::Tipo::NosAlemDaTabela);
     LeNos();
   }
@@ -157,8 +152,10 @@ void UsaVazoesCalculadas(Projeto& projeto, const Rede& rede) {
     projeto.trechos[static_cast<std::size_t>(i)][5] = TextoNumeroExato(rede.trechos[i].Q);
 }
 
-std::string_view MensagemDeFalha(const FalhaCalculo& falha) {
-  switch (falha.tipo()) {
+namespace {
+
+std::string_view MensagemDoTipo(FalhaCalculo::Tipo tipo) {
+  switch (tipo) {
   case FalhaCalculo::Tipo::PressoesSemLigacao:
     return texto::PressoesSemLigacao;
   case FalhaCalculo::Tipo::TrechosAlemDaTabela:
@@ -171,10 +168,24 @@ std::string_view MensagemDeFalha(const FalhaCalculo& falha) {
     return texto::EntradasAlemDaTabela;
   case FalhaCalculo::Tipo::CNuloComRugosidade:
     return texto::CNuloComRugosidade;
+  case FalhaCalculo::Tipo::ContagemNegativa:
+    return {}; // the field's line says it all
   case FalhaCalculo::Tipo::DadosInvalidos:
     break;
   }
   return texto::VerifiqueDados;
+}
+
+} // namespace
+
+std::string MensagemDeFalha(const FalhaCalculo& falha) {
+  std::string mensagem(MensagemDoTipo(falha.tipo()));
+  if (!falha.onde().empty()) {
+    if (!mensagem.empty())
+      mensagem += '\n';
+    mensagem += falha.onde();
+  }
+  return mensagem;
 }
 
 } // namespace korva

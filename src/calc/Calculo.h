@@ -16,7 +16,7 @@ namespace korva {
 // storing each value as it is read. A text that holds a comma gets its first
 // comma replaced by a point in `projeto`, a count's rule running as when it
 // is typed. Throws FalhaCalculo for a number too large, a negative count of
-// pipes or nodes, a count beyond the panels, rows or columns the project
+// pipes or nodes (naming its field), a count beyond the panels, rows or columns the project
 // has, or an index beyond a table; what was read up to then stays stored.
 void LeEntrada(Projeto& projeto, Rede& rede);
 
@@ -36,7 +36,8 @@ std::string Calcula(Projeto& projeto, Rede& rede, Lei lei, const Continuacao& co
 // to the balance's.
 void UsaVazoesCalculadas(Projeto& projeto, const Rede& rede);
 
-// The message a failed calculation shows the user.
-std::string_view MensagemDeFalha(const FalhaCalculo& falha);
+// The message a failed calculation shows the user: its kind's, then, on a
+// line of its own, the field or pipe it came from where that is known.
+std::string MensagemDeFalha(const FalhaCalculo& falha);
 
 } // namespace korva

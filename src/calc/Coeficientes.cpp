@@ -3,8 +3,11 @@
 #include "calc/Constantes.h"
 #include "calc/Leitura.h"
 #include "calc/Solucao.h"
+#include "model/Numeros.h"
+#include "textos/Textos.h"
 
 #include <cmath>
+#include <string>
 
 namespace korva {
 namespace {
@@ -36,23 +39,54 @@ double CoeficienteUniversal(double L, double D, double Q, double E) {
   return Finito(base / (logaritmo * logaritmo), "coeficiente universal inválido");
 }
 
+// The line naming pipe `i` whose coefficient failed, with the first value
+// the law cannot take (a diameter, C or length not positive or not finite;
+// under the universal formula a zero flow, which has no Reynolds number, or
+// a negative roughness), or none when the values are all in range and only
+// their combination overflowed.
+std::string OndeFalhou(int i, const Trecho& trecho, Lei lei) {
+  using texto::Preenche;
+  const std::string numero = std::to_string(i);
+  auto campo = [&](std::string_view nome, double valor) {
+    return Preenche(texto::FalhaNoTrechoCampo, {numero, nome, TextoNumeroSimples(valor)});
+  };
+  auto positivo = [](double valor) { return valor > 0 && std::isfinite(valor); };
+  const bool hazen = lei == Lei::HazenWilliams;
+  if (const double D = trecho.D.numero(); !positivo(D))
+    return campo(texto::Diametro, D);
+  if (const double C = trecho.C.numero(); hazen && !positivo(C))
+    return campo(texto::CoeficienteC, C);
+  if (!hazen && trecho.Q == 0)
+    return campo(texto::Vazao, 0);
+  if (const double E = trecho.E.numero(); !hazen && !(E >= 0 && std::isfinite(E)))
+    return campo(texto::Rugosidade, E);
+  if (!positivo(trecho.L))
+    return campo(texto::Comprimento, trecho.L);
+  return Preenche(texto::FalhaNoTrecho, {numero});
+}
+
 } // namespace
 
 void CalculaCoeficientes(Rede& rede, Lei lei) {
   const int nrs = NumeroInteiro(rede.dados.NRS);
   for (int i = 1; i <= nrs; ++i) {
     Trecho& trecho = rede.trechos[i];
-    const double D = Numero(trecho.D);
-    if (lei == Lei::HazenWilliams) {
-      // How a Darcy-Weisbach network comes in: its own message, not the general one.
-      if (Numero(trecho.C) == 0 && Numero(trecho.E) > 0)
-        throw FalhaCalculo("C nulo num trecho com rugosidade",
-                           FalhaCalculo::Tipo::CNuloComRugosidade);
-      trecho.R = CoeficienteHazenWilliams(trecho.L, Numero(trecho.C), D);
-      trecho.Q /= 1000;
-    } else {
-      trecho.Q /= 1000;
-      trecho.R = CoeficienteUniversal(trecho.L, D, trecho.Q, Numero(trecho.E));
+    try {
+      const double D = Numero(trecho.D);
+      if (lei == Lei::HazenWilliams) {
+        // How a Darcy-Weisbach network comes in: its own message, not the general one.
+        if (Numero(trecho.C) == 0 && Numero(trecho.E) > 0)
+          throw FalhaCalculo("C nulo num trecho com rugosidade",
+                             FalhaCalculo::Tipo::CNuloComRugosidade);
+        trecho.R = CoeficienteHazenWilliams(trecho.L, Numero(trecho.C), D);
+        trecho.Q /= 1000;
+      } else {
+        trecho.Q /= 1000;
+        trecho.R = CoeficienteUniversal(trecho.L, D, trecho.Q, Numero(trecho.E));
+      }
+    } catch (FalhaCalculo& falha) {
+      falha.defineOnde(OndeFalhou(i, trecho, lei));
+      throw;
     }
   }
 }

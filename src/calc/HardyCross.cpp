@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -39,6 +40,8 @@ Malha LeMalha(const Rede& rede, int llops) {
   for (int k = 1; k <= llops; ++k) {
     const Anel& anel = rede.aneis[k];
     const int nrt = Inteiro(anel.NRT);
+    if (nrt < 0) // named only then: the name is a text to build
+      RecusaContagemNegativa(nrt, texto::Preenche(texto::NumeroDeTrechosDoAnel, {std::to_string(k)}));
     for (int j = 1; j <= nrt; ++j) {
       const int numero = NumeroInteiro(anel.entradas[j]);
       if (numero == 0)
@@ -54,10 +57,14 @@ Malha LeMalha(const Rede& rede, int llops) {
 
 using Vazoes = std::array<double, MaxTrechos + 1>;
 
-// Keeps no record: the calculation's own balancing.
-struct SemRegistro {
-  void Passo(int, int, const Entrada*, const Entrada*, const Vazoes&, const Vazoes&, double,
-             double) {}
+// Keeps no record but each loop's head-loss sum, the latest overwriting the
+// one before: the calculation's own balancing.
+struct SoAsSomas {
+  std::array<double, MaxAneis> somas{}; // loop k + 1's; LeMalha held k below MaxAneis
+  void Passo(int, int k, const Entrada*, const Entrada*, const Vazoes&, const Vazoes&, double SH,
+             double) {
+    somas[static_cast<std::size_t>(k)] = SH;
+  }
 };
 
 // Writes each loop's step into the record from the very values the iteration
@@ -236,7 +243,7 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
   Vazoes inicioDaIteracao{};
   const Vazoes& somadas = modo == Correcao::Simultanea ? inicioDaIteracao : Q;
 
-  constexpr bool porNiveis = std::is_same_v<Observador, SemRegistro>;
+  constexpr bool porNiveis = std::is_same_v<Observador, SoAsSomas>;
   const Agenda agenda = Perda::emLote ? AgendaPotencias(malha, modo, porNiveis) : Agenda{};
   std::vector<double> potencias(agenda.trechos.size());
   auto calcula = [&](std::size_t a, std::size_t b) {
@@ -348,9 +355,11 @@ Parametros LeParametros(const Rede& rede) {
 }
 
 // The loops are walked only by an iteration, so without one nothing in them
-// can fail.
+// can fail. The balance refuses a negative loop count itself, whoever filled
+// the model: walked as an unsigned count it would run past every table. The
+// reading lets it through, so that the check lists it with the rest.
 Malha LeMalhaSeItera(const Rede& rede, const Parametros& p) {
-  return p.ih > 0 ? LeMalha(rede, p.llops) : Malha{};
+  return p.ih > 0 ? LeMalha(rede, ContagemNaoNegativa(p.llops, texto::NumeroDeAneis)) : Malha{};
 }
 
 } // namespace
@@ -358,11 +367,13 @@ Malha LeMalhaSeItera(const Rede& rede, const Parametros& p) {
 void EquilibraAneis(Rede& rede, Lei lei, const Continuacao& continua) {
   const Parametros p = LeParametros(rede);
   const Malha malha = LeMalhaSeItera(rede, p);
-  SemRegistro nenhum;
+  SoAsSomas somas;
   ComPerda(lei, [&](auto perda) {
     Itera<decltype(perda), Correcao::Sucessiva>(rede, malha, p.llops, p.ih, p.T, p.TPC, continua,
-                                                nenhum);
+                                                somas);
   });
+  for (std::size_t k = 0; k + 1 < malha.inicio.size(); ++k)
+    rede.resultados.SomaPerdas[static_cast<int>(k) + 1] = somas.somas[k];
 }
 
 void EquilibraAneis(Rede& rede, Lei lei, Correcao correcao, MemoriaCalculo& memoria,

@@ -5,6 +5,10 @@
 #include "model/Campo.h"
 #include "model/FalhaCalculo.h"
 #include "model/Tabela.h"
+#include "textos/Textos.h"
+
+#include <string>
+#include <string_view>
 
 namespace korva {
 
@@ -13,5 +17,20 @@ inline double Numero(const Campo& campo) {
 }
 
 inline int NumeroInteiro(const Campo& campo) { return Inteiro(Numero(campo)); }
+
+// The refusal of a count `n` below 0, naming `nome` as the check names the
+// field, so that no walk wraps round.
+[[noreturn]] inline void RecusaContagemNegativa(int n, std::string_view nome) {
+  throw FalhaCalculo("contagem negativa", FalhaCalculo::Tipo::ContagemNegativa,
+                     texto::Preenche(texto::ContagemNegativa, {nome, std::to_string(n)}));
+}
+
+// A count as the number of items walked; a negative one is refused.
+inline int ContagemNaoNegativa(double valor, std::string_view nome) {
+  const int n = Inteiro(valor);
+  if (n < 0)
+    RecusaContagemNegativa(n, nome);
+  return n;
+}
 
 } // namespace korva

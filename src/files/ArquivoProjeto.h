@@ -41,8 +41,10 @@ std::optional<std::string> BytesDoProjeto(Projeto& projeto, Rede& rede);
 // Otherwise the project's previous texts go first, hidden rows and panels
 // included, and the file's values become number texts and are stored as
 // numbers, except a pipe's L and Q and a loop's NRT. A record whose number
-// has no row or column in the project is skipped.
+// has no row or column in the project is skipped. With `emParte`, the values
+// kept that are not one number as a whole are listed there by place.
 std::optional<std::string> LeArquivoProjeto(const std::filesystem::path& caminho,
-                                            Projeto& projeto, Rede& rede);
+                                            Projeto& projeto, Rede& rede,
+                                            TextosDoArquivo* emParte = nullptr);
 
 } // namespace korva

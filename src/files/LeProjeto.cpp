@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -46,9 +47,13 @@ bool OitoBrancos(const char* p) {
   return std::memcmp(p, brancos.data(), brancos.size()) == 0;
 }
 
+// The values that are not one number as a whole, by their index in the file.
+using Parciais = std::map<std::size_t, std::string_view>;
+
 // Every value of the file, each read leniently, in file order; none when a
-// byte is a control no text holds. One pass both checks and splits.
-std::optional<std::vector<double>> LeValores(std::string_view texto) {
+// byte is a control no text holds. One pass both checks and splits, and
+// lists in `parciais`, when given, the values read only in part.
+std::optional<std::vector<double>> LeValores(std::string_view texto, Parciais* parciais) {
   std::vector<double> valores;
   // A value and its separator take at least two bytes.
   valores.reserve(texto.size() / 2);
@@ -65,8 +70,12 @@ std::optional<std::vector<double>> LeValores(std::string_view texto) {
       ++p;
     if (classe == Proibido)
       return std::nullopt;
-    if (p != inicio)
-      valores.push_back(LeNumero(std::string_view(inicio, static_cast<std::size_t>(p - inicio))));
+    if (p != inicio) {
+      const std::string_view valor(inicio, static_cast<std::size_t>(p - inicio));
+      if (parciais && !NumeroPorInteiro(valor))
+        parciais->emplace(valores.size(), valor);
+      valores.push_back(LeNumero(valor));
+    }
   }
   return valores;
 }
@@ -135,7 +144,9 @@ struct SoConfere {
 // lands in a row, column or panel the project has is kept and stored.
 class NoProjeto {
 public:
-  NoProjeto(Projeto& projeto, Rede& rede) : p_(projeto), rede_(rede) {}
+  NoProjeto(Projeto& projeto, Rede& rede, Valores valores, const Parciais& parciais,
+            TextosDoArquivo* emParte)
+      : p_(projeto), rede_(rede), valores_(valores), parciais_(parciais), emParte_(emParte) {}
 
   void Cabecalho(Valores v) {
     DadosProblema& d = rede_.dados;
@@ -157,14 +168,18 @@ public:
     p_.defineLLOPS(TextoNumero(v[2]));
     p_.NRS = TextoNumero(v[0]);
     p_.NSS = TextoNumero(v[1]);
+    for (std::size_t campo = 0; campo < CamposCabecalho; ++campo)
+      Anota(v[campo], {LugarTexto::Tipo::Campo, static_cast<int>(campo)});
   }
 
-  void ContagemAnel(long long k, double n) {
-    if (PainelPresente(k))
-      p_.defineNRT(static_cast<int>(k), TextoNumero(n));
+  void ContagemAnel(long long k, const double& n) {
+    if (!PainelPresente(k))
+      return;
+    p_.defineNRT(static_cast<int>(k), TextoNumero(n));
+    Anota(n, {LugarTexto::Tipo::Anel, static_cast<int>(k)});
   }
 
-  void EntradaAnel(long long k, long long j, double entrada) {
+  void EntradaAnel(long long k, long long j, const double& entrada) {
     if (!PainelPresente(k))
       return;
     const int anel = static_cast<int>(k);
@@ -173,14 +188,17 @@ public:
       return;
     painel.entradas[static_cast<std::size_t>(j)] = TextoNumero(entrada);
     rede_.aneis[anel].entradas[static_cast<int>(j)] = entrada;
+    Anota(entrada, {LugarTexto::Tipo::Anel, anel, static_cast<int>(j)});
   }
 
   void Trecho(long long i, Valores v) {
     if (!Dentro(i, std::min(p_.linhasTrechos() - 1, MaxTrechos)))
       return;
     const int linha = static_cast<int>(i);
-    for (std::size_t coluna = 1; coluna < v.size(); ++coluna)
+    for (std::size_t coluna = 1; coluna < v.size(); ++coluna) {
       p_.trechos[static_cast<std::size_t>(linha)][coluna] = TextoNumero(v[coluna]);
+      Anota(v[coluna], {LugarTexto::Tipo::Trecho, linha, static_cast<int>(coluna)});
+    }
     korva::Trecho& trecho = rede_.trechos[linha];
     trecho.JUNM = v[1];
     trecho.JUNJ = v[2];
@@ -189,14 +207,27 @@ public:
     trecho.E = v[7];
   }
 
-  void No(long long j, double cota) {
+  void No(long long j, const double& cota) {
     if (!Dentro(j, std::min(p_.colunasNos() - 1, MaxNos)))
       return;
     p_.cotas[static_cast<std::size_t>(j)] = TextoNumero(cota);
     rede_.juncoes[static_cast<int>(j)].COTA = cota;
+    Anota(cota, {LugarTexto::Tipo::Cota, static_cast<int>(j)});
   }
 
 private:
+  // `valor`, one of the file's values, landed at `lugar`; a later record for
+  // the same place replaces it, as it replaces the text.
+  void Anota(const double& valor, LugarTexto lugar) {
+    if (!emParte_)
+      return;
+    const auto parcial = parciais_.find(static_cast<std::size_t>(&valor - valores_.data()));
+    if (parcial == parciais_.end())
+      emParte_->erase(lugar);
+    else
+      (*emParte_)[lugar] = {std::string(parcial->second), TextoNumero(valor)};
+  }
+
   static bool Dentro(long long numero, int ultimo) { return numero >= 1 && numero <= ultimo; }
 
   bool PainelPresente(long long k) const {
@@ -221,24 +252,32 @@ private:
 
   Projeto& p_;
   Rede& rede_;
+  Valores valores_;
+  const Parciais& parciais_;
+  TextosDoArquivo* emParte_;
 };
 
 } // namespace
 
 std::optional<std::string> LeArquivoProjeto(const std::filesystem::path& caminho,
-                                            Projeto& projeto, Rede& rede) {
+                                            Projeto& projeto, Rede& rede,
+                                            TextosDoArquivo* emParte) {
   const ConteudoArquivo conteudo = LeBytes(caminho);
   if (!conteudo.bytes)
     return conteudo.motivo;
   // Separators and digits are ASCII, which Windows-1252 keeps as they are.
-  const std::optional<std::vector<double>> lidos = LeValores(*conteudo.bytes);
+  Parciais parciais;
+  const std::optional<std::vector<double>> lidos =
+      LeValores(*conteudo.bytes, emParte ? &parciais : nullptr);
   if (!lidos)
     return std::string(texto::ArquivoNaoTexto);
   const std::vector<double>& valores = *lidos;
   SoConfere confere;
   if (!Percorre(valores, confere))
     return std::string(texto::ArquivoIncompleto);
-  NoProjeto destino(projeto, rede);
+  if (emParte)
+    emParte->clear();
+  NoProjeto destino(projeto, rede, valores, parciais, emParte);
   Percorre(valores, destino);
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace korva {
 
@@ -18,16 +19,23 @@ public:
     AneisAlemDaTabela,
     EntradasAlemDaTabela,
     // Hazen-Williams on a pipe whose C is 0 but whose roughness E is given.
-    CNuloComRugosidade
+    CNuloComRugosidade,
+    ContagemNegativa // a count field below 0; `onde` names it
   };
 
-  explicit FalhaCalculo(const char* motivo, Tipo tipo = Tipo::DadosInvalidos)
-      : std::runtime_error(motivo), tipo_(tipo) {}
+  explicit FalhaCalculo(const char* motivo, Tipo tipo = Tipo::DadosInvalidos, std::string onde = {})
+      : std::runtime_error(motivo), tipo_(tipo), onde_(std::move(onde)) {}
 
   Tipo tipo() const { return tipo_; }
 
+  // The field or pipe the failure came from, as a line for the user; empty
+  // when the failing step cannot tell.
+  const std::string& onde() const { return onde_; }
+  void defineOnde(std::string onde) { onde_ = std::move(onde); }
+
 private:
   Tipo tipo_;
+  std::string onde_;
 };
 
 // A result that is not finite is a failure: C++ arithmetic does not trap, so

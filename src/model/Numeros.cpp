@@ -653,6 +653,41 @@ double LeNumero(std::string_view texto) {
   return LeituraCompleta(texto);
 }
 
+bool NumeroPorInteiro(std::string_view texto) {
+  std::size_t i = 0;
+  auto brancos = [&] {
+    while (i < texto.size() && (texto[i] == ' ' || texto[i] == '\t'))
+      ++i;
+  };
+  auto algarismos = [&] {
+    const std::size_t inicio = i;
+    while (i < texto.size() && EhAlgarismo(texto[i]))
+      ++i;
+    return i > inicio;
+  };
+  auto sinal = [&] {
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-'))
+      ++i;
+  };
+  brancos();
+  sinal();
+  bool temAlgarismo = algarismos();
+  if (i < texto.size() && texto[i] == '.') {
+    ++i;
+    temAlgarismo = algarismos() || temAlgarismo;
+  }
+  if (!temAlgarismo)
+    return false;
+  if (i < texto.size() && (texto[i] == 'e' || texto[i] == 'E')) {
+    ++i;
+    sinal();
+    if (!algarismos())
+      return false;
+  }
+  brancos();
+  return i == texto.size();
+}
+
 std::string FormaImpressao(double valor) { return Forma(valor, Negativo(valor) ? "-" : " ", ".", " "); }
 
 std::string TextoNumero(double valor) { return Forma(valor, Negativo(valor) ? "-" : " ", ".", ""); }

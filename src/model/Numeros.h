@@ -23,6 +23,11 @@ namespace korva {
 // Independent of the process locale.
 double LeNumero(std::string_view texto);
 
+// Whether LeNumero takes the whole of `texto`: one number as above, an
+// exponent with at least one digit, and nothing after it but blanks. "45O",
+// "1.5,3", "3 7", "2e" and "." are read only in part.
+bool NumeroPorInteiro(std::string_view texto);
+
 // The three unpatterned forms share one digit string: the value rounded to 15
 // significant digits, trailing zeros dropped, no point for a whole number and
 // no "0" before the point below 1 (0.15 -> ".15", -0.5 -> "-.5"). Magnitudes

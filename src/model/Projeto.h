@@ -5,6 +5,8 @@
 #include "model/Rede.h"
 
 #include <array>
+#include <compare>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +61,26 @@ struct Projeto {
 
   friend bool operator==(const Projeto&, const Projeto&) = default;
 };
+
+// Where a text of a project lies: a field of the header (numero 0..7 in the
+// file's order NRS, NSS, LLOPS, IH, T, TPC, NN, PC), loop numero's count
+// (coluna 0) or entry, pipe numero's column 1..7, node numero's elevation.
+struct LugarTexto {
+  enum class Tipo { Campo, Anel, Trecho, Cota };
+  Tipo tipo;
+  int numero;
+  int coluna = 0;
+  friend auto operator<=>(const LugarTexto&, const LugarTexto&) = default;
+};
+
+// A project file's value that is not one number as a whole ("45O"), which
+// the reader took in part: its text in the file, and the number text it
+// put into the project instead.
+struct TextoDoArquivo {
+  std::string texto;
+  std::string posto;
+};
+using TextosDoArquivo = std::map<LugarTexto, TextoDoArquivo>;
 
 // Replaces the first comma by a point, so "1,5,3" becomes "1.5,3"; returns
 // whether the text changed.

@@ -59,6 +59,9 @@ struct Anel {
 struct Resultados {
   int IT = 0;             // balancing iterations performed
   bool Convergiu = false; // the balance stopped at a tolerance, not by running out at IH
+  // Each loop's head-loss sum in the balance's last iteration, before its
+  // correction there, m: what its TPC test weighed. Loops 1..LLOPS.
+  Tabela<double, MaxAneis> SomaPerdas;
   std::optional<Lei> Formulacao; // head-loss law of the latest calculation; none before one
   bool CALCULADO = false; // a calculation has completed in this run; never cleared
   Tabela<double, MaxTrechos> CUSTO;     // pipe cost, R$

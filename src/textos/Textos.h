@@ -78,6 +78,10 @@ inline constexpr std::string_view VerifiqueDados =
 inline constexpr std::string_view CNuloComRugosidade =
     "Há trecho com C = 0 e rugosidade E, como num arquivo do EPANET com Darcy-Weisbach: "
     "Hazen-Williams precisa de C; calcule pela Fórmula Universal, que usa E.";
+// The line a failed calculation adds when it knows the pipe: %1 the pipe,
+// %2 the column's heading, %3 the value read.
+inline constexpr std::string_view FalhaNoTrechoCampo = "O cálculo falhou no trecho %1: %2 = %3.";
+inline constexpr std::string_view FalhaNoTrecho = "O cálculo falhou no trecho %1.";
 inline constexpr std::string_view PressoesSemLigacao =
     "Não foi possível calcular as pressões: há trechos sem ligação com o nó escolhido para "
     "fixar a pressão inicial.";
@@ -106,6 +110,10 @@ inline constexpr std::string_view TrechoNoInvalido =
 inline constexpr std::string_view TrechoNoAcimaDoNumero =
     "Trecho %1: o nó %2 passa do número de nós (%3).";
 inline constexpr std::string_view TrechoEmLaco = "Trecho %1: liga o nó %2 a ele mesmo.";
+inline constexpr std::string_view TrechoDiametroNaoPositivo =
+    "Trecho %1: D = %2 m; o diâmetro tem de ser positivo.";
+inline constexpr std::string_view TrechoComprimentoNaoPositivo =
+    "Trecho %1: L = %2 m; o comprimento tem de ser positivo.";
 inline constexpr std::string_view NoSemTrecho = "Nó %1: nenhum trecho chega a ele.";
 inline constexpr std::string_view NoFixoForaDosNos =
     "O nó de pressão fixa (%1) não está entre os nós 1 a %2.";
@@ -388,6 +396,24 @@ inline constexpr std::string_view AvisoMilhar =
     "milhares.";
 inline constexpr std::string_view AvisoComprimentoCurto =
     "Trecho %1: L = %2 m é menor que um décimo da mediana dos comprimentos (%3 m).";
+inline constexpr std::string_view AvisoCoeficienteC =
+    "Trechos com C ≤ 0, que a fórmula de Hazen-Williams não calcula: %1.";
+// %1 the place, %2 the text as typed, %3 the number the calculation reads.
+inline constexpr std::string_view AvisoLidoEmParte = "%1: \"%2\" não é só um número e é lido como %3.";
+inline constexpr std::string_view AvisoLidoEmParteArquivo =
+    "%1: \"%2\", no arquivo, não é só um número e foi lido como %3.";
+inline constexpr std::string_view ResumoLidoEmParte = "%1: \"%2\" é lido como %3.";
+inline constexpr std::string_view LugarTrecho = "Trecho %1, %2"; // %2 the column's heading
+inline constexpr std::string_view LugarCota = "Nó %1, cota";
+inline constexpr std::string_view LugarTrechosDoAnel = "Anel %1, número de trechos";
+inline constexpr std::string_view LugarEntradaAnel = "Anel %1, entrada %2";
+// A balance that stopped because a loop's correction fell within T while
+// its head-loss sum was still far from closing.
+inline constexpr std::string_view AvisoAnelAberto =
+    "Anel %1: o equilíbrio parou pela tolerância na vazão (T = %2 m³/s) com Σhf = %3 m, mais de "
+    "dez vezes a tolerância na perda de carga (TPC = %4 m).";
+inline constexpr std::string_view ResumoAnelAberto =
+    "Atenção: o anel %1 parou por T com Σhf = %2 m, mais de 10 × TPC.";
 
 // EPANET export under the universal formula: the title's second and third lines.
 inline constexpr std::string_view EpanetAtritoInicial =
@@ -406,6 +432,8 @@ inline constexpr std::string_view UltimoCalculoFalhou =
     "O último cálculo falhou; estes são os resultados do anterior.";
 inline constexpr std::string_view NaoConvergiu =
     "Atenção: parou em IH = %1 iterações sem atingir as tolerâncias.";
+inline constexpr std::string_view MaisLidosEmParte =
+    "E mais %1 textos que não são só um número (veja a verificação).";
 inline constexpr std::string_view VerificacaoAchouUm = "A verificação da rede encontrou 1 problema.";
 inline constexpr std::string_view VerificacaoAchou = "A verificação da rede encontrou %1 problemas.";
 inline constexpr std::string_view VerVerificacao = "Ver a verificação";

@@ -573,10 +573,14 @@ void KORVAForm::FORMULACAO_Click(int indice) {
     return;
   }
   MostraAlteracoes(projeto, controles);
-  // The same reading succeeded inside the calculation, so this one cannot fail.
-  estado_.calculo = CalculoConcluido{
-      std::move(projeto), estado_.rede,
-      VerificaRede(LeEntradaSemAlterar(digitado), servicos_.Separador())};
+  // The check reads the texts as the calculation left them, which that
+  // reading already took whole: a count whose comma it corrected ("5,7"
+  // became 6) has its rows now, as it had not when typed. The warnings quote
+  // the texts as typed.
+  Verificacao verificacao =
+      VerificaRede(LeEntradaSemAlterar(projeto), servicos_.Separador(), &digitado, &textosDoArquivo_);
+  verificacao.aneisAbertos = AneisAbertos(estado_.rede, servicos_.Separador());
+  estado_.calculo = CalculoConcluido{std::move(projeto), estado_.rede, std::move(verificacao)};
   estado_.ultimoFalhou = false;
 
   if (resultados_)
@@ -638,7 +642,7 @@ bool KORVAForm::Abre(const QString& caminho) {
     return true;
   Projeto projeto = ColetaProjeto(controles);
   if (const std::optional<std::string> motivo =
-          LeArquivoProjeto(Caminho(caminho), projeto, estado_.rede)) {
+          LeArquivoProjeto(Caminho(caminho), projeto, estado_.rede, &textosDoArquivo_)) {
     servicos_.Avisa(QTexto(texto::Programa),
                     QTexto(texto::NaoAbriu).arg(caminho, QTexto(*motivo)));
     return false;
@@ -690,6 +694,7 @@ bool KORVAForm::Importa(const QString& caminho) {
   DefineCriterios(CriteriosPadrao(servicos_));
   idsEpanet_ = importada.ids;
   posicoesEpanet_ = importada.posicoes;
+  textosDoArquivo_.clear();
   Alterado = true;
   QStringList linhas = QTexto(MensagemDaLei(importada)).split(u'\n');
   for (const std::string& aviso : importada.avisos)
@@ -779,12 +784,17 @@ std::optional<Rede> KORVAForm::LeSemAlterar() {
   }
 }
 
+// What the balance left open is known only for the input the latest
+// calculation read.
 void KORVAForm::VERIFICAR_Click() {
   if (const std::optional<Rede> lida = LeSemAlterar()) {
     const Projeto digitado = ColetaProjeto(controles);
+    Verificacao verificacao =
+        VerificaRede(*lida, servicos_.Separador(), &digitado, &textosDoArquivo_);
+    if (estado_.calculo && MesmaEntrada(estado_.calculo->projeto, digitado))
+      verificacao.aneisAbertos = estado_.calculo->verificacao.aneisAbertos;
     QStringList linhas;
-    for (const std::string& linha :
-         LinhasVerificacao(VerificaRede(*lida, servicos_.Separador(), &digitado)))
+    for (const std::string& linha : LinhasVerificacao(verificacao))
       linhas.append(QTexto(linha));
     servicos_.MostraLista(QTexto(texto::VerificarRede), linhas);
   }

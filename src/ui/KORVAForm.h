@@ -202,6 +202,9 @@ private:
   std::vector<IdEpanet> idsEpanet_;
   // Where the imported file placed the nodes, for the picture.
   std::optional<Disposicao> posicoesEpanet_;
+  // The values of the file opened that its reader took in part ("45O"),
+  // which the check names while their cells hold what the reader put there.
+  TextosDoArquivo textosDoArquivo_;
 };
 
 } // namespace korva

@@ -115,9 +115,13 @@ void RESULTForm::verificacaobotao_Click() {
   servicos_.MostraLista(QTexto(texto::VerificarRede), linhas);
 }
 
+// The open loops each get their line; of the texts read in part, the first
+// few, the rest counted, so that the tables stay in the window.
 void RESULTForm::MostraSituacao() {
+  constexpr std::size_t LidosMostrados = 3;
   const Resultados& r = Calculo().rede.resultados;
-  const std::size_t achados = Calculo().verificacao.achados.size();
+  const Verificacao& verificacao = Calculo().verificacao;
+  const std::size_t achados = verificacao.achados.size();
   QStringList linhas;
   if (estado_.ultimoFalhou)
     linhas.append(QTexto(texto::UltimoCalculoFalhou));
@@ -126,11 +130,19 @@ void RESULTForm::MostraSituacao() {
   if (const std::optional<double> limite = estado_.criterios.velocidadeMaxima)
     linhas.append(QTexto(texto::VelocidadeMaximaDeProjeto)
                       .arg(QTexto(FormataPadrao(*limite, "0.00", servicos_.Separador()))));
+  for (const AvisoResumido& aberto : verificacao.aneisAbertos)
+    linhas.append(QTexto(aberto.resumo));
+  const std::vector<AvisoResumido>& lidos = verificacao.lidosEmParte;
+  for (std::size_t i = 0; i < std::min(lidos.size(), LidosMostrados); ++i)
+    linhas.append(QTexto(lidos[i].resumo));
+  if (lidos.size() > LidosMostrados)
+    linhas.append(QTexto(texto::MaisLidosEmParte).arg(lidos.size() - LidosMostrados));
   if (achados == 1)
     linhas.append(QTexto(texto::VerificacaoAchouUm));
   else if (achados > 1)
     linhas.append(QTexto(texto::VerificacaoAchou).arg(achados));
-  controles.defineSituacao(linhas, achados > 0);
+  controles.defineSituacao(linhas, achados > 0 || !verificacao.aneisAbertos.empty() ||
+                                       !lidos.empty());
 }
 
 // Closing destroys this form, and with it `fecha_`: call a copy.

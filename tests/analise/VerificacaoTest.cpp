@@ -3,6 +3,7 @@
 #include "analise/Verificacao.h"
 #include "bench/RedesBench.h"
 #include "calc/Calculo.h"
+#include "calc/Memoria.h"
 #include "model/Projeto.h"
 #include "tests/analise/Linhas.h"
 #include "tests/calc/RedesExemplo.h"
@@ -21,6 +22,13 @@ using teste::DuasMalhas;
 using teste::Linhas;
 using teste::PoeAneis;
 using teste::Texto;
+
+Linhas LinhasDe(const std::vector<AvisoResumido>& avisos) {
+  Linhas linhas;
+  for (const AvisoResumido& aviso : avisos)
+    linhas.push_back(aviso.linha);
+  return linhas;
+}
 
 // Pipe 8 from node 7 to node 8, away from the rest.
 void TrechoSolto(Rede& r) {
@@ -302,6 +310,127 @@ TEST(Verificacao, ComprimentosQueParecemMilharesSaoAvisos) {
   }
 }
 
+// Every text the calculation reads that is not one number as a whole is
+// named with what is read from it, wherever it is typed; a decimal comma
+// the calculation corrects, blanks around a number and empty cells are not.
+TEST(Verificacao, TextosLidosSoEmParteSaoAvisos) {
+  struct Caso {
+    void (*digita)(Projeto&);
+    const char* aviso; // empty: none
+  };
+  const Caso casos[] = {
+      {[](Projeto& p) { p.trechos[6][3] = "45O"; },
+       "Trecho 6, L(m): \"45O\" não é só um número e é lido como 45."},
+      {[](Projeto& p) { p.trechos[2][4] = "0,15,2"; },
+       "Trecho 2, D(m): \"0,15,2\" não é só um número e é lido como ,15."},
+      {[](Projeto& p) { p.trechos[1][1] = "1 2"; },
+       "Trecho 1, NóMon: \"1 2\" não é só um número e é lido como 1."},
+      {[](Projeto& p) { p.trechos[7][7] = "."; },
+       "Trecho 7, E(mm): \".\" não é só um número e é lido como 0."},
+      {[](Projeto& p) { p.trechos[5][6] = "1e"; },
+       "Trecho 5, Coef C: \"1e\" não é só um número e é lido como 1."},
+      {[](Projeto& p) { p.cotas[4] = "99m"; }, "Nó 4, cota: \"99m\" não é só um número e é lido como 99."},
+      {[](Projeto& p) { p.TPC = "0.0001 m"; },
+       "Tolerância na perda de carga (m): \"0.0001 m\" não é só um número e é lido como ,0001."},
+      {[](Projeto& p) { p.painel(2).entradas[3] = "-7x"; },
+       "Anel 2, entrada 3: \"-7x\" não é só um número e é lido como -7."},
+      {[](Projeto& p) { p.defineNRT(1, "4a"); },
+       "Anel 1, número de trechos: \"4a\" não é só um número e é lido como 4."},
+      {[](Projeto& p) { p.trechos[3][3] = "200,5"; }, ""},
+      {[](Projeto& p) { p.trechos[3][3] = " 2e2 \t"; }, ""},
+      {[](Projeto& p) { p.trechos[3][4] = "-.15"; }, ""},
+      {[](Projeto& p) { p.trechos[3][5] = "40."; }, ""},
+      {[](Projeto& p) { p.T = "  "; }, ""},
+  };
+  for (const Caso& caso : casos) {
+    Projeto projeto;
+    teste::DigitaDuasMalhas(projeto);
+    caso.digita(projeto);
+    const Verificacao verificacao = VerificaRede(LeEntradaSemAlterar(projeto), ",", &projeto);
+    EXPECT_EQ(caso.aviso, Texto(LinhasDe(verificacao.lidosEmParte))) << caso.aviso;
+    if (*caso.aviso != '\0') {
+      const Linhas linhas = LinhasVerificacao(verificacao);
+      EXPECT_EQ(Texto({"Nenhum problema encontrado.", "Valores a conferir (não impedem o cálculo):",
+                       caso.aviso}),
+                Texto(Linhas(linhas.begin(), linhas.begin() + 3)));
+    }
+  }
+}
+
+// The status area's form of a text read in part quotes a dozen characters.
+TEST(Verificacao, ResumoDeUmTextoLongoCitaOComeco) {
+  Projeto projeto;
+  teste::DigitaDuasMalhas(projeto);
+  projeto.trechos[4][3] = "220 metros de ferro fundido";
+  projeto.cotas[2] = "98 é a cota";
+  const Verificacao verificacao = VerificaRede(LeEntradaSemAlterar(projeto), ",", &projeto);
+  ASSERT_EQ(2u, verificacao.lidosEmParte.size());
+  EXPECT_EQ("Trecho 4, L(m): \"220 metros …\" é lido como 220.", verificacao.lidosEmParte[0].resumo);
+  EXPECT_EQ("Nó 2, cota: \"98 é a cota\" é lido como 98.", verificacao.lidosEmParte[1].resumo);
+}
+
+// A diameter or length not positive is a finding naming its pipe; C not
+// positive, which only Hazen-Williams cannot take, one warning for all.
+TEST(Verificacao, MedidasNaoPositivasSaoNomeadas) {
+  Rede rede = DuasMalhas();
+  rede.trechos[2].D = 0.0;
+  rede.trechos[4].D = -0.1;
+  rede.trechos[5].L = 0;
+  rede.trechos[3].C = 0.0;
+  rede.trechos[6].C = -1.0;
+  const Verificacao verificacao = VerificaRede(rede, ",");
+  EXPECT_EQ(Texto({"Trecho 2: D = 0 m; o diâmetro tem de ser positivo.",
+                   "Trecho 4: D = -,1 m; o diâmetro tem de ser positivo.",
+                   "Trecho 5: L = 0 m; o comprimento tem de ser positivo."}),
+            Texto(verificacao.achados));
+  EXPECT_TRUE(std::ranges::count(
+      verificacao.avisos, "Trechos com C ≤ 0, que a fórmula de Hazen-Williams não calcula: 3, 6."))
+      << Texto(verificacao.avisos);
+}
+
+// A balance stopped by T names each loop whose head-loss sum in that last
+// iteration, the one its record shows, stayed above ten times TPC.
+TEST(Verificacao, AneisQueOEquilibrioDeixouAbertos) {
+  Projeto projeto;
+  teste::DigitaDuasMalhas(projeto);
+  projeto.T = "0.01"; // 10 L/s
+  projeto.TPC = "0.001";
+  const MemoriaCalculo memoria = RegistraCalculo(projeto, Lei::HazenWilliams, Correcao::Sucessiva);
+  Rede rede;
+  Calcula(projeto, rede, Lei::HazenWilliams);
+  ASSERT_TRUE(rede.resultados.Convergiu);
+  ASSERT_EQ(static_cast<std::size_t>(2 * rede.resultados.IT), memoria.passos.size());
+  for (int k = 1; k <= 2; ++k) {
+    const PassoMemoria& ultimo = memoria.passos[memoria.passos.size() - 3 + static_cast<std::size_t>(k)];
+    ASSERT_EQ(k, ultimo.anel);
+    EXPECT_EQ(ultimo.somaHf, rede.resultados.SomaPerdas[k]);
+  }
+  const std::vector<AvisoResumido> resumidos = AneisAbertos(rede, ",");
+  const Linhas abertos = LinhasDe(resumidos);
+  ASSERT_EQ(2u, abertos.size()) << Texto(abertos);
+  EXPECT_TRUE(resumidos[1].resumo.starts_with("Atenção: o anel 2 parou por T com Σhf = ")) << resumidos[1].resumo;
+  EXPECT_TRUE(abertos[0].starts_with("Anel 1: o equilíbrio parou pela tolerância na vazão (T = 0,01 m³/s) "
+                                     "com Σhf = "))
+      << abertos[0];
+  EXPECT_TRUE(abertos[0].ends_with(" m, mais de dez vezes a tolerância na perda de carga (TPC = 0,001 m)."));
+
+  // Within ten times TPC, by IH, or with no TPC to weigh against: nothing.
+  const struct {
+    const char* TPC;
+    const char* IH;
+  } calados[] = {{"1e6", "100"}, {"0.001", "1"}, {"0", "100"}};
+  for (const auto& caso : calados) {
+    Projeto outro;
+    teste::DigitaDuasMalhas(outro);
+    outro.T = caso.IH == std::string("1") ? "0" : "0.01";
+    outro.TPC = caso.TPC;
+    outro.IH = caso.IH;
+    Rede calculada;
+    Calcula(outro, calculada, Lei::HazenWilliams);
+    EXPECT_EQ("", Texto(LinhasDe(AneisAbertos(calculada, ",")))) << caso.TPC << " " << caso.IH;
+  }
+}
+
 // The warnings come under their heading after the findings, and a network
 // with warnings only is still one without problems.
 TEST(Verificacao, AvisosSeguemOsAchadosSemSeremAchados) {
@@ -312,10 +441,10 @@ TEST(Verificacao, AvisosSeguemOsAchadosSemSeremAchados) {
   const Linhas avisos = {
       "Valores a conferir (não impedem o cálculo):",
       "Trecho 6: L = 3 m é menor que um décimo da mediana dos comprimentos (200 m).",
-      "Trecho 7: L = 0 m é menor que um décimo da mediana dos comprimentos (200 m).", ""};
+      "Trecho 7: L = 2 m é menor que um décimo da mediana dos comprimentos (200 m).", ""};
   Rede rede = DuasMalhas();
   rede.trechos[6].L = 3;
-  rede.trechos[7].L = 0;
+  rede.trechos[7].L = 2;
   Linhas esperadas = {"Nenhum problema encontrado."};
   esperadas.insert(esperadas.end(), avisos.begin(), avisos.end());
   EXPECT_EQ(Texto(esperadas), primeiras(rede, esperadas.size()));

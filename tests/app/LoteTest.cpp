@@ -223,6 +223,89 @@ TEST_F(LoteTest, VerificarEExportar) {
                           .codigo);
 }
 
+// A negative loop count is refused by name in every mode that balances the
+// network, before any table is walked; the check lists it as a finding.
+TEST_F(LoteTest, AneisNegativosRecusadosEmTodoModo) {
+  const QString projeto = teste::Fixture("aneis-negativos.KRV");
+  const QString catalogo = Caminho("tubos.csv");
+  QFile arquivo(catalogo);
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write("diametro_mm,custo_m\n100,50\n150,80\n");
+  arquivo.close();
+  const QStringList modos[] = {
+      {},
+      {QStringLiteral("--universal")},
+      {QStringLiteral("--criterios")},
+      {QStringLiteral("--memoria"), QStringLiteral("-")},
+      {QStringLiteral("--universal"), QStringLiteral("--esquema"), QStringLiteral("-")},
+      {QStringLiteral("--epanet"), QStringLiteral("-")},
+      {QStringLiteral("--dimensionar"), catalogo, QStringLiteral("-o"), Caminho("d.KRV")},
+  };
+  for (const QStringList& modo : modos) {
+    SCOPED_TRACE(modo.join(u' ').toStdString());
+    const Execucao execucao = Executa(modo + QStringList{projeto});
+    EXPECT_EQ(SaidaFalhaCalculo, execucao.codigo);
+    EXPECT_TRUE(execucao.erros.contains(projeto + QStringLiteral(": O número de anéis (-1) é negativo.\n")))
+        << execucao.erros.toStdString();
+  }
+  const Execucao verificada = Executa({QStringLiteral("--verificar"), projeto});
+  EXPECT_EQ(SaidaAchados, verificada.codigo);
+  EXPECT_TRUE(verificada.saida.startsWith("O número de anéis (-1) é negativo.\n"))
+      << verificada.saida.toStdString();
+}
+
+// The check names what the calculation reads without a word: a letter in a
+// number, a diameter of 0, and a balance that stopped by T with its loop
+// still far from closed. Warnings leave the status 0; a finding gives 3.
+TEST_F(LoteTest, VerificarNomeiaOQueOCalculoLeCalado) {
+  const Execucao letra =
+      Executa({QStringLiteral("--verificar"), teste::Fixture("comprimento-com-letra.KRV")});
+  EXPECT_EQ(SaidaSucesso, letra.codigo);
+  EXPECT_TRUE(letra.saida.contains(
+      "Trecho 6, L(m): \"45O\", no arquivo, não é só um número e foi lido como 45.\n"))
+      << letra.saida.toStdString();
+  EXPECT_TRUE(letra.saida.contains("Anel 1: o equilíbrio parou pela tolerância na vazão (T = 0.0001 "
+                                   "m³/s) com Σhf = -0.0149 m"))
+      << letra.saida.toStdString();
+  const Execucao universal = Executa({QStringLiteral("--verificar"), QStringLiteral("--universal"),
+                                      teste::Fixture("comprimento-com-letra.KRV")});
+  EXPECT_TRUE(universal.saida.contains("Σhf = -0.0123 m")) << "the balance by the law asked";
+
+  const Execucao zero = Executa({QStringLiteral("--verificar"), teste::Fixture("diametro-zero.KRV")});
+  EXPECT_EQ(SaidaAchados, zero.codigo);
+  EXPECT_TRUE(zero.saida.startsWith("Trecho 2: D = 0 m; o diâmetro tem de ser positivo.\n"))
+      << zero.saida.toStdString();
+}
+
+// "Verificar rede" after "Abrir..." names the file's text the reader took in
+// part while its cell holds what the reader put there, and no longer once
+// the cell is typed over; after a calculation of that input, the loop left
+// open too.
+TEST_F(LoteTest, VerificarDaJanelaNomeiaOTextoDoArquivo) {
+  EstadoPrograma estado;
+  teste::ServicosFalsos servicos;
+  KORVAForm form(estado, servicos);
+  ASSERT_TRUE(form.Abre(teste::Fixture("comprimento-com-letra.KRV")));
+  const QString linha =
+      QStringLiteral("Trecho 6, L(m): \"45O\", no arquivo, não é só um número e foi lido como 45.");
+  form.VERIFICAR_Click();
+  ASSERT_EQ(1u, servicos.listas.size());
+  EXPECT_TRUE(servicos.listas[0].second.contains(linha)) << servicos.listas[0].second.join(u'\n').toStdString();
+  EXPECT_FALSE(servicos.listas[0].second.join(u'\n').contains(QStringLiteral("Anel 1: o equilíbrio")));
+
+  form.FORMULACAO_Click(1);
+  form.VERIFICAR_Click();
+  ASSERT_EQ(2u, servicos.listas.size());
+  const Execucao lote = Executa({QStringLiteral("--verificar"), teste::Fixture("comprimento-com-letra.KRV")});
+  EXPECT_EQ(QString::fromUtf8(lote.saida), servicos.listas[1].second.join(u'\n') + u'\n')
+      << "the window and the batch alike";
+
+  form.controles.trechoplan.defineCelula(6, 3, QStringLiteral("46"));
+  form.VERIFICAR_Click();
+  ASSERT_EQ(3u, servicos.listas.size());
+  EXPECT_FALSE(servicos.listas[2].second.contains(linha));
+}
+
 // The project "Gerar anéis" then "Salvar como..." would write, in the window.
 QByteArray AneisDaJanela(const QString& projeto, const QString& destino) {
   EstadoPrograma estado;

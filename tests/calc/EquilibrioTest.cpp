@@ -1,13 +1,16 @@
 // Hardy Cross balancing and head-loss coefficients, checked against values
 // from an independent implementation and against the loop and node balances.
+#include "calc/Calculo.h"
 #include "calc/Solucao.h"
 #include "tests/calc/RedesExemplo.h"
+#include "textos/Textos.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -215,6 +218,59 @@ TEST(Equilibrio, FalhasTerminamOCalculo) {
       ADD_FAILURE() << caso.nome << ": calculou";
     } catch (const FalhaCalculo& falha) {
       EXPECT_EQ(FalhaCalculo::Tipo::DadosInvalidos, falha.tipo()) << caso.nome;
+    }
+  }
+}
+
+// A coefficient that fails names its pipe and the first value its law
+// cannot take; the message gives that line after its own.
+TEST(Equilibrio, FalhaDoCoeficienteNomeiaOTrechoEOCampo) {
+  struct Caso {
+    Lei lei;
+    void (*altera)(Rede&);
+    const char* onde;
+  };
+  const Caso casos[] = {
+      {Lei::HazenWilliams, [](Rede& r) { r.trechos[2].D = 0.0; },
+       "O cálculo falhou no trecho 2: D(m) = 0."},
+      {Lei::Universal, [](Rede& r) { r.trechos[4].D = -0.1; },
+       "O cálculo falhou no trecho 4: D(m) = -.1."},
+      {Lei::HazenWilliams, [](Rede& r) { r.trechos[3].C = -130.0; },
+       "O cálculo falhou no trecho 3: Coef C = -130."},
+      // C is the Hazen-Williams coefficient only.
+      {Lei::Universal, [](Rede& r) {
+         r.trechos[3].C = 0.0;
+         r.trechos[5].Q = 0;
+       },
+       "O cálculo falhou no trecho 5: Q(l/s) = 0."},
+      {Lei::HazenWilliams, [](Rede& r) { r.trechos[6].D = Campo::DeTexto("1e400"); },
+       "O cálculo falhou no trecho 6: D(m) = inf."},
+  };
+  for (const Caso& caso : casos) {
+    Rede rede = DuasMalhas();
+    caso.altera(rede);
+    try {
+      ResolveRede(rede, caso.lei);
+      ADD_FAILURE() << caso.onde << ": calculou";
+    } catch (const FalhaCalculo& falha) {
+      EXPECT_EQ(caso.onde, falha.onde());
+      EXPECT_EQ(std::string(texto::VerifiqueDados) + '\n' + caso.onde, MensagemDeFalha(falha));
+    }
+  }
+}
+
+// A negative loop count walks no loop: refused by name before any table,
+// also for a model the reading did not fill.
+TEST(Equilibrio, AneisNegativosSaoRecusados) {
+  for (const Lei lei : {Lei::HazenWilliams, Lei::Universal}) {
+    Rede rede = DuasMalhas();
+    rede.dados.LLOPS = -1.0;
+    try {
+      ResolveRede(rede, lei);
+      ADD_FAILURE() << "calculou";
+    } catch (const FalhaCalculo& falha) {
+      EXPECT_EQ(FalhaCalculo::Tipo::ContagemNegativa, falha.tipo());
+      EXPECT_EQ("O número de anéis (-1) é negativo.", MensagemDeFalha(falha));
     }
   }
 }

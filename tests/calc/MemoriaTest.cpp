@@ -266,37 +266,41 @@ TEST(Memoria, FalhaTerminaNoAnelQueFalhou) {
     void (*digita)(Projeto&);
     Lei lei;
     std::size_t passos; // or `todos`
-    std::string_view mensagem;
+    std::string mensagem;
   };
+  const std::string verifique(texto::VerifiqueDados);
   const Caso casos[] = {
-      {"iteração", &DigitaOitoSemVazao, Lei::HazenWilliams, 1, texto::VerifiqueDados},
-      {"coeficientes", &DigitaOitoSemVazao, Lei::Universal, 0, texto::VerifiqueDados},
+      {"iteração", &DigitaOitoSemVazao, Lei::HazenWilliams, 1, verifique},
+      // The universal formula has no Reynolds number for the zero flow.
+      {"coeficientes", &DigitaOitoSemVazao, Lei::Universal, 0,
+       verifique + "\nO cálculo falhou no trecho 3: Q(l/s) = 0."},
       {"leitura",
        [](Projeto& p) {
          DigitaDuasMalhas(p);
          p.NRS = "-1";
        },
-       Lei::HazenWilliams, 0, texto::VerifiqueDados},
+       Lei::HazenWilliams, 0, "O total de trechos (-1) é negativo."},
       {"pressões",
        [](Projeto& p) {
          DigitaDuasMalhas(p);
          p.NN = "7";
        },
-       Lei::HazenWilliams, todos, texto::PressoesSemLigacao},
+       Lei::HazenWilliams, todos, std::string(texto::PressoesSemLigacao)},
       // A Darcy-Weisbach file's C under Hazen-Williams; without E, the general message.
       {"C = 0 com rugosidade",
        [](Projeto& p) {
          DigitaDuasMalhas(p);
          p.trechos[3][6] = "0";
        },
-       Lei::HazenWilliams, 0, texto::CNuloComRugosidade},
+       Lei::HazenWilliams, 0,
+       std::string(texto::CNuloComRugosidade) + "\nO cálculo falhou no trecho 3: Coef C = 0."},
       {"C = 0 sem rugosidade",
        [](Projeto& p) {
          DigitaDuasMalhas(p);
          p.trechos[3][6] = "0";
          p.trechos[3][7] = "";
        },
-       Lei::HazenWilliams, 0, texto::VerifiqueDados},
+       Lei::HazenWilliams, 0, verifique + "\nO cálculo falhou no trecho 3: Coef C = 0."},
   };
   for (const Caso& caso : casos) {
     for (Correcao correcao : {Correcao::Sucessiva, Correcao::Simultanea}) {

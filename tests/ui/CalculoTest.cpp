@@ -67,6 +67,38 @@ TEST_F(CalculoTest, VirgulaDecimalViraPontoNaJanela) {
   EXPECT_EQ(0, reescritas) << "a text with no comma is not written back";
 }
 
+// "5,7" in a count sizes the grid for 5 and, once corrected, counts 6: the
+// calculation ends as one does, and so does the check of what it read.
+TEST_F(CalculoTest, VirgulaNumaContagemCalculaComoOCalculo) {
+  c.nsstexto.defineTexto(QStringLiteral("5,7"));
+  ASSERT_EQ(6, c.cotaplan.colunas());
+  ASSERT_NO_THROW(form.FORMULACAO_Click(HazenWilliams));
+  EXPECT_TRUE(servicos.avisos.empty());
+  ASSERT_NE(nullptr, form.resultados());
+  EXPECT_EQ(QStringLiteral("5.7"), c.nsstexto.texto());
+  EXPECT_EQ(7, c.cotaplan.colunas());
+  EXPECT_EQ(6, form.resultados()->controles.pressaoplan.linhas() - 1);
+}
+
+// The results window says what the calculation read without a word: a text
+// it took in part, and a loop its balance stopped by T far from closed.
+TEST_F(CalculoTest, SituacaoNomeiaLidosEmParteEAneisAbertos) {
+  c.trechoplan.defineCelula(6, 3, QStringLiteral("310O"));
+  c.totexto.defineTexto(QStringLiteral("0.01"));
+  c.tpctexto.defineTexto(QStringLiteral("0.001"));
+  form.FORMULACAO_Click(HazenWilliams);
+  ASSERT_NE(nullptr, form.resultados());
+  const ControlesRESULT& r = form.resultados()->controles;
+  const QString situacao = r.situacaoLabel.legenda();
+  EXPECT_TRUE(situacao.contains(QStringLiteral("Trecho 6, L(m): \"310O\" é lido como 310.")))
+      << situacao.toStdString();
+  EXPECT_TRUE(situacao.contains(QStringLiteral("Atenção: o anel 1 parou por T com Σhf = ")))
+      << situacao.toStdString();
+  EXPECT_TRUE(r.verificacaobotao.visivel());
+  EXPECT_EQ(QStringLiteral("310O"), c.trechoplan.celula(6, 3)) << "the reading stays lenient";
+  EXPECT_EQ(310, rede.trechos[6].COMPRIMENTO);
+}
+
 TEST_F(CalculoTest, CabecalhoDeCadaLei) {
   struct Caso {
     int lei;
@@ -138,7 +170,8 @@ TEST_F(CalculoTest, FalhasMostramAMensagemENadaMais) {
                       "numérica dos decimais está correta (, ou .)";
   const Caso casos[] = {
       {"D zero", [](ControlesKORVA& c) { c.trechoplan.defineCelula(3, 4, QStringLiteral("0")); },
-       dados},
+       "Verifique se os dados são todos valores numéricos ou se formatação numérica dos decimais "
+       "está correta (, ou .)\nO cálculo falhou no trecho 3: D(m) = 0."},
       {"101 trechos", [](ControlesKORVA& c) { c.ntretexto.defineTexto(QStringLiteral("101")); },
        "O programa calcula redes de até 100 trechos: o total de trechos passa desse limite."},
       {"101 nós", [](ControlesKORVA& c) { c.nsstexto.defineTexto(QStringLiteral("100.6")); },
@@ -167,9 +200,16 @@ TEST_F(CalculoTest, FalhasMostramAMensagemENadaMais) {
          c.llopstexto.defineTexto(QStringLiteral("0"));
          c.ntretexto.defineTexto(QStringLiteral("-1"));
        },
-       dados},
+       "O total de trechos (-1) é negativo."},
       {"contagem de nós negativa",
-       [](ControlesKORVA& c) { c.nsstexto.defineTexto(QStringLiteral("-3")); }, dados},
+       [](ControlesKORVA& c) { c.nsstexto.defineTexto(QStringLiteral("-3")); },
+       "O número de nós (-3) é negativo."},
+      {"contagem de anéis negativa",
+       [](ControlesKORVA& c) { c.llopstexto.defineTexto(QStringLiteral("-1")); },
+       "O número de anéis (-1) é negativo."},
+      {"contagem de entradas negativa",
+       [](ControlesKORVA& c) { c.nrtTexto[2].defineTexto(QStringLiteral("-2")); },
+       "Anel 2: o número de trechos (-2) é negativo."},
       {"rede desligada do nó fixado",
        [](ControlesKORVA& c) { c.nntexto.defineTexto(QStringLiteral("40")); },
        "Não foi possível calcular as pressões: há trechos sem ligação com o nó escolhido "

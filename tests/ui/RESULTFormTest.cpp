@@ -255,8 +255,16 @@ TEST_F(RESULTFormTest, AreaDeSituacaoEmpurraAsTabelasEAumentaAJanela) {
     bool convergiu;
     std::vector<std::string> achados;
     QStringList linhas;
+    std::vector<AvisoResumido> abertos = {};
+    std::vector<AvisoResumido> lidos = {};
   };
   const Caso casos[] = {
+      {"anel aberto e um texto lido em parte", false, true, {},
+       {"anel 2 aberto", "trecho 6 com 45O"}, {{"Anel 2: aberto", "anel 2 aberto"}},
+       {{"Trecho 6: 45O", "trecho 6 com 45O"}}},
+      {"cinco textos lidos em parte", false, true, {},
+       {"lido 1", "lido 2", "lido 3", "E mais 2 textos que não são só um número (veja a verificação)."},
+       {}, {{"", "lido 1"}, {"", "lido 2"}, {"", "lido 3"}, {"", "lido 4"}, {"", "lido 5"}}},
       {"tudo certo", false, true, {}, {}},
       {"parou em IH", false, false, {}, {"Atenção: parou em IH = 7 iterações sem atingir as tolerâncias."}},
       {"um achado", false, true, {"anel 1 aberto"}, {"A verificação da rede encontrou 1 problema."}},
@@ -282,12 +290,16 @@ TEST_F(RESULTFormTest, AreaDeSituacaoEmpurraAsTabelasEAumentaAJanela) {
     rede.resultados.Convergiu = caso.convergiu;
     rede.resultados.IT = 7;
     estado.calculo->verificacao.achados = caso.achados;
+    estado.calculo->verificacao.aneisAbertos = caso.abertos;
+    estado.calculo->verificacao.lidosEmParte = caso.lidos;
     estado.calculo->verificacao.informacoes = {"demanda no nó 2"};
     const auto form = Abre(u'.');
     const ControlesRESULT& c = form->controles;
     EXPECT_EQ(caso.linhas.join(u'\n'), c.situacaoLabel.legenda()) << caso.nome;
     EXPECT_EQ(!caso.linhas.isEmpty(), c.situacaoLabel.visivel()) << caso.nome;
-    EXPECT_EQ(!caso.achados.empty(), c.verificacaobotao.visivel()) << caso.nome;
+    EXPECT_EQ(!caso.achados.empty() || !caso.abertos.empty() || !caso.lidos.empty(),
+              c.verificacaobotao.visivel())
+        << caso.nome;
 
     // Everything under the heading moves down by the area, overlapping nothing.
     int baixoSituacao = c.situacaoLabel.geometria().topo + c.situacaoLabel.geometria().altura;

@@ -141,7 +141,8 @@ TEST_F(PontaAPontaTest, DadoInvalidoMostraAMensagemDeEntradaDeDados) {
 
   EXPECT_EQ(QStringLiteral("Entrada de dados"), titulo);
   EXPECT_EQ(QStringLiteral("Verifique se os dados são todos valores numéricos ou se formatação "
-                           "numérica dos decimais está correta (, ou .)"),
+                           "numérica dos decimais está correta (, ou .)\n"
+                           "O cálculo falhou no trecho 3: D(m) = 0."),
             texto);
   EXPECT_EQ(nullptr, form.resultados());
   EXPECT_EQ(nullptr, JanelaIntitulada(QStringLiteral("RESULTADOS(ARQUIVO1)")));
