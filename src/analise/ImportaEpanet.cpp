@@ -292,8 +292,9 @@ private:
     for (const TrechoLido& trecho : trechos_)
       ConfereTrecho(trecho);
     for (const auto& [id, consumo] : demandas_) {
-      const auto no = std::find_if(juncoes_.begin(), juncoes_.end(),
-                                   [&](const NoLido& juncao) { return juncao.id == id; });
+      const auto no =
+          std::find_if(juncoes_.begin(), juncoes_.end(),
+                       [&nome = id](const NoLido& juncao) { return juncao.id == nome; });
       if (no == juncoes_.end()) {
         Recusa(Preenche(texto::ImportaDemandaDesconhecida, {id}));
         continue;
