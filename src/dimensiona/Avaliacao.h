@@ -2,7 +2,7 @@
 // with other diameters, solved by the program's own steps, held to the criteria.
 #pragma once
 
-#include "analise/Criterios.h"
+#include "model/Criterios.h"
 #include "model/Lei.h"
 #include "model/Rede.h"
 

@@ -1,6 +1,6 @@
 // The save dialog and the overwrite question, asked the same way by every
 // command that writes a file.
-#include "ui/Gravacao.h"
+#include "controles/Gravacao.h"
 
 #include "controles/TextoQt.h"
 
