@@ -48,19 +48,20 @@ if [ "$codigo" -ne 2 ] || ! grep -q -F "$cheia" "$erros"; then
   falhou=1
 fi
 
-# Before the reader starts, the FIFO is held open both ways, so that neither
-# side ever waits to open it; closed once korva-calc is done, it lets the
-# reader end whatever korva-calc did.
+# The FIFO held open both ways first, so that no open below waits, and read
+# once korva-calc is done and that hold is let go: the report, far smaller
+# than a pipe holds, then ends where korva-calc stopped writing.
 "$programa" "$projeto" >"$pasta/esperado"
 mkfifo "$pasta/relatorio.DAT"
 ln -s relatorio.DAT "$pasta/link.DAT"
 for alvo in relatorio.DAT link.DAT; do
   exec 4<>"$pasta/relatorio.DAT"
-  cat "$pasta/relatorio.DAT" >"$pasta/recebido" 4>&- &
-  "$programa" "$projeto" -o "$pasta/$alvo" 4>&-
+  exec 5<"$pasta/relatorio.DAT"
+  "$programa" "$projeto" -o "$pasta/$alvo" 4>&- 5<&-
   codigo=$?
   exec 4>&-
-  wait $!
+  cat <&5 >"$pasta/recebido"
+  exec 5<&-
   if [ "$codigo" -ne 0 ] || ! cmp -s "$pasta/esperado" "$pasta/recebido" ||
     [ ! -p "$pasta/relatorio.DAT" ] || [ "$(readlink "$pasta/link.DAT")" != relatorio.DAT ]; then
     echo "korva-calc -o $alvo: status $codigo, or the FIFO did not get the report or did not stay" >&2
