@@ -5,7 +5,7 @@
 set -euo pipefail
 
 pacotes=(
-  g++ cmake ninja-build
+  g++ clang cmake ninja-build
   qt6-base-dev qt6-svg-dev qt6-translations-l10n fonts-dejavu-core
   libgraphviz-dev pkg-config libboost-graph-dev
   libgtest-dev libgmock-dev libbenchmark-dev

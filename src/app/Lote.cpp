@@ -2,16 +2,17 @@
 // calculation and report as the window, so that the bytes cannot drift apart.
 #include "app/Lote.h"
 
-#include "analise/Criterios.h"
 #include "analise/Epanet.h"
 #include "analise/GeraAneis.h"
 #include "analise/ImportaEpanet.h"
+#include "analise/LinhasCriterios.h"
 #include "analise/Verificacao.h"
 #include "calc/Calculo.h"
 #include "calc/Memoria.h"
 #include "dimensiona/Dimensionamento.h"
 #include "esquema/DesenhoSvg.h"
 #include "esquema/MontaEsquema.h"
+#include "files/ArquivoCriterios.h"
 #include "files/ArquivoProjeto.h"
 #include "files/ArquivoTexto.h"
 #include "model/Nucleos.h"

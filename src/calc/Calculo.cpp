@@ -70,7 +70,7 @@ private:
 
   template <class T>
   double Texto(T& texto) {
-    return Texto(texto, [&texto](std::string corrigido) {
+    return Texto(texto, [&](std::string corrigido) {
       if constexpr (!std::is_const_v<T>)
         texto = std::move(corrigido);
     });

@@ -253,8 +253,10 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
   };
 
   // Loop k's correction, the power of entry i of flow q being potencia(i,
-  // q); true when it meets a tolerance.
-  auto corrige = [&](int it, std::size_t k, auto potencia) [[gnu::always_inline]] {
+  // q); true when it meets a tolerance. The lambdas are forced inline in the
+  // GNU spelling: a [[ ]] attribute after the parameters belongs to the
+  // lambda's type, and both GCC (in a template) and clang drop it there.
+  auto corrige = [&](int it, std::size_t k, auto potencia) __attribute__((always_inline)) {
     const Entrada* primeira = malha.entradas.data() + malha.inicio[k];
     const Entrada* fim = malha.entradas.data() + malha.inicio[k + 1];
     double SH = 0;
@@ -274,16 +276,18 @@ void Itera(Rede& rede, const Malha& malha, int llops, int ih, double T, double T
       Q[e->trecho] -= e->sinal * DQ;
     return std::abs(DQ) <= T || std::abs(SH) <= TPC;
   };
-  auto noLugar = [](std::size_t, double q)
-                     [[gnu::always_inline]] { return Perda::PotenciaDerivada(std::abs(q)); };
+  auto noLugar = [](std::size_t, double q) __attribute__((always_inline)) {
+    return Perda::PotenciaDerivada(std::abs(q));
+  };
   auto emOrdem = [&](int it) {
     int convergidos = 0;
     for (std::size_t k = 0; k < static_cast<std::size_t>(llops); ++k)
       convergidos += corrige(it, k, noLugar);
     return convergidos;
   };
-  auto agendadas = [&](std::size_t i, double)
-                       [[gnu::always_inline]] { return potencias[agenda.posicao[i]]; };
+  auto agendadas = [&](std::size_t i, double) __attribute__((always_inline)) {
+    return potencias[agenda.posicao[i]];
+  };
   // By levels a failing iteration is walked again in order from its start,
   // so that it fails at the same loop with the same corrections before it.
   auto pelaAgenda = [&](int it) {

@@ -2,8 +2,8 @@
 // with other diameters, solved by the program's own steps, held to the criteria.
 #pragma once
 
-#include "analise/Criterios.h"
 #include "calc/Interrupcao.h"
+#include "model/Criterios.h"
 #include "model/Lei.h"
 #include "model/Rede.h"
 

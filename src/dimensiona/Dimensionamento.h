@@ -3,7 +3,7 @@
 // Cross with the project's head-loss tolerance TPC and iteration limit.
 #pragma once
 
-#include "analise/Criterios.h"
+#include "model/Criterios.h"
 #include "dimensiona/Catalogo.h"
 #include "model/Lei.h"
 #include "model/Projeto.h"

@@ -83,13 +83,6 @@ std::string Caminho(const Traco& traco) {
   return "M" + PontoSvg(traco.de) + " L" + PontoSvg(traco.para);
 }
 
-// What the width of a text is estimated from: its characters, not its bytes.
-std::size_t Caracteres(std::string_view utf8) {
-  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
-
 bool AcimaDoLimite(const TrechoEsquema& t) {
   return t.resultado && t.resultado->VEL > t.resultado->limite;
 }
@@ -313,7 +306,7 @@ private:
   static PedidoRotulo Pedido(const std::vector<LinhaTexto>& linhas) {
     std::size_t caracteres = 0;
     for (const LinhaTexto& linha : linhas)
-      caracteres = std::max(caracteres, Caracteres(linha.texto));
+      caracteres = std::max(caracteres, texto::Caracteres(linha.texto));
     PedidoRotulo pedido;
     pedido.largura = static_cast<double>(caracteres) * LarguraCaractere + 4;
     pedido.altura = static_cast<double>(linhas.size()) * AlturaLinha;
@@ -518,7 +511,7 @@ private:
   double LarguraLegenda() const {
     std::size_t caracteres = 0;
     for (const auto& [item, descricao] : Legendas())
-      caracteres = std::max(caracteres, Caracteres(descricao));
+      caracteres = std::max(caracteres, texto::Caracteres(descricao));
     return LarguraAmostra + 30 + static_cast<double>(caracteres) * LarguraCaractere;
   }
 

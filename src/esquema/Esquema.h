@@ -3,7 +3,7 @@
 // results and what is outside the design criteria.
 #pragma once
 
-#include "analise/Criterios.h"
+#include "model/Criterios.h"
 
 #include <optional>
 #include <string>

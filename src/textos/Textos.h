@@ -346,7 +346,6 @@ inline constexpr std::string_view EsquemaComResultados =
 inline constexpr std::string_view EsquemaSemResultados =
     "Antes do cálculo: só os números dos trechos e dos nós";
 inline constexpr std::string_view LitrosPorSegundo = "L/s";
-inline constexpr std::string_view MetrosPorSegundo = "m/s";
 inline constexpr std::string_view Velocidade = "V = %1 m/s";
 inline constexpr std::string_view PressaoNaoCalculada = "indeterminada";
 inline constexpr std::string_view DicaTrecho = "Trecho %1: nó %2 → nó %3, L = %4 m";

@@ -2,7 +2,7 @@
 // the user's decimal separator, read back on OK, a bad value refused.
 #pragma once
 
-#include "analise/Criterios.h"
+#include "model/Criterios.h"
 #include "controles/ControlesCriterios.h"
 #include "controles/Servicos.h"
 

@@ -4,11 +4,11 @@
 #include "ui/DimensionaForm.h"
 
 #include "calc/Calculo.h"
+#include "controles/Gravacao.h"
 #include "controles/TextoQt.h"
 #include "files/ArquivoTexto.h"
 #include "model/Numeros.h"
 #include "ui/EdicaoGrade.h"
-#include "ui/Gravacao.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // window as one undo step while the project is still the one sized.
 #pragma once
 
-#include "analise/Criterios.h"
+#include "model/Criterios.h"
 #include "controles/ControlesDimensiona.h"
 #include "controles/Servicos.h"
 #include "dimensiona/Dimensionamento.h"

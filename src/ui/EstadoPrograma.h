@@ -3,7 +3,7 @@
 // app/ creates one and hands it to the windows.
 #pragma once
 
-#include "analise/Criterios.h"
+#include "model/Criterios.h"
 #include "analise/Verificacao.h"
 #include "controles/TextoQt.h"
 #include "model/Projeto.h"

@@ -1,9 +1,9 @@
 // The print request: where the printout goes, then imprifor loaded for it.
 #include "ui/Impressao.h"
 
+#include "controles/Gravacao.h"
 #include "controles/TextoQt.h"
 #include "ui/IMPRIFOR.h"
-#include "ui/Gravacao.h"
 
 #include <memory>
 

@@ -4,19 +4,20 @@
 // rows, columns and panels beyond a smaller count are only hidden.
 #include "ui/KORVAForm.h"
 
-#include "analise/Criterios.h"
 #include "analise/Epanet.h"
 #include "analise/GeraAneis.h"
+#include "analise/LinhasCriterios.h"
 #include "analise/Verificacao.h"
 #include "calc/Calculo.h"
+#include "controles/Gravacao.h"
 #include "controles/TextoQt.h"
 #include "esquema/DesenhoSvg.h"
 #include "esquema/MontaEsquema.h"
+#include "files/ArquivoCriterios.h"
 #include "files/ArquivoProjeto.h"
 #include "files/ArquivoTexto.h"
 #include "model/Numeros.h"
 #include "ui/EdicaoGrade.h"
-#include "ui/Gravacao.h"
 #include "ui/Impressao.h"
 #include "ui/ProjetoNaJanela.h"
 

@@ -3,12 +3,12 @@
 // the same record; the files written from the record, never from the grid.
 #include "ui/MemoriaForm.h"
 
+#include "controles/Gravacao.h"
 #include "controles/TextoQt.h"
 #include "files/ArquivoTexto.h"
 #include "model/Numeros.h"
 #include "report/MemoriaTexto.h"
 #include "ui/Convergencia.h"
-#include "ui/Gravacao.h"
 #include "ui/Impressao.h"
 
 #include <QFileInfo>

@@ -4,12 +4,12 @@
 // and printed from the calculation, never from the model.
 #include "ui/RESULTForm.h"
 
-#include "analise/Criterios.h"
+#include "model/Criterios.h"
 #include "analise/Verificacao.h"
+#include "controles/Gravacao.h"
 #include "controles/TextoQt.h"
 #include "report/ArquivoResultados.h"
 #include "ui/EdicaoGrade.h"
-#include "ui/Gravacao.h"
 #include "ui/Impressao.h"
 #include "model/Numeros.h"
 

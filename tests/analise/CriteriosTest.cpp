@@ -1,7 +1,8 @@
 // Design criteria: the file's reading rules and its round trip, the findings
 // at and just past each limit, and the lines the user reads.
-#include "analise/Criterios.h"
+#include "analise/LinhasCriterios.h"
 #include "calc/Solucao.h"
+#include "files/ArquivoCriterios.h"
 #include "tests/analise/Linhas.h"
 #include "tests/calc/RedesExemplo.h"
 #include "tests/esquema/RedeLida.h"

@@ -851,17 +851,19 @@ private:
 };
 
 TEST_F(LoteTest, SaidaQueNaoEArquivoComumFicaComoEra) {
-  // Every output through a FIFO, a device and links to them: the bytes go
-  // through in place, and the FIFO, the device and the links stay. A folder is
-  // not replaced. Each name ends in .svg, which the picture requires.
+  // Every output through a FIFO, a terminal of the test's own and links to
+  // them: the bytes go through in place, and the FIFO, the device and the
+  // links stay. A folder is not replaced. Each name in the folder ends in
+  // .svg, which the picture requires.
   const fs::path base = pasta.path().toStdString();
   const fs::path fifo = base / "fifo.svg";
   ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  teste::TerminalProprio terminal;
   fs::create_symlink("fifo.svg", base / "link-fifo.svg");
-  fs::create_symlink("/dev/null", base / "link-nulo.svg");
+  fs::create_symlink(terminal.caminho(), base / "link-terminal.svg");
   fs::create_directory(base / "pasta.svg");
-  struct stat nulo {};
-  ASSERT_EQ(0, ::lstat("/dev/null", &nulo));
+  struct stat dispositivo {};
+  ASSERT_EQ(0, ::lstat(terminal.caminho().c_str(), &dispositivo));
   const QString projeto = teste::Fixture("triangulo-hazen-williams.KRV");
 
   for (const char* opcao : {"-o", "--epanet", "--esquema"}) {
@@ -869,25 +871,27 @@ TEST_F(LoteTest, SaidaQueNaoEArquivoComumFicaComoEra) {
     ASSERT_EQ(SaidaSucesso, Executa({QString::fromUtf8(opcao), comum, projeto}).codigo);
     const QByteArray esperado = teste::BytesDoArquivo(comum);
     ASSERT_FALSE(esperado.isEmpty());
-    for (const char* alvo : {"fifo.svg", "link-fifo.svg", "link-nulo.svg", "/dev/null"}) {
-      if (std::string_view(opcao) == "--esquema" && std::string_view(alvo) == "/dev/null")
+    for (const fs::path& alvo : {base / "fifo.svg", base / "link-fifo.svg",
+                                 base / "link-terminal.svg", terminal.caminho()}) {
+      if (std::string_view(opcao) == "--esquema" && alvo == terminal.caminho())
         continue; // not an SVG name
-      SCOPED_TRACE(std::string(opcao) + " " + alvo);
+      SCOPED_TRACE(std::string(opcao) + " " + alvo.string());
       const LeitorFifo leitor(fifo);
       ASSERT_TRUE(leitor.aberto());
       const Execucao execucao =
-          Executa({QString::fromUtf8(opcao), QString::fromStdString((base / alvo).string()), projeto});
+          Executa({QString::fromUtf8(opcao), QString::fromStdString(alvo.string()), projeto});
       EXPECT_EQ(SaidaSucesso, execucao.codigo) << execucao.erros.toStdString();
-      EXPECT_EQ(std::string_view(alvo).find("fifo") != std::string_view::npos ? esperado : QByteArray(),
-                leitor.Recebido());
+      const bool peloFifo = alvo.filename().string().find("fifo") != std::string::npos;
+      EXPECT_EQ(peloFifo ? esperado : QByteArray(), leitor.Recebido());
+      EXPECT_EQ(peloFifo ? QByteArray() : esperado, QByteArray::fromStdString(terminal.Recebido()));
       EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
       EXPECT_EQ(fs::path("fifo.svg"), fs::read_symlink(base / "link-fifo.svg"));
-      EXPECT_EQ(fs::path("/dev/null"), fs::read_symlink(base / "link-nulo.svg"));
+      EXPECT_EQ(terminal.caminho(), fs::read_symlink(base / "link-terminal.svg"));
       struct stat depois {};
-      ASSERT_EQ(0, ::lstat("/dev/null", &depois));
+      ASSERT_EQ(0, ::lstat(terminal.caminho().c_str(), &depois));
       EXPECT_TRUE(S_ISCHR(depois.st_mode));
-      EXPECT_EQ(nulo.st_ino, depois.st_ino);
-      EXPECT_EQ(nulo.st_rdev, depois.st_rdev);
+      EXPECT_EQ(dispositivo.st_ino, depois.st_ino);
+      EXPECT_EQ(dispositivo.st_rdev, depois.st_rdev);
     }
     if (std::string_view(opcao) != "-o") { // -o takes a folder for its reports
       const Execucao execucao =

@@ -8,10 +8,21 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <vector>
 
 namespace korva {
+
+// A path by its name, in the test names and messages.
+void PrintTo(CaminhoPotencia caminho, std::ostream* os) {
+  switch (caminho) {
+  case CaminhoPotencia::Escalar: *os << "Escalar"; return;
+  case CaminhoPotencia::Sse2: *os << "Sse2"; return;
+  case CaminhoPotencia::Avx2: *os << "Avx2"; return;
+  }
+}
+
 namespace {
 
 // Ulps between two doubles of the same sign.

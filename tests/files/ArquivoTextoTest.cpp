@@ -285,21 +285,28 @@ TEST_F(ArquivoTextoTest, FifoDoConjuntoNaoRecebeNadaQuandoOutroFalha) {
 }
 
 TEST_F(ArquivoTextoTest, DispositivoEscritoNoLugar) {
-  // As root a rename would replace /dev/null itself.
-  const fs::path dispositivo = "/dev/null";
+  // A terminal of the test's own, named and through a link: its bytes come
+  // through, and the device and the link stay what they were.
+  teste::TerminalProprio terminal;
+  const fs::path link = Caminho("terminal");
+  fs::create_symlink(terminal.caminho(), link);
   struct stat antes {};
-  ASSERT_EQ(0, ::lstat(dispositivo.c_str(), &antes));
+  ASSERT_EQ(0, ::lstat(terminal.caminho().c_str(), &antes));
   ASSERT_TRUE(S_ISCHR(antes.st_mode));
 
-  EXPECT_TRUE(GravaBytes(dispositivo, "descartado\r\n"));
-  struct stat depois {};
-  ASSERT_EQ(0, ::lstat(dispositivo.c_str(), &depois));
-  EXPECT_TRUE(S_ISCHR(depois.st_mode));
-  EXPECT_EQ(antes.st_rdev, depois.st_rdev);
-  EXPECT_EQ(antes.st_ino, depois.st_ino);
-  EXPECT_EQ(antes.st_mode, depois.st_mode);
-  for (const std::string& nome : Nomes("/dev"))
-    EXPECT_NE(0u, nome.rfind(".null", 0)) << nome << ": a temporary file left in /dev";
+  for (const fs::path& alvo : {terminal.caminho(), link}) {
+    SCOPED_TRACE(alvo.string());
+    EXPECT_TRUE(GravaBytes(alvo, "P\xE9\r\n"));
+    EXPECT_EQ("P\xE9\r\n", terminal.Recebido());
+    struct stat depois {};
+    ASSERT_EQ(0, ::lstat(terminal.caminho().c_str(), &depois));
+    EXPECT_TRUE(S_ISCHR(depois.st_mode));
+    EXPECT_EQ(antes.st_rdev, depois.st_rdev);
+    EXPECT_EQ(antes.st_ino, depois.st_ino);
+    EXPECT_EQ(antes.st_mode, depois.st_mode);
+    EXPECT_EQ(terminal.caminho(), fs::read_symlink(link));
+    EXPECT_EQ(std::vector<std::string>{"terminal"}, Nomes(pasta.caminho()));
+  }
 }
 
 TEST_F(ArquivoTextoTest, LeituraDizPorQueNaoLeu) {

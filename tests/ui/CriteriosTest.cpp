@@ -1,6 +1,7 @@
 // The design criteria in the main window: their dialog and its refusals, the
 // defaults of new projects, the file beside the project on open and save,
 // the changed flag, the results marks, the picture and the check's list.
+#include "files/ArquivoCriterios.h"
 #include "files/ArquivoTexto.h"
 #include "tests/Arquivos.h"
 #include "tests/ui/RedeNaJanela.h"

@@ -2,7 +2,7 @@
 // locale's decimal point, the windows of the forms and the printer.
 #include "ui/qt/ServicosQt.h"
 
-#include "ui/Gravacao.h"
+#include "controles/Gravacao.h"
 #include "ui/qt/AcompanhamentoQt.h"
 #include "ui/qt/Guarda.h"
 #include "ui/qt/ImagemEsquema.h"

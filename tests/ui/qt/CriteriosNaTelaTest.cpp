@@ -1,6 +1,7 @@
 // The design criteria dialog on an offscreen screen, opened from the real
 // menu: modal over the main window, typed into, accepted with its button, and
 // its defaults kept in the settings between runs.
+#include "files/ArquivoCriterios.h"
 #include "tests/ui/qt/FormNaTela.h"
 
 #include <QCheckBox>

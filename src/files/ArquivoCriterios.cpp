@@ -1,8 +1,6 @@
-// The criteria file read line by line with a strict number reading, and a
-// calculated network's nodes and pipes weighed against the limits.
-#include "analise/Criterios.h"
+// The criteria file read line by line with a strict number reading.
+#include "files/ArquivoCriterios.h"
 
-#include "calc/Constantes.h"
 #include "model/LinhasTexto.h"
 #include "model/Numeros.h"
 #include "textos/Textos.h"
@@ -79,39 +77,6 @@ bool ChaveConhecida(std::string_view chave) {
   return std::find(chaves.begin(), chaves.end(), chave) != chaves.end();
 }
 
-std::string Valor(double valor, std::string_view separador) {
-  return FormataPadrao(valor, "0.00", separador);
-}
-
-std::string_view ModeloDoAchado(Criterio criterio) {
-  switch (criterio) {
-  case Criterio::PressaoMinima: return texto::ForaPressaoMinima;
-  case Criterio::PressaoEstaticaMaxima: return texto::ForaPressaoEstaticaMaxima;
-  case Criterio::VelocidadeMaxima: return texto::ForaVelocidadeMaxima;
-  case Criterio::VelocidadeMinima: break;
-  }
-  return texto::ForaVelocidadeMinima;
-}
-
-std::string Cabecalho(const Criterios& criterios, std::string_view separador) {
-  const std::string velocidade =
-      criterios.velocidadeMaxima
-          ? texto::Preenche(texto::CriterioVelocidadeMaxima,
-                            {Valor(*criterios.velocidadeMaxima, separador)})
-          : texto::Preenche(
-                texto::CriterioVmax,
-                {FormataPadrao(constante::VelocidadeLimiteBase, "0.0", separador),
-                 FormataPadrao(constante::VelocidadeLimitePorDiametro, "0.0", separador)});
-  const std::string minima =
-      criterios.velocidadeMinima
-          ? texto::Preenche(texto::CriterioVelocidadeMinima,
-                            {Valor(*criterios.velocidadeMinima, separador)})
-          : std::string();
-  return texto::Preenche(texto::CriteriosCabecalho,
-                         {Valor(criterios.pressaoMinima, separador),
-                          Valor(criterios.pressaoEstaticaMaxima, separador), velocidade, minima});
-}
-
 } // namespace
 
 std::string CaminhoCriterios(std::string_view caminhoProjeto) {
@@ -162,38 +127,6 @@ LeituraCriterios LeCriterios(std::string_view texto, const Criterios& base) {
       return falha(*erro);
   }
   return {criterios, {}};
-}
-
-std::vector<ForaDoCriterio> AvaliaCriterios(const Rede& calculada, const Criterios& criterios) {
-  std::vector<ForaDoCriterio> fora;
-  const int nss = Alcance(calculada.dados.NSS, calculada.juncoes);
-  for (int j = 1; j <= nss; ++j) {
-    const std::vector<ForaDoCriterio> doNo = PressoesFora(calculada, j, criterios);
-    fora.insert(fora.end(), doNo.begin(), doNo.end());
-  }
-  const int nrs = Alcance(calculada.dados.NRS, calculada.trechos);
-  for (int i = 1; i <= nrs; ++i) {
-    const Trecho& trecho = calculada.trechos[i];
-    const double limite = LimiteVelocidade(trecho, criterios);
-    if (trecho.VEL > limite)
-      fora.push_back({Criterio::VelocidadeMaxima, i, trecho.VEL, limite});
-    if (criterios.velocidadeMinima && trecho.VEL < *criterios.velocidadeMinima)
-      fora.push_back({Criterio::VelocidadeMinima, i, trecho.VEL, *criterios.velocidadeMinima});
-  }
-  return fora;
-}
-
-std::vector<std::string> LinhasCriterios(const Criterios& criterios,
-                                         const std::vector<ForaDoCriterio>& fora,
-                                         std::string_view separador) {
-  std::vector<std::string> linhas{Cabecalho(criterios, separador)};
-  for (const ForaDoCriterio& achado : fora)
-    linhas.push_back(texto::Preenche(ModeloDoAchado(achado.criterio),
-                                     {std::to_string(achado.numero), Valor(achado.valor, separador),
-                                      Valor(achado.limite, separador)}));
-  if (fora.empty())
-    linhas.emplace_back(texto::CriteriosAtendidos);
-  return linhas;
 }
 
 } // namespace korva

@@ -5,8 +5,6 @@
 #include "model/Rede.h"
 
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace korva {
@@ -24,27 +22,6 @@ struct Criterios {
 inline double LimiteVelocidade(const Trecho& trecho, const Criterios& criterios) {
   return criterios.velocidadeMaxima.value_or(trecho.VMAX);
 }
-
-// The file kept beside a project: "pasta/NOME.KRV" -> "pasta/NOME.criterios.txt".
-std::string CaminhoCriterios(std::string_view caminhoProjeto);
-
-// The file's text: UTF-8, one "chave=valor" line each (pressao_minima,
-// pressao_estatica_maxima, velocidade_maxima = "vmax" or m/s,
-// velocidade_minima = empty or m/s), a point as the decimal separator.
-std::string TextoCriterios(const Criterios& criterios);
-
-// Reads such a text over `base` (keys missing keep base's values). A leading
-// byte-order mark, blank lines, lines whose first non-blank is '#', a CR
-// before each LF and blanks around the key and the value are skipped; a
-// decimal comma is read as the point, "vmax" in any case. A line without
-// '=', an unknown or repeated key, a value that is not one number as a
-// whole, a limit that is negative or not finite: `erro` names the line
-// ("linha 3: ...") and the result is empty.
-struct LeituraCriterios {
-  std::optional<Criterios> criterios;
-  std::string erro;
-};
-LeituraCriterios LeCriterios(std::string_view texto, const Criterios& base = {});
 
 enum class Criterio { PressaoMinima, PressaoEstaticaMaxima, VelocidadeMaxima, VelocidadeMinima };
 
@@ -70,8 +47,7 @@ inline double PressaoEstatica(const Rede& rede, int no) {
 // The pressure criteria node `no` of a calculated network breaks, in the
 // order of Criterio; a value strictly beyond its limit breaks it. NN, whose
 // head is the given one, a node whose pressure head is undetermined and a
-// number outside the table break none. Inline so that the picture, a layer
-// below this one, marks its nodes by the very same rule.
+// number outside the table break none.
 inline std::vector<ForaDoCriterio> PressoesFora(const Rede& calculada, int no,
                                                 const Criterios& criterios) {
   const int nn = Inteiro(calculada.dados.NN.numero());
@@ -95,12 +71,5 @@ inline std::vector<ForaDoCriterio> PressoesFora(const Rede& calculada, int no,
 // criteria: nodes 1..NSS in number order first, then pipes 1..NRS, each
 // node's or pipe's findings in the order of Criterio.
 std::vector<ForaDoCriterio> AvaliaCriterios(const Rede& calculada, const Criterios& criterios);
-
-// The lines the check window and the batch command print: a heading with
-// the criteria, then one line per finding with its value and limit (numbers
-// with `separador`), or a line saying every criterion is met.
-std::vector<std::string> LinhasCriterios(const Criterios& criterios,
-                                         const std::vector<ForaDoCriterio>& fora,
-                                         std::string_view separador);
 
 } // namespace korva

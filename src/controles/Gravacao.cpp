@@ -1,6 +1,6 @@
 // The save dialog, the extension of its kind, the refusal of the open project
 // and the overwrite question, the same for every command that writes a file.
-#include "ui/Gravacao.h"
+#include "controles/Gravacao.h"
 
 #include "controles/TextoQt.h"
 #include "files/ArquivoTexto.h"
