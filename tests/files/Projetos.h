@@ -7,77 +7,30 @@
 #include "model/Projeto.h"
 #include "model/Rede.h"
 #include "tests/Arquivos.h"
+#include "tests/Redes.h"
 
 #include <cstddef>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace korva::teste {
 
-// A pipe row's cells from column 1 on.
-inline void PoeLinha(Projeto& p, int linha, std::initializer_list<const char*> celulas) {
-  std::size_t coluna = 0;
-  for (const char* celula : celulas)
-    p.trechos[static_cast<std::size_t>(linha)][++coluna] = celula;
-}
-
-// The node elevations from node 1 on.
-inline void PoeCotas(Projeto& p, std::initializer_list<const char*> cotas) {
-  std::size_t j = 0;
-  for (const char* cota : cotas)
-    p.cotas[++j] = cota;
-}
-
-// The signed pipe numbers of one loop, down its panel's grid.
-inline void PoeEntradas(Projeto& p, int anel, std::initializer_list<const char*> entradas) {
-  std::size_t j = 0;
-  for (const char* entrada : entradas)
-    p.painel(anel).entradas[++j] = entrada;
-}
+namespace redes {
 
 // One loop of three pipes over three nodes, typed with a decimal comma and
 // one roughness left blank; tests/data/triangulo.KRV is its file.
-inline void DigitaTriangulo(Projeto& p) {
-  p.IH = "50";
-  p.T = "0,001";
-  p.TPC = "0.01";
-  p.NN = "1";
-  p.PC = "25";
-  p.defineLLOPS("1");
-  p.defineNRT(1, "3");
-  PoeEntradas(p, 1, {"1", "2", "-3"});
-  p.NRS = "3";
-  PoeLinha(p, 1, {"1", "2", "100", "0.1", "10", "130", "0.1"});
-  PoeLinha(p, 2, {"2", "3", "100", "0.1", "5", "130", "0.1"});
-  PoeLinha(p, 3, {"1", "3", "141", "0.1", "-5", "130", ""});
-  p.NSS = "3";
-  PoeCotas(p, {"10", "9", "8"});
-}
+inline const RedeDigitada Triangulo{
+    "50", "0,001", "0.01", "1", "25",
+    {{"1", "2", "100", "0.1", "10", "130", "0.1"},
+     {"2", "3", "100", "0.1", "5", "130", "0.1"},
+     {"1", "3", "141", "0.1", "-5", "130", ""}},
+    {"10", "9", "8"},
+    {{"1", "2", "-3"}}};
 
-// Two loops over six nodes, pipe 4 shared, supply at node 1 (L/s, m, mm).
-inline void DigitaDuasMalhas(Projeto& p) {
-  p.IH = "100";
-  p.T = "0";
-  p.TPC = "0.0001";
-  p.NN = "1";
-  p.PC = "30";
-  p.defineLLOPS("2");
-  p.defineNRT(1, "4");
-  p.defineNRT(2, "4");
-  PoeEntradas(p, 1, {"1", "4", "-6", "-3"});
-  PoeEntradas(p, 2, {"2", "5", "-7", "-4"});
-  p.NRS = "7";
-  PoeLinha(p, 1, {"1", "2", "300", "0.20", "60", "130", "0.1"});
-  PoeLinha(p, 2, {"2", "3", "250", "0.15", "30", "130", "0.1"});
-  PoeLinha(p, 3, {"1", "4", "200", "0.15", "40", "130", "0.1"});
-  PoeLinha(p, 4, {"2", "5", "220", "0.10", "30", "130", "0.1"});
-  PoeLinha(p, 5, {"3", "6", "180", "0.10", "10", "130", "0.1"});
-  PoeLinha(p, 6, {"4", "5", "310", "0.15", "20", "130", "0.1"});
-  PoeLinha(p, 7, {"5", "6", "260", "0.20", "50", "130", "0.1"});
-  p.NSS = "6";
-  PoeCotas(p, {"100", "98", "97", "99", "96", "95"});
-}
+} // namespace redes
+
+inline void DigitaTriangulo(Projeto& p) { Digita(p, redes::Triangulo); }
+inline void DigitaDuasMalhas(Projeto& p) { Digita(p, redes::DuasMalhas); }
 
 // Every field, every cell (of shown or hidden rows and panels) and every
 // grid size of the project, one "name=value" line each.
