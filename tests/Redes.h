@@ -1,13 +1,14 @@
-// The test networks as data, the texts a user types, each typed once and put
-// into a project or straight into the model by one function each.
+// The test networks as data, the texts a user types, each typed once: put
+// into a project or straight into the model here, into the main window's
+// controls by tests/ui/RedeNaJanela.h.
 #pragma once
 
+#include "model/Numeros.h"
 #include "model/Projeto.h"
 #include "model/Rede.h"
 
-#include <charconv>
 #include <cstddef>
-#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -131,12 +132,9 @@ inline void PoeCotas(Rede& rede, const std::vector<double>& cotas) {
 // A fixture's text as the number it spells with a decimal point; one the
 // model could not hold as a number is the fixture's mistake.
 inline double Numero(const char* texto) {
-  double numero = 0;
-  const char* fim = texto + std::strlen(texto);
-  const auto [parou, erro] = std::from_chars(texto, fim, numero);
-  if (erro != std::errc() || parou != fim)
-    throw std::invalid_argument(std::string("not a number for the model: \"") + texto + '"');
-  return numero;
+  if (const std::optional<double> numero = NumeroDoTexto<double>(texto))
+    return *numero;
+  throw std::invalid_argument(std::string("not a number for the model: \"") + texto + '"');
 }
 
 // Every field as a number, straight into the model: no reading, so no pipe's
