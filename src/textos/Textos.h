@@ -159,6 +159,9 @@ inline constexpr std::string_view GravarSobre = "Gravar sobre arquivo já existe
 inline constexpr std::string_view QuerSalvar = "Você quer salvar o arquivo?"; // + name + "?"
 inline constexpr std::string_view LegendaArquivo = "KORVA(%1)"; // the project file's path
 inline constexpr std::string_view NaoGravou = "Não foi possível gravar o arquivo %1.";
+inline constexpr std::string_view NaoGravouRegistros =
+    "Não foi possível gravar o arquivo %1: as contagens pedem %2 registros, e um arquivo de "
+    "projeto guarda no máximo %3.";
 inline constexpr std::string_view NaoAbriu = "O arquivo %1 não pôde ser aberto: %2";
 inline constexpr std::string_view ArquivoInexistente = "o arquivo não existe.";
 inline constexpr std::string_view ArquivoSemPermissao = "não há permissão para lê-lo.";

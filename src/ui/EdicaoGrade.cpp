@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -58,6 +59,12 @@ QString FormaCopiada(const QString& celula, QChar separador) {
 QString SemControles(QString texto) {
   texto.removeIf([](QChar c) { return EhControle(c.unicode()); });
   return texto;
+}
+
+QString LinhaColada(const QString& area) {
+  const auto fim = std::find_if(area.cbegin(), area.cend(),
+                                [](QChar c) { return c == u'\n' || c == u'\r'; });
+  return SemControles(area.left(fim - area.cbegin()));
 }
 
 bool LimitaTexto(QString& texto) {

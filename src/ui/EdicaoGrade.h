@@ -12,6 +12,10 @@ inline constexpr int TeclaRetrocesso = 8;
 // A pasted text as a typed one would be: without control characters.
 QString SemControles(QString texto);
 
+// What a paste puts into a text box, from the menu or the box's own keys and
+// menu alike: the clipboard's first line, without control characters.
+QString LinhaColada(const QString& area);
+
 // Cuts a text to MaxCaracteresCampo characters, never inside a surrogate
 // pair; true when it was longer.
 bool LimitaTexto(QString& texto);

@@ -120,10 +120,9 @@ Historico::Lugar Digitacao(const Grade& grade) {
   return {Historico::Lugar::Tipo::Digitacao, &grade, grade.linha(), grade.coluna()};
 }
 
-// The text of a text box pasted from the clipboard: its first line, as a
-// typed one would be, without control characters; true when it was cut.
+// The text of a text box pasted from the clipboard; true when it was cut.
 bool TextoColado(const QString& area, QString& texto) {
-  texto = SemControles(area.section(u'\n', 0, 0));
+  texto = LinhaColada(area);
   return LimitaTexto(texto);
 }
 
@@ -519,9 +518,11 @@ void KORVAForm::COLAR_Click() {
   else if (Caixa* caixa = CaixaComFoco()) {
     QString texto;
     const bool cortado = TextoColado(servicos_.TextoDaAreaDeTransferencia(), texto);
+    const QString antes = caixa->texto();
     Gesto([&] { caixa->defineTexto(texto); });
     if (cortado)
       AvisaCorte();
+    AvisaContagemAlem(*caixa, antes);
   }
 }
 
@@ -721,6 +722,7 @@ bool KORVAForm::SalvaComo() {
 
 bool KORVAForm::Grava(const QString& caminho) {
   Projeto projeto = ColetaProjeto(controles);
+  const long long registros = RegistrosPedidos(projeto);
   const bool gravado = GravaArquivoProjeto(Caminho(caminho), projeto, estado_.rede);
   // An imported project keeps its EPANET IDs beside it.
   if (const std::filesystem::path ids = CaminhoIdsEpanet(Caminho(caminho));
@@ -736,7 +738,13 @@ bool KORVAForm::Grava(const QString& caminho) {
   Alterado = gravado ? !criteriosGravados : alterado;
   if (gravado)
     return true;
-  servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(caminho));
+  servicos_.Avisa(QTexto(texto::Programa),
+                  registros > MaxRegistrosProjeto
+                      ? QTexto(texto::NaoGravouRegistros)
+                            .arg(caminho)
+                            .arg(registros)
+                            .arg(MaxRegistrosProjeto)
+                      : QTexto(texto::NaoGravou).arg(caminho));
   return false;
 }
 

@@ -128,6 +128,26 @@ TEST_F(ColagemTest, NumerosCopiadosNaFormaDecimalDoUsuario) {
   }
 }
 
+TEST_F(ColagemTest, NaCaixaEntraSoAPrimeiraLinhaSemControles) {
+  const struct {
+    const char* area;
+    const char* texto;
+  } casos[] = {
+      {"1\n4\n", "1"},      // two cells of a column
+      {"1\r\n4\r\n", "1"},  // CR LF
+      {"1\r4", "1"},         // CR alone ends a line too
+      {"0,5\t7\n", "0,57"}, // a row: the tab goes, as typed
+      {"\x07 2\x1b", " 2"},
+      {"\n4", ""},
+  };
+  c.defineFoco(&c.totexto);
+  for (const auto& caso : casos) {
+    servicos.areaDeTransferencia = QString::fromUtf8(caso.area);
+    c.COLAR.clicar();
+    EXPECT_EQ(QString::fromUtf8(caso.texto), c.totexto.texto()) << caso.area;
+  }
+}
+
 TEST_F(ColagemTest, CelulasECamposGuardamNoMaximo255Caracteres) {
   const QString cheio(255, u'7');
   const QString longo = cheio + QStringLiteral("89");

@@ -6,6 +6,7 @@
 #include "controles/Grade.h"
 #include "controles/Grafico.h"
 #include "controles/Janela.h"
+#include "ui/qt/CaixaQt.h"
 #include "ui/qt/GradeQt.h"
 #include "ui/qt/GraficoQt.h"
 #include "ui/qt/Guarda.h"
@@ -221,7 +222,7 @@ void JanelaQt::CriaWidget(Controle& controle) {
   }
   case Controle::Tipo::Caixa: {
     auto& caixa = static_cast<Caixa&>(controle);
-    auto* edicao = new QLineEdit(caixa.texto(), pai);
+    auto* edicao = new CaixaQt(caixa.texto(), pai);
     edicao->installEventFilter(filtroTeclas_);
     // textEdited is the user's alone; setText does not raise it.
     connect(edicao, &QLineEdit::textEdited, &caixa,

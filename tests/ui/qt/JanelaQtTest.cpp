@@ -5,6 +5,7 @@
 #include "controles/ControlesKORVA.h"
 #include "controles/ControlesRESULT.h"
 #include "tests/ui/qt/JanelaDeTeste.h"
+#include "ui/qt/CaixaQt.h"
 #include "ui/qt/Medidas.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
 #include <QSignalSpy>
 
@@ -75,6 +77,22 @@ TEST(JanelaQtTest, JanelaPrincipalTemTituloETamanhoFixo) {
   janela.resize(antes + QSize(100, 80));
   QCoreApplication::processEvents();
   EXPECT_EQ(antes, janela.size());
+}
+
+// A text dropped on a box goes in as a paste would: its first line.
+TEST(CaixaQtTest, TextoSoltoNaCaixaEntraComoColado) {
+  struct Caixa : CaixaQt {
+    using CaixaQt::CaixaQt;
+    using CaixaQt::dropEvent;
+  } caixa(QString(), nullptr);
+  QMimeData arrastado;
+  arrastado.setText(QStringLiteral("7\t8\r\n9"));
+  QDropEvent soltura(QPointF(2, 2), Qt::CopyAction, &arrastado, Qt::LeftButton, Qt::NoModifier);
+  QSignalSpy editado(&caixa, &QLineEdit::textEdited);
+  caixa.dropEvent(&soltura);
+  EXPECT_EQ(QStringLiteral("78"), caixa.text());
+  EXPECT_EQ(1, editado.size()) << "an edit of the user's";
+  EXPECT_TRUE(soltura.isAccepted());
 }
 
 TEST(JanelaQtTest, JanelaSemMenusNaoTemBarra) {
