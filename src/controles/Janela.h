@@ -148,6 +148,11 @@ public:
   // them does.
   Controle* foco() const { return foco_; }
   void defineFoco(Controle* controle) { foco_ = controle; }
+  // The program gives the focus to `controle`, as the user would by a click.
+  void poeFoco(Controle& controle) {
+    foco_ = &controle;
+    emit focoPosto(&controle);
+  }
 
   // The buttons that Enter and Escape press, as a dialog's; null for none.
   Botao* botaoPadrao() const { return botaoPadrao_; }
@@ -165,6 +170,7 @@ public:
 signals:
   // An element of a control array came into existence.
   void controleCriado(Controle* controle);
+  void focoPosto(Controle* controle);
 
 protected:
   void registra(Controle& controle) { controles_.push_back(&controle); }

@@ -672,6 +672,10 @@ inline constexpr std::string_view DimNotaPadrao =
     "Catálogo padrão: DN 50 a 600 tomados como diâmetros internos, cada um com o custo por "
     "metro da fórmula de custo do programa.";
 inline constexpr std::string_view DimNotaArquivo = "Catálogo lido de %1.";
+inline constexpr std::string_view DimNotaGravado = "Catálogo gravado em %1.";
+inline constexpr std::string_view DimNotaAlterado =
+    "Catálogo alterado nesta janela: cada diâmetro custa o que a coluna R$/m diz.";
+inline constexpr std::string_view DimCatalogoPadrao = "Catálogo padrão";
 inline constexpr std::string_view DimAcrescentar = "Acrescentar";
 inline constexpr std::string_view DimRemover = "Remover";
 inline constexpr std::string_view DimAbrirCatalogo = "Abrir catálogo...";
@@ -703,6 +707,8 @@ inline constexpr std::string_view DimNenhumViavel = "nenhum projeto viável aind
 inline constexpr std::string_view DimReais = "R$ %1";
 inline constexpr std::string_view DimResultado =
     "Custo do catálogo: atual %1, proposto %2. Menor pressão: %3 m.c.a. no nó %4. %5 avaliações.";
+inline constexpr std::string_view DimCustoFormula =
+    "Pela fórmula de custo do programa, a da linha de custo do relatório: atual %1, proposto %2.";
 inline constexpr std::string_view DimParado = "Busca parada: este é o melhor projeto encontrado.";
 inline constexpr std::string_view DimInviavel =
     "Nenhum projeto com diâmetros do catálogo atende aos critérios (%1 avaliações). "

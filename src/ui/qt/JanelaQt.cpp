@@ -147,6 +147,10 @@ JanelaQt::JanelaQt(ConjuntoControles& controles)
     CriaWidget(*controle);
     RefazOrdemTab();
   });
+  connect(&controles, &ConjuntoControles::focoPosto, this, [this](Controle* controle) {
+    if (QWidget* widget = widgetDe(*controle))
+      widget->setFocus(Qt::OtherFocusReason);
+  });
   // The owner destroys the controls from inside their own events; the
   // widgets that raised them must outlive the call.
   connect(&controles, &QObject::destroyed, this, [this] {
