@@ -41,6 +41,7 @@ ControlesRESULT::ControlesRESULT()
     abaixo_.emplace_back(controle, controle->geometria());
   situacaoLabel.defineVisivel(false);
   verificacaobotao.defineVisivel(false);
+  janela().defineTamanhoFixo(true); // laid out to fit the smallest screens it runs on
 }
 
 void ControlesRESULT::defineSituacao(const QStringList& linhas, bool comVerificacao) {

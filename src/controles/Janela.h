@@ -88,6 +88,11 @@ public:
   // A dialog's title bar has no minimise or maximise button.
   bool dialogo() const { return dialogo_; }
   void defineDialogo(bool dialogo) { dialogo_ = dialogo; }
+  // A window of fixed size keeps its laid-out size whatever the screen; any
+  // other may be resized, starts no larger than the screen's free area and
+  // scrolls its controls when smaller than they need.
+  bool tamanhoFixo() const { return tamanhoFixo_; }
+  void defineTamanhoFixo(bool fixo) { tamanhoFixo_ = fixo; }
 
   // The user asked to close the window (close box, system menu); whoever
   // owns the form decides what closing means.
@@ -105,6 +110,7 @@ private:
   bool visivel_ = false;
   bool modal_ = false;
   bool dialogo_ = false;
+  bool tamanhoFixo_ = false;
 };
 
 // Elements of a control array, element 0 being the template laid out with
