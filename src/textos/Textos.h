@@ -172,6 +172,9 @@ inline constexpr std::string_view SobreOProjetoAberto =
 inline constexpr std::string_view QuerSalvar = "Você quer salvar o arquivo?"; // + name + "?"
 inline constexpr std::string_view LegendaArquivo = "KORVA(%1)"; // the project file's path
 inline constexpr std::string_view NaoGravou = "Não foi possível gravar o arquivo %1.";
+inline constexpr std::string_view NaoGravouRegistros =
+    "Não foi possível gravar o arquivo %1: as contagens pedem %2 registros, e um arquivo de "
+    "projeto guarda no máximo %3.";
 inline constexpr std::string_view NaoAbriu = "O arquivo %1 não pôde ser aberto: %2";
 inline constexpr std::string_view ArquivoInexistente = "o arquivo não existe.";
 inline constexpr std::string_view ArquivoSemPermissao = "não há permissão para lê-lo.";
@@ -757,6 +760,10 @@ inline constexpr std::string_view DimNotaPadrao =
     "Catálogo padrão: DN 50 a 600 tomados como diâmetros internos, cada um com o custo por "
     "metro da fórmula de custo do programa.";
 inline constexpr std::string_view DimNotaArquivo = "Catálogo lido de %1.";
+inline constexpr std::string_view DimNotaGravado = "Catálogo gravado em %1.";
+inline constexpr std::string_view DimNotaAlterado =
+    "Catálogo alterado nesta janela: cada diâmetro custa o que a coluna R$/m diz.";
+inline constexpr std::string_view DimCatalogoPadrao = "Catálogo padrão";
 inline constexpr std::string_view DimAcrescentar = "Acrescentar";
 inline constexpr std::string_view DimRemover = "Remover";
 inline constexpr std::string_view DimAbrirCatalogo = "Abrir catálogo...";
@@ -788,6 +795,8 @@ inline constexpr std::string_view DimNenhumViavel = "nenhum projeto viável aind
 inline constexpr std::string_view DimReais = "R$ %1";
 inline constexpr std::string_view DimResultado =
     "Custo do catálogo: atual %1, proposto %2. Menor pressão: %3 m.c.a. no nó %4. %5 avaliações.";
+inline constexpr std::string_view DimCustoFormula =
+    "Pela fórmula de custo do programa, a da linha de custo do relatório: atual %1, proposto %2.";
 inline constexpr std::string_view DimParado = "Busca parada: este é o melhor projeto encontrado.";
 inline constexpr std::string_view DimInviavel =
     "Nenhum projeto com diâmetros do catálogo atende aos critérios (%1 avaliações). "
