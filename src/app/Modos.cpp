@@ -81,7 +81,8 @@ public:
       return aberto;
     ProjetoCalculado calculado;
     try {
-      calculado = CalculaProjeto(aberto_.projeto, aberto_.rede, lei, Continua);
+      calculado =
+          CalculaProjeto(std::move(aberto_.projeto), std::move(aberto_.rede), lei, Continua);
     } catch (const CalculoInterrompido&) {
       return SaidaInterrompida;
     }
