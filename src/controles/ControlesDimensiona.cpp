@@ -17,13 +17,13 @@ constexpr int LarguraBotao = 1212;
 constexpr int LarguraCatalogo = 4500;
 constexpr int LarguraBotaoCatalogo = (LarguraCatalogo - Margem) / 2;
 constexpr int TopoGrades = Margem + AlturaRotulo;
-constexpr int AlturaCatalogo = 3900;
+constexpr int AlturaCatalogo = 3348;
 constexpr int TopoNota = TopoGrades + AlturaCatalogo + 60;
 constexpr int AlturaNota = 720;
 constexpr int TopoBotoesCatalogo = TopoNota + AlturaNota + 60;
 constexpr int EsquerdaTrechos = Margem + LarguraCatalogo + 240;
 constexpr int LarguraTrechos = 5400;
-constexpr int AlturaTrechos = TopoBotoesCatalogo + 2 * AlturaBotao + 60 - TopoGrades;
+constexpr int AlturaTrechos = TopoBotoesCatalogo + 3 * AlturaBotao + 2 * 60 - TopoGrades;
 constexpr int LarguraTotal = EsquerdaTrechos + LarguraTrechos - Margem;
 constexpr int TopoCampos = TopoGrades + AlturaTrechos + 180;
 constexpr int PassoCampos = AlturaCaixa + 90;
@@ -83,58 +83,62 @@ ControlesDimensiona::ControlesDimensiona()
                            TopoBotoesCatalogo + AlturaBotao + 60, LarguraBotaoCatalogo,
                            AlturaBotao},
                           5),
+      padraobotao(QStringLiteral("padraobotao"), QTexto(texto::DimCatalogoPadrao),
+                  {Margem, TopoBotoesCatalogo + 2 * (AlturaBotao + 60), LarguraBotaoCatalogo,
+                   AlturaBotao},
+                  6),
       trechosLabel(QStringLiteral("trechosLabel"), QTexto(texto::DimTrechos),
                    {EsquerdaTrechos, Margem, LarguraTrechos, AlturaRotulo}, 0),
       trechosplan(QStringLiteral("trechosplan"),
-                  {EsquerdaTrechos, TopoGrades, LarguraTrechos, AlturaTrechos}, 6, nullptr, 2,
+                  {EsquerdaTrechos, TopoGrades, LarguraTrechos, AlturaTrechos}, 7, nullptr, 2,
                   ColunasTrechos),
       pressaoLabel(QStringLiteral("pressaoLabel"), QTexto(texto::DimPressaoMinima),
                    RotuloCampo(Margem, 0), 0),
-      pressaotexto(QStringLiteral("pressaotexto"), CaixaCampo(Margem, 0), 7),
+      pressaotexto(QStringLiteral("pressaotexto"), CaixaCampo(Margem, 0), 8),
       sementeLabel(QStringLiteral("sementeLabel"), QTexto(texto::DimSemente),
                    RotuloCampo(EsquerdaTrechos, 0), 0),
-      sementetexto(QStringLiteral("sementetexto"), CaixaCampo(EsquerdaTrechos, 0), 8),
+      sementetexto(QStringLiteral("sementetexto"), CaixaCampo(EsquerdaTrechos, 0), 9),
       avaliacoesLabel(QStringLiteral("avaliacoesLabel"), QTexto(texto::DimAvaliacoes),
                       RotuloCampo(Margem, 1), 0),
-      avaliacoestexto(QStringLiteral("avaliacoestexto"), CaixaCampo(Margem, 1), 9),
+      avaliacoestexto(QStringLiteral("avaliacoestexto"), CaixaCampo(Margem, 1), 10),
       tempoLabel(QStringLiteral("tempoLabel"), QTexto(texto::DimTempo),
                  RotuloCampo(EsquerdaTrechos, 1), 0),
-      tempotexto(QStringLiteral("tempotexto"), CaixaCampo(EsquerdaTrechos, 1), 10),
+      tempotexto(QStringLiteral("tempotexto"), CaixaCampo(EsquerdaTrechos, 1), 11),
       formulaLabel(QStringLiteral("formulaLabel"), QTexto(texto::DimFormula),
                    Opcao(Margem, LarguraFormula), 0),
       hazenmarca(QStringLiteral("hazenmarca"), QTexto(texto::HazenWilliams),
-                 Opcao(Margem + LarguraFormula, LarguraOpcao), 11, Marca::Forma::Opcao),
+                 Opcao(Margem + LarguraFormula, LarguraOpcao), 12, Marca::Forma::Opcao),
       universalmarca(QStringLiteral("universalmarca"), QTexto(texto::FormulaUniversal),
-                     Opcao(Margem + LarguraFormula + LarguraOpcao, LarguraOpcao), 12,
+                     Opcao(Margem + LarguraFormula + LarguraOpcao, LarguraOpcao), 13,
                      Marca::Forma::Opcao),
       // Its caption names the limit, which the form writes in.
       velocidademarca(QStringLiteral("velocidademarca"), QString(),
-                      Opcao(Margem, LarguraTotal, 1), 13, Marca::Forma::Caixa),
+                      Opcao(Margem, LarguraTotal, 1), 14, Marca::Forma::Caixa),
       progressoLabel(QStringLiteral("progressoLabel"), QString(), Mensagem(0), 0),
       resultadoLabel(QStringLiteral("resultadoLabel"), QString(), Mensagem(1, AlturaResultado), 0),
       dimensionarbotao(QStringLiteral("dimensionarbotao"), QTexto(texto::DimDimensionar),
-                       {DireitaBotao(3), TopoBotoes, LarguraBotao, AlturaBotao}, 14),
+                       {DireitaBotao(3), TopoBotoes, LarguraBotao, AlturaBotao}, 15),
       pararbotao(QStringLiteral("pararbotao"), QTexto(texto::DimParar),
-                 {DireitaBotao(2), TopoBotoes, LarguraBotao, AlturaBotao}, 15),
+                 {DireitaBotao(2), TopoBotoes, LarguraBotao, AlturaBotao}, 16),
       aplicarbotao(QStringLiteral("aplicarbotao"), QTexto(texto::DimAplicar),
-                   {DireitaBotao(1), TopoBotoes, LarguraBotao, AlturaBotao}, 16),
+                   {DireitaBotao(1), TopoBotoes, LarguraBotao, AlturaBotao}, 17),
       fecharbotao(QStringLiteral("fecharbotao"), QTexto(texto::Fechar),
-                  {DireitaBotao(0), TopoBotoes, LarguraBotao, AlturaBotao}, 17) {
+                  {DireitaBotao(0), TopoBotoes, LarguraBotao, AlturaBotao}, 18) {
   for (Controle* controle : std::initializer_list<Controle*>{
            &catalogoLabel,    &catalogoplan,       &notaLabel,           &acrescentarbotao,
-           &removerbotao,     &abrircatalogobotao, &salvarcatalogobotao, &trechosLabel,
-           &trechosplan,      &pressaoLabel,       &pressaotexto,        &sementeLabel,
-           &sementetexto,     &avaliacoesLabel,    &avaliacoestexto,     &tempoLabel,
-           &tempotexto,       &formulaLabel,       &hazenmarca,          &universalmarca,
-           &velocidademarca,  &progressoLabel,     &resultadoLabel,      &dimensionarbotao,
-           &pararbotao,       &aplicarbotao,       &fecharbotao})
+           &removerbotao,     &abrircatalogobotao, &salvarcatalogobotao, &padraobotao,
+           &trechosLabel,     &trechosplan,        &pressaoLabel,        &pressaotexto,
+           &sementeLabel,     &sementetexto,       &avaliacoesLabel,     &avaliacoestexto,
+           &tempoLabel,       &tempotexto,         &formulaLabel,        &hazenmarca,
+           &universalmarca,   &velocidademarca,    &progressoLabel,      &resultadoLabel,
+           &dimensionarbotao, &pararbotao,         &aplicarbotao,        &fecharbotao})
     registra(*controle);
   // Enter in a field starts the search; in the grids it is theirs.
   defineBotoesDeTecla(&dimensionarbotao, &fecharbotao);
   // The velocity box's caption, written by the form, is "Respeitar a velocidade ...".
   const std::pair<ControleComLegenda*, char16_t> acessos[] = {
       {&acrescentarbotao, u'A'}, {&removerbotao, u'R'},     {&abrircatalogobotao, u'b'},
-      {&salvarcatalogobotao, u'S'}, {&hazenmarca, u'H'},   {&universalmarca, u'U'},
+      {&salvarcatalogobotao, u'S'}, {&padraobotao, u'C'},   {&hazenmarca, u'H'},   {&universalmarca, u'U'},
       {&velocidademarca, u'v'},  {&dimensionarbotao, u'D'}, {&pararbotao, u'P'},
       {&aplicarbotao, u'l'},     {&fecharbotao, u'F'}};
   for (auto [controle, letra] : acessos)

@@ -24,6 +24,7 @@ public:
   Botao removerbotao;
   Botao abrircatalogobotao;
   Botao salvarcatalogobotao;
+  Botao padraobotao; // back to the default catalogue
   Rotulo trechosLabel;
   Grade trechosplan;
   Rotulo pressaoLabel;

@@ -87,6 +87,7 @@ ControlesKORVA::ControlesKORVA()
                                         &Caratrelabel, &cotalabel, &pclabel, &nnlabel, &tpclabel,
                                         &tolabel, &ihlabel, &llopslabel, &nsslabel})
     registra(*controle);
+  janela().defineTamanhoFixo(true); // laid out to fit the smallest screens it runs on
 
   for (Controle* desabilitado : std::initializer_list<Controle*>{
            &trechoplan, &anelframe, &antebotao, &proxbotao, &cotaplan, &Caratrelabel, &cotalabel})

@@ -42,6 +42,7 @@ ControlesRESULT::ControlesRESULT()
   situacaoLabel.defineVisivel(false);
   verificacaobotao.defineVisivel(false);
   defineBotoesDeTecla(nullptr, &fecharbotao);
+  janela().defineTamanhoFixo(true); // laid out to fit the smallest screens it runs on
 }
 
 void ControlesRESULT::defineSituacao(const QStringList& linhas, bool comVerificacao) {

@@ -88,6 +88,11 @@ public:
   // A dialog's title bar has no minimise or maximise button.
   bool dialogo() const { return dialogo_; }
   void defineDialogo(bool dialogo) { dialogo_ = dialogo; }
+  // A window of fixed size keeps its laid-out size whatever the screen; any
+  // other may be resized, starts no larger than the screen's free area and
+  // scrolls its controls when smaller than they need.
+  bool tamanhoFixo() const { return tamanhoFixo_; }
+  void defineTamanhoFixo(bool fixo) { tamanhoFixo_ = fixo; }
 
   // The user asked to close the window (close box, system menu); whoever
   // owns the form decides what closing means.
@@ -105,6 +110,7 @@ private:
   bool visivel_ = false;
   bool modal_ = false;
   bool dialogo_ = false;
+  bool tamanhoFixo_ = false;
 };
 
 // Elements of a control array, element 0 being the template laid out with
@@ -148,6 +154,11 @@ public:
   // them does.
   Controle* foco() const { return foco_; }
   void defineFoco(Controle* controle) { foco_ = controle; }
+  // The program gives the focus to `controle`, as the user would by a click.
+  void poeFoco(Controle& controle) {
+    foco_ = &controle;
+    emit focoPosto(&controle);
+  }
 
   // The buttons that Enter and Escape press, as a dialog's; null for none.
   Botao* botaoPadrao() const { return botaoPadrao_; }
@@ -165,6 +176,7 @@ public:
 signals:
   // An element of a control array came into existence.
   void controleCriado(Controle* controle);
+  void focoPosto(Controle* controle);
 
 protected:
   void registra(Controle& controle) { controles_.push_back(&controle); }

@@ -15,6 +15,11 @@ namespace korva {
 // count that asks for more is a typing slip, not a network.
 inline constexpr long long MaxRegistrosProjeto = 100'000;
 
+// The records the counts of `projeto` call for, as a save would normalise
+// them: a loop without a panel, a loop entry, pipe or node without a row or
+// column is still one "0" record.
+long long RegistrosPedidos(const Projeto& projeto);
+
 // Writes the project file. Every saved field is normalised in `projeto`
 // (first comma a point, blank "0"; a count field's change runs its count
 // rule) and its text stored in the model, a pipe's L and Q excepted. Each

@@ -60,8 +60,8 @@ std::string Normalizada(std::string& texto) {
   return texto;
 }
 
-// The records the counts call for: a loop without a panel, a loop entry,
-// pipe or node without a row or column is still one "0" record.
+} // namespace
+
 long long RegistrosPedidos(const Projeto& p) {
   auto contagem = [](const std::string& texto) {
     return std::max(0LL, static_cast<long long>(ValorContagem(Normaliza(texto))));
@@ -74,6 +74,8 @@ long long RegistrosPedidos(const Projeto& p) {
     registros += contagem(p.painel(k).NRT);
   return registros;
 }
+
+namespace {
 
 class Gravacao {
 public:

@@ -4,6 +4,7 @@
 #include "ui/DimensionaForm.h"
 
 #include "calc/Calculo.h"
+#include "calc/Constantes.h"
 #include "controles/Gravacao.h"
 #include "controles/TextoQt.h"
 #include "files/ArquivoTexto.h"
@@ -66,6 +67,30 @@ bool LinhaEmBranco(const Grade& grade, int linha) {
   return true;
 }
 
+std::vector<std::pair<QString, QString>> LinhasPreenchidas(const Grade& grade) {
+  std::vector<std::pair<QString, QString>> linhas;
+  for (int linha = 1; linha < grade.linhas(); ++linha)
+    if (!LinhaEmBranco(grade, linha))
+      linhas.emplace_back(grade.celula(linha, C::Diametro), grade.celula(linha, C::Custo));
+  return linhas;
+}
+
+bool MesmoCatalogo(const Catalogo& a, const Catalogo& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const TuboComercial& x, const TuboComercial& y) {
+                      return x.diametro == y.diametro && x.custoPorMetro == y.custoPorMetro;
+                    });
+}
+
+// The report's cost line for the network as read: 632.37·L·D^1.4 over its pipes.
+double CustoPelaFormula(const Rede& lida, int trechos) {
+  double custo = 0;
+  for (int i = 1; i <= trechos; ++i)
+    custo += constante::CustoPorMetro * lida.trechos[i].L *
+             std::pow(lida.trechos[i].D.numero(), constante::ExpoenteCusto);
+  return custo;
+}
+
 } // namespace
 
 DimensionaForm::DimensionaForm(Servicos& servicos, LigacaoProjeto projeto,
@@ -78,10 +103,12 @@ DimensionaForm::DimensionaForm(Servicos& servicos, LigacaoProjeto projeto,
                    [this](int codigo) { catalogoplan_KeyPress(codigo); });
   QObject::connect(&c.catalogoplan, &Grade::copiaPedida, [this] { catalogoplan_Copia(); });
   QObject::connect(&c.catalogoplan, &Grade::colagemPedida, [this] { catalogoplan_Cola(); });
+  QObject::connect(&c.catalogoplan, &Grade::celulaMudou, [this] { AtualizaNota(); });
   QObject::connect(&c.acrescentarbotao, &Botao::clique, [this] { acrescentarbotao_Click(); });
   QObject::connect(&c.removerbotao, &Botao::clique, [this] { removerbotao_Click(); });
   QObject::connect(&c.abrircatalogobotao, &Botao::clique, [this] { abrircatalogobotao_Click(); });
   QObject::connect(&c.salvarcatalogobotao, &Botao::clique, [this] { salvarcatalogobotao_Click(); });
+  QObject::connect(&c.padraobotao, &Botao::clique, [this] { padraobotao_Click(); });
   QObject::connect(&c.trechosplan, &Grade::clique, [this] { trechosplan_Click(); });
   QObject::connect(&c.trechosplan, &Grade::teclaDigitada,
                    [this](int codigo) { trechosplan_KeyPress(codigo); });
@@ -97,8 +124,10 @@ DimensionaForm::DimensionaForm(Servicos& servicos, LigacaoProjeto projeto,
   Cabecalhos(c.trechosplan, {texto::Trecho, texto::DimPodeMudar, texto::DimDiametroAtual,
                              texto::DimDiametroProposto});
   const QString ultimo = servicos_.PreferenciaTexto(PreferenciaCatalogo);
-  if (ultimo.isEmpty() || !AbreCatalogo(ultimo, false))
+  if (ultimo.isEmpty() || !AbreCatalogo(ultimo, false)) {
     MostraCatalogo(CatalogoPadrao());
+    DefineOrigem(QTexto(texto::DimNotaPadrao));
+  }
   c.sementetexto.defineTexto(QStringLiteral("1"));
   c.avaliacoestexto.defineTexto(QString::number(PedidoDimensionamento{}.avaliacoes));
   // Pressures only, as korva-calc --dimensionar without --velocidade-maxima.
@@ -111,12 +140,13 @@ DimensionaForm::DimensionaForm(Servicos& servicos, LigacaoProjeto projeto,
 
 DimensionaForm::~DimensionaForm() { Para(); }
 
-// A result shown stays while the pipes are as many as it has.
+// A result shown stays while the pipes are as many as it has; "D atual"
+// follows the main window.
 void DimensionaForm::Mostra() {
   const int trechos = ContagemLimitada(projeto_.coleta().NRS, MaxTrechos);
   if (!buscando() && trechos != trechos_)
     MostraTrechos(trechos);
-  else if (!buscando() && !resultado_)
+  else if (!buscando())
     MostraDiametrosAtuais();
   controles.janela().mostra();
 }
@@ -138,6 +168,18 @@ void DimensionaForm::MostraCatalogo(const Catalogo& catalogo) {
   }
   NumeraLinhas(grade);
   grade.defineCelulaAtual(1, C::Diametro);
+}
+
+void DimensionaForm::DefineOrigem(const QString& nota) {
+  notaOrigem_ = nota;
+  linhasOrigem_ = LinhasPreenchidas(controles.catalogoplan);
+  controles.notaLabel.defineLegenda(nota);
+}
+
+void DimensionaForm::AtualizaNota() {
+  controles.notaLabel.defineLegenda(LinhasPreenchidas(controles.catalogoplan) == linhasOrigem_
+                                        ? notaOrigem_
+                                        : QTexto(texto::DimNotaAlterado));
 }
 
 std::optional<Catalogo> DimensionaForm::CatalogoDaGrade() {
@@ -200,6 +242,7 @@ void DimensionaForm::acrescentarbotao_Click() {
   const int nova = grade.linhas();
   Cresce(grade, nova + 1);
   grade.defineCelulaAtual(nova, C::Diametro);
+  controles.poeFoco(grade);
 }
 
 void DimensionaForm::removerbotao_Click() {
@@ -224,7 +267,7 @@ bool DimensionaForm::AbreCatalogo(const QString& caminho, bool avisa) {
     const LeituraCatalogo lido = LeCatalogo(*conteudo.bytes);
     if (lido.catalogo) {
       MostraCatalogo(*lido.catalogo);
-      controles.notaLabel.defineLegenda(QTexto(texto::DimNotaArquivo).arg(caminho));
+      DefineOrigem(QTexto(texto::DimNotaArquivo).arg(caminho));
       ultimoArquivo_ = caminho;
       servicos_.GuardaPreferenciaTexto(PreferenciaCatalogo, caminho);
       return true;
@@ -258,6 +301,13 @@ void DimensionaForm::salvarcatalogobotao_Click() {
     return;
   }
   servicos_.GuardaPreferenciaTexto(PreferenciaCatalogo, *caminho);
+  DefineOrigem(QTexto(texto::DimNotaGravado).arg(*caminho));
+}
+
+void DimensionaForm::padraobotao_Click() {
+  MostraCatalogo(CatalogoPadrao());
+  DefineOrigem(QTexto(texto::DimNotaPadrao));
+  servicos_.GuardaPreferenciaTexto(PreferenciaCatalogo, QString());
 }
 
 void DimensionaForm::MostraTrechos(int trechos) {
@@ -410,6 +460,7 @@ void DimensionaForm::dimensionarbotao_Click() {
   }
   projetoDimensionado_ = projeto;
   redeDimensionada_ = lida;
+  catalogoDimensionado_ = *catalogo;
   resultado_.reset();
   parar_ = false;
   {
@@ -514,6 +565,14 @@ void DimensionaForm::MostraResultado() {
                             QTexto(FormataPadrao(r.menorPressao, "0.00", s)))
                        .arg(r.noMenorPressao)
                        .arg(r.avaliacoes);
+  // A catalogue of its own prices pipes otherwise than the report does.
+  if (!MesmoCatalogo(catalogoDimensionado_, CatalogoPadrao())) {
+    Projeto proposto = projetoDimensionado_;
+    AplicaDiametros(proposto, r);
+    linhas += u'\n' + QTexto(texto::DimCustoFormula)
+                          .arg(reais(CustoPelaFormula(redeDimensionada_, trechos_)),
+                               reais(CustoPelaFormula(LeEntradaSemAlterar(proposto), trechos_)));
+  }
   if (r.interrompido)
     linhas += u'\n' + QTexto(texto::DimParado);
   if (r.toleranciaZerada)
@@ -537,6 +596,7 @@ void DimensionaForm::aplicarbotao_Click() {
     return;
   }
   projeto_.aplica(aplicado);
+  MostraDiametrosAtuais();
 }
 
 void DimensionaForm::Para() {

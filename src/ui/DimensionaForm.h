@@ -59,6 +59,8 @@ public:
   // The catalogue as a CSV file.
   void abrircatalogobotao_Click();
   void salvarcatalogobotao_Click();
+  // The default catalogue again, also for the windows opened later.
+  void padraobotao_Click();
   // A click in the column "Muda", or the space bar in any column, frees or
   // holds the pipe of the current row.
   void trechosplan_Click();
@@ -86,6 +88,10 @@ private:
   };
 
   void MostraCatalogo(const Catalogo& catalogo);
+  // The note names where the grid's catalogue came from while its rows are
+  // as they came, and says it was changed once they are not.
+  void DefineOrigem(const QString& nota);
+  void AtualizaNota();
   // The catalogue as the grid holds it, or nothing when a row cannot be
   // read, which the user has been told; blank rows are left out.
   std::optional<Catalogo> CatalogoDaGrade();
@@ -112,6 +118,8 @@ private:
   // The exact cost per metre behind each catalogue row shown in cents, by
   // its diameter and cost texts: a row left as shown keeps the exact price.
   std::map<std::pair<QString, QString>, double> custosMostrados_;
+  QString notaOrigem_;
+  std::vector<std::pair<QString, QString>> linhasOrigem_; // the rows not blank, as they came
   Lei lei_;
   Dimensionador dimensiona_;
   std::function<void()> fecha_;
@@ -121,6 +129,7 @@ private:
   // The search's input, kept for its result: what it sized, and the diameters then.
   Projeto projetoDimensionado_;
   Rede redeDimensionada_;
+  Catalogo catalogoDimensionado_;
   std::optional<ResultadoDimensionamento> resultado_;
 
   std::atomic<bool> parar_ = false;

@@ -1,6 +1,7 @@
 // Grid typing, block fill, and blocks copied and pasted as text.
 #include "ui/EdicaoGrade.h"
 
+#include "controles/TextoColado.h"
 #include "controles/TextoQt.h"
 #include "model/Numeros.h"
 
@@ -8,18 +9,13 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 
 namespace korva {
 
 namespace {
-
-// Control characters would be invisible in a cell, read back as part of a
-// number and make a saved project look like binary data.
-bool EhControle(int codigo) {
-  return codigo < 0x20 || (codigo >= 0x7F && codigo < 0xA0);
-}
 
 // The rows of a block of text, each a list of cells; the line end after the
 // last row, which spreadsheets write, ends the block.
@@ -54,11 +50,6 @@ QString FormaCopiada(const QString& celula, QChar separador) {
 }
 
 } // namespace
-
-QString SemControles(QString texto) {
-  texto.removeIf([](QChar c) { return EhControle(c.unicode()); });
-  return texto;
-}
 
 bool LimitaTexto(QString& texto) {
   // Characters, not UTF-16 units: a surrogate pair is one.

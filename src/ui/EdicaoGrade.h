@@ -9,9 +9,6 @@ namespace korva {
 
 inline constexpr int TeclaRetrocesso = 8;
 
-// A pasted text as a typed one would be: without control characters.
-QString SemControles(QString texto);
-
 // Cuts a text to MaxCaracteresCampo characters, never inside a surrogate
 // pair; true when it was longer.
 bool LimitaTexto(QString& texto);

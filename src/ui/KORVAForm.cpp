@@ -10,6 +10,7 @@
 #include "analise/Verificacao.h"
 #include "calc/Calculo.h"
 #include "controles/Gravacao.h"
+#include "controles/TextoColado.h"
 #include "controles/TextoQt.h"
 #include "esquema/DesenhoSvg.h"
 #include "esquema/MontaEsquema.h"
@@ -121,10 +122,9 @@ Historico::Lugar Digitacao(const Grade& grade) {
   return {Historico::Lugar::Tipo::Digitacao, &grade, grade.linha(), grade.coluna()};
 }
 
-// The text of a text box pasted from the clipboard: its first line, as a
-// typed one would be, without control characters; true when it was cut.
+// The text of a text box pasted from the clipboard; true when it was cut.
 bool TextoColado(const QString& area, QString& texto) {
-  texto = SemControles(area.section(u'\n', 0, 0));
+  texto = LinhaColada(area);
   return LimitaTexto(texto);
 }
 
@@ -521,9 +521,11 @@ void KORVAForm::COLAR_Click() {
   else if (Caixa* caixa = CaixaComFoco()) {
     QString texto;
     const bool cortado = TextoColado(servicos_.TextoDaAreaDeTransferencia(), texto);
+    const QString antes = caixa->texto();
     Gesto([&] { caixa->defineTexto(texto); });
     if (cortado)
       AvisaCorte();
+    AvisaContagemAlem(*caixa, antes);
   }
 }
 
@@ -756,8 +758,15 @@ bool KORVAForm::Grava(const QString& caminho) {
     Alterado = false;
     return true;
   }
+  const long long registros = RegistrosPedidos(projeto);
   const QString nome = *falhou == 0 ? caminho : QTexto(arquivos[*falhou].caminho.string());
-  servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(nome));
+  servicos_.Avisa(QTexto(texto::Programa),
+                  !bytes && registros > MaxRegistrosProjeto
+                      ? QTexto(texto::NaoGravouRegistros)
+                            .arg(caminho)
+                            .arg(registros)
+                            .arg(MaxRegistrosProjeto)
+                      : QTexto(texto::NaoGravou).arg(nome));
   return false;
 }
 

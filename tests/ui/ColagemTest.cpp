@@ -1,5 +1,6 @@
 // Blocks copied from and pasted into the input grids as spreadsheets
 // exchange them: tabs between cells, line ends between rows.
+#include "controles/TextoColado.h"
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
 
@@ -125,6 +126,26 @@ TEST_F(ColagemTest, NumerosCopiadosNaFormaDecimalDoUsuario) {
     trechos.seleciona(1, 1);
     trechos.copiar();
     EXPECT_EQ(QString::fromUtf8(caso.copiada) + u'\n', servicos.areaDeTransferencia) << caso.celula;
+  }
+}
+
+TEST_F(ColagemTest, NaCaixaEntraSoAPrimeiraLinhaSemControles) {
+  const struct {
+    const char* area;
+    const char* texto;
+  } casos[] = {
+      {"1\n4\n", "1"},      // two cells of a column
+      {"1\r\n4\r\n", "1"},  // CR LF
+      {"1\r4", "1"},         // CR alone ends a line too
+      {"0,5\t7\n", "0,57"}, // a row: the tab goes, as typed
+      {"\x07 2\x1b", " 2"},
+      {"\n4", ""},
+  };
+  c.defineFoco(&c.totexto);
+  for (const auto& caso : casos) {
+    servicos.areaDeTransferencia = QString::fromUtf8(caso.area);
+    c.COLAR.clicar();
+    EXPECT_EQ(QString::fromUtf8(caso.texto), c.totexto.texto()) << caso.area;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "tests/Arquivos.h"
 #include "tests/ui/RedeNaJanela.h"
 #include "tests/ui/ServicosFalsos.h"
+#include "ui/EdicaoGrade.h"
 #include "ui/KORVAForm.h"
 #include "ui/ProjetoNaJanela.h"
 
@@ -205,6 +206,60 @@ TEST_F(DimensionaFormTest, CatalogoEditadoNaGrade) {
   d.dimensionarbotao.clicar();
   EXPECT_EQ(QStringLiteral("O catálogo não tem nenhum tubo."), UltimoAviso());
   EXPECT_EQ(1u, busca.pedidos.size()) << "no search";
+}
+
+// The note names where the catalogue came from only while its rows are as
+// they came: every edit that changes them says it was changed.
+TEST_F(DimensionaFormTest, NotaDizDeOndeVemOCatalogo) {
+  DimensionaForm& janela = Abre();
+  D& d = janela.controles;
+  const QString padrao = Legenda(texto::DimNotaPadrao);
+  const QString alterado = Legenda(texto::DimNotaAlterado);
+  Grade& g = d.catalogoplan;
+
+  d.acrescentarbotao.clicar(); // a blank row is no pipe
+  EXPECT_EQ(padrao, d.notaLabel.legenda());
+  EXPECT_EQ(12, g.linha());
+  EXPECT_EQ(D::Diametro, g.coluna());
+  EXPECT_EQ(&g, d.foco()) << "the new row's first cell takes the typing";
+  for (QChar ch : QStringLiteral("700"))
+    janela.catalogoplan_KeyPress(ch.unicode());
+  EXPECT_EQ(alterado, d.notaLabel.legenda()) << "typed";
+  for (int i = 0; i < 3; ++i)
+    janela.catalogoplan_KeyPress(TeclaRetrocesso);
+  EXPECT_EQ(padrao, d.notaLabel.legenda()) << "as it came again";
+
+  g.defineCelulaAtual(2, D::Diametro);
+  d.removerbotao.clicar();
+  EXPECT_EQ(alterado, d.notaLabel.legenda()) << "a row removed";
+  d.padraobotao.clicar();
+  EXPECT_EQ(padrao, d.notaLabel.legenda());
+  EXPECT_EQ(static_cast<int>(CatalogoPadrao().size()) + 1, g.linhas());
+  EXPECT_EQ(QStringLiteral("75"), g.celula(2, D::Diametro));
+
+  g.seleciona(1, D::Custo);
+  servicos.areaDeTransferencia = QStringLiteral("12\n");
+  g.colar();
+  EXPECT_EQ(alterado, d.notaLabel.legenda()) << "pasted";
+
+  const QString arquivo = pasta.filePath(QStringLiteral("meu.csv"));
+  servicos.arquivos.push_back(arquivo);
+  d.salvarcatalogobotao.clicar();
+  EXPECT_EQ(QStringLiteral("Catálogo gravado em %1.").arg(arquivo), d.notaLabel.legenda());
+  g.defineCelula(3, D::Custo, QStringLiteral("99"));
+  EXPECT_EQ(alterado, d.notaLabel.legenda());
+  servicos.arquivos.push_back(arquivo);
+  d.abrircatalogobotao.clicar();
+  EXPECT_EQ(QStringLiteral("Catálogo lido de %1.").arg(arquivo), d.notaLabel.legenda());
+  EXPECT_EQ(QStringLiteral("12.00"), g.celula(1, D::Custo));
+
+  // Back to the default, a window opened later starts with it.
+  d.padraobotao.clicar();
+  EXPECT_TRUE(servicos.PreferenciaTexto(QStringLiteral("UltimoCatalogo")).isEmpty());
+  janela.fecharbotao_Click();
+  DimensionaForm& outra = Abre();
+  EXPECT_EQ(padrao, outra.controles.notaLabel.legenda());
+  EXPECT_EQ(QStringLiteral("9.54"), outra.controles.catalogoplan.celula(1, D::Custo));
 }
 
 TEST_F(DimensionaFormTest, CatalogoColadoDeUmaPlanilha) {
@@ -572,6 +627,31 @@ TEST_F(DimensionaFormTest, TabelaDoResultado) {
   }
 }
 
+// A catalogue of its own prices the design otherwise than the report's cost
+// formula: both are said, the formula's as the report of each project has it.
+TEST_F(DimensionaFormTest, CatalogoProprioDizTambemOCustoDaFormula) {
+  auto custoDoRelatorio = [this] {
+    Projeto projeto = ColetaProjeto(c);
+    Rede rede;
+    Calcula(projeto, rede, Lei::HazenWilliams);
+    return QStringLiteral("R$ ") +
+           QTexto(FormataPadrao(rede.resultados.CUSTOACUM[7], "0.00", "."));
+  };
+  const QString atual = custoDoRelatorio();
+  DimensionaForm& janela = Abre();
+  D& d = janela.controles;
+  d.catalogoplan.defineCelula(2, D::Custo, QStringLiteral("20"));
+  Dimensiona(janela);
+  const QStringList linhas = d.resultadoLabel.legenda().split(u'\n');
+  ASSERT_EQ(2, linhas.size()) << d.resultadoLabel.legenda().toStdString();
+  EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("Custo do catálogo: atual R$ 5000.00, proposto R$ 4000.00.")));
+  d.aplicarbotao.clicar();
+  EXPECT_EQ(QStringLiteral("Pela fórmula de custo do programa, a da linha de custo do relatório: "
+                           "atual %1, proposto %2.")
+                .arg(atual, custoDoRelatorio()),
+            linhas[1]);
+}
+
 TEST_F(DimensionaFormTest, AplicarEUmPassoDeDesfazer) {
   DimensionaForm& janela = Abre();
   Dimensiona(janela);
@@ -582,6 +662,10 @@ TEST_F(DimensionaFormTest, AplicarEUmPassoDeDesfazer) {
   EXPECT_EQ(QStringLiteral("0.25"), c.trechoplan.celula(1, 4));
   EXPECT_EQ(QStringLiteral("0.075"), c.trechoplan.celula(5, 4));
   EXPECT_EQ(QStringLiteral("0.15"), c.trechoplan.celula(2, 4)) << "unchanged pipes as typed";
+  const Grade& g = janela.controles.trechosplan;
+  EXPECT_EQ(QStringLiteral("250.0"), g.celula(1, D::Atual)) << "D atual is the project's now";
+  EXPECT_EQ(QStringLiteral("75.0"), g.celula(5, D::Atual));
+  EXPECT_EQ(QStringLiteral("150.0"), g.celula(2, D::Atual));
   EXPECT_TRUE(form.Alterado);
   EXPECT_TRUE(c.DESFAZER.habilitado());
 
@@ -590,6 +674,9 @@ TEST_F(DimensionaFormTest, AplicarEUmPassoDeDesfazer) {
   form.DESFAZER_Click();
   EXPECT_EQ(antes, ColetaProjeto(c)) << "one step undoes the whole design";
   EXPECT_FALSE(c.DESFAZER.habilitado());
+  form.DIMENSIONAR_Click(); // brought forward, it shows the diameters undone
+  EXPECT_EQ(QStringLiteral("200.0"), g.celula(1, D::Atual));
+  EXPECT_EQ(QStringLiteral("250.0"), g.celula(1, D::Proposto)) << "the proposal stays";
 
   form.REFAZER_Click();
   EXPECT_EQ(QStringLiteral("0.25"), c.trechoplan.celula(1, 4));

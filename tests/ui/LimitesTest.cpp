@@ -3,6 +3,10 @@
 #include "tests/ui/ServicosFalsos.h"
 #include "ui/KORVAForm.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace korva {
@@ -49,6 +53,34 @@ TEST_F(LimitesTest, ContagemDigitadaAlemDaTabelaEDitaAoPassar) {
   Edita(c.ntretexto, QStringLiteral("100"));
   c.ntretexto.defineTexto(QStringLiteral("500")); // a file's count: the file says it
   EXPECT_TRUE(servicos.avisos.empty());
+
+  // Editar > Colar sets a count as typing does, and is judged alike.
+  for (const auto& caso : casos) {
+    caso.caixa->defineTexto(QString());
+    servicos.avisos.clear();
+    c.defineFoco(caso.caixa);
+    servicos.areaDeTransferencia = QString::fromUtf8(caso.digitado) + u'\n';
+    c.COLAR.clicar();
+    EXPECT_EQ(QString::fromUtf8(caso.digitado), caso.caixa->texto());
+    EXPECT_EQ(QStringList{QString::fromUtf8(caso.aviso)}, Avisos()) << caso.digitado << " colado";
+  }
+}
+
+TEST_F(LimitesTest, GravacaoRecusadaPelasContagensDizPorque) {
+  QTemporaryDir pasta;
+  const QString caminho = QDir(pasta.path()).filePath(QStringLiteral("grande.KRV"));
+  c.defineFoco(&c.ntretexto);
+  servicos.areaDeTransferencia = QStringLiteral("200000");
+  c.COLAR.clicar();
+  ASSERT_EQ(1, servicos.avisos.size()) << "the limit said at the paste";
+  servicos.arquivos.push_back(caminho);
+  c.salvacomo.clicar();
+  ASSERT_EQ(2, servicos.avisos.size());
+  EXPECT_EQ(QStringLiteral("Não foi possível gravar o arquivo %1: as contagens pedem 200001 "
+                           "registros, e um arquivo de projeto guarda no máximo 100000.")
+                .arg(caminho),
+            servicos.avisos[1].texto);
+  EXPECT_FALSE(QFileInfo::exists(caminho));
 }
 
 TEST_F(LimitesTest, ColarAlemDaGradeNoLimiteDizOLimite) {

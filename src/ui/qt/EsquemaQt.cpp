@@ -5,6 +5,7 @@
 #include "controles/TextoQt.h"
 #include "ui/qt/ImagemEsquema.h"
 #include "ui/qt/JanelaQt.h"
+#include "ui/qt/Medidas.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -15,6 +16,7 @@
 #include <QShortcut>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -115,8 +117,26 @@ bool EsquemaQt::eventFilter(QObject* objeto, QEvent* evento) {
 
 void EsquemaQt::showEvent(QShowEvent* evento) {
   QWidget::showEvent(evento);
+  colocaNaTela_ = !evento->spontaneous();
   if (ajustada_)
     Ajusta();
+}
+
+// The window manager places the window where it likes, which may put part of
+// it off the screen; its frame is known by the first paint or activation.
+bool EsquemaQt::event(QEvent* evento) {
+  const bool tratado = QWidget::event(evento);
+  const QScreen* tela = screen();
+  if ((evento->type() == QEvent::Paint || evento->type() == QEvent::WindowActivate) &&
+      colocaNaTela_ && tela != nullptr && windowHandle() != nullptr &&
+      !windowHandle()->frameMargins().isNull()) {
+    colocaNaTela_ = false;
+    const QRect moldura = frameGeometry();
+    const QPoint lugar = DentroDaTela(moldura, tela->availableGeometry());
+    if (lugar != moldura.topLeft())
+      move(lugar);
+  }
+  return tratado;
 }
 
 void EsquemaQt::resizeEvent(QResizeEvent* evento) {

@@ -37,6 +37,7 @@ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void showEvent(QShowEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
+  bool event(QEvent* evento) override;
 
 private:
   void Amplia(double fator);
@@ -48,6 +49,8 @@ private:
   std::string svg_; // UTF-8
   // Follows the window's size until the user zooms.
   bool ajustada_ = true;
+  // Shown and not yet framed: once framed, the window is moved within the screen.
+  bool colocaNaTela_ = false;
 };
 
 } // namespace korva

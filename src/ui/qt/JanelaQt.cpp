@@ -6,6 +6,7 @@
 #include "controles/Grade.h"
 #include "controles/Grafico.h"
 #include "controles/Janela.h"
+#include "ui/qt/CaixaQt.h"
 #include "ui/qt/GradeQt.h"
 #include "ui/qt/GraficoQt.h"
 #include "ui/qt/Guarda.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QWindow>
 
@@ -125,7 +127,15 @@ QString LegendaComAcesso(const QString& legenda, QChar acesso) {
 JanelaQt::JanelaQt(ConjuntoControles& controles)
     : controles_(&controles), cliente_(new QWidget(this)),
       filtroTeclas_(new SemTeclasModificadas(this)) {
-  setCentralWidget(cliente_);
+  const bool fixa = controles.janela().tamanhoFixo();
+  if (fixa) {
+    setCentralWidget(cliente_);
+  } else {
+    auto* rolagem = new QScrollArea(this);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(cliente_);
+    setCentralWidget(rolagem);
+  }
   if (controles.janela().modal())
     setWindowModality(Qt::ApplicationModal);
   if (controles.janela().dialogo())
@@ -137,7 +147,10 @@ JanelaQt::JanelaQt(ConjuntoControles& controles)
   RefazOrdemTab();
 
   cliente_->setFixedSize(TamanhoCliente(controles));
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  if (fixa)
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+  else
+    resize(TamanhoInteiro());
   const Geometria& externa = controles.janela().geometria();
   move(Pixels(externa.esquerda), Pixels(externa.topo));
 
@@ -146,6 +159,10 @@ JanelaQt::JanelaQt(ConjuntoControles& controles)
   connect(&controles, &ConjuntoControles::controleCriado, this, [this](Controle* controle) {
     CriaWidget(*controle);
     RefazOrdemTab();
+  });
+  connect(&controles, &ConjuntoControles::focoPosto, this, [this](Controle* controle) {
+    if (QWidget* widget = widgetDe(*controle))
+      widget->setFocus(Qt::OtherFocusReason);
   });
   // The owner destroys the controls from inside their own events; the
   // widgets that raised them must outlive the call.
@@ -222,7 +239,7 @@ void JanelaQt::CriaWidget(Controle& controle) {
   }
   case Controle::Tipo::Caixa: {
     auto& caixa = static_cast<Caixa&>(controle);
-    auto* edicao = new QLineEdit(caixa.texto(), pai);
+    auto* edicao = new CaixaQt(caixa.texto(), pai);
     edicao->installEventFilter(filtroTeclas_);
     // textEdited is the user's alone; setText does not raise it.
     connect(edicao, &QLineEdit::textEdited, &caixa,
@@ -318,8 +335,18 @@ void JanelaQt::RefazOrdemTab() {
 
 void JanelaQt::EspelhaJanela() { setWindowTitle(controles_->janela().legenda()); }
 
+QSize JanelaQt::TamanhoInteiro() const {
+  QSize tamanho = cliente_->size();
+  if (!controles_->menus().empty())
+    tamanho.rheight() += menuBar()->sizeHint().height();
+  return tamanho;
+}
+
 void JanelaQt::Apresenta() {
   if (!isVisible()) {
+    // The frame is not known yet: the first paint takes it off.
+    if (const QScreen* tela = screen(); tela != nullptr && !controles_->janela().tamanhoFixo())
+      resize(TamanhoInteiro().boundedTo(tela->availableSize()));
     show();
     ajustaNaTela_ = true;
     MantemNaTela();
@@ -341,15 +368,25 @@ void JanelaQt::MantemNaTela() {
   if (!ajustaNaTela_ || tela == nullptr || margens.isNull())
     return;
   ajustaNaTela_ = false;
-  const QRect moldura = frameGeometry();
-  const QPoint lugar = DentroDaTela(moldura, tela->availableGeometry());
+  const QRect disponivel = tela->availableGeometry();
+  const QSize bordas(margens.left() + margens.right(), margens.top() + margens.bottom());
+  QRect moldura = frameGeometry();
+  if (!controles_->janela().tamanhoFixo()) {
+    const QSize tamanho = TamanhoInteiro().boundedTo(disponivel.size() - bordas);
+    if (tamanho != size())
+      resize(tamanho);
+    moldura.setSize(tamanho + bordas);
+  }
+  const QPoint lugar = DentroDaTela(moldura, disponivel);
   if (lugar != moldura.topLeft())
     move(lugar);
 }
 
 bool JanelaQt::event(QEvent* evento) {
-  // The first paint comes after the window manager has framed the window.
-  if (evento->type() == QEvent::Paint)
+  // The window manager has framed the window by the first paint, or, when a
+  // scroll area covers the window, by the first move or activation.
+  if (evento->type() == QEvent::Paint || evento->type() == QEvent::Move ||
+      evento->type() == QEvent::WindowActivate)
     MantemNaTela();
   return QMainWindow::event(evento);
 }

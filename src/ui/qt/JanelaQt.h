@@ -51,9 +51,12 @@ private:
   // Shows the window, or brings it forward when it is already shown: raised,
   // active, restored if minimized, the focus on its first control.
   void Apresenta();
-  // Once, when first framed: moves the window as little as needed to lie
-  // within the screen's available area.
+  // Once, when first framed: a window not of fixed size shrinks to the
+  // screen's available area, and any window moves as little as needed to
+  // lie within it.
   void MantemNaTela();
+  // The size that shows every control: the client area and the menu bar.
+  QSize TamanhoInteiro() const;
 
   QPointer<ConjuntoControles> controles_;
   QWidget* cliente_;

@@ -95,6 +95,18 @@ TEST_F(DimensionaNaTelaTest, EnterNoCatalogoNaoDimensiona) {
   ASSERT_TRUE(Espera([&] { return !dimensiona.buscando(); }));
 }
 
+// After "Acrescentar" the keys type into the new row's first cell.
+TEST_F(DimensionaNaTelaTest, AcrescentarLevaOFocoANovaLinha) {
+  ASSERT_NE(nullptr, janela);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
+  const D& d = form.dimensionamento()->controles;
+  Clica(d.acrescentarbotao);
+  QWidget* catalogo = janela->widgetDe(d.catalogoplan);
+  EXPECT_EQ(catalogo, QApplication::focusWidget());
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("700"));
+  EXPECT_EQ(QStringLiteral("700"), d.catalogoplan.celula(12, D::Diametro));
+}
+
 TEST_F(DimensionaNaTelaTest, PararDuranteABusca) {
   ASSERT_NE(nullptr, janela);
   DimensionaForm& dimensiona = *form.dimensionamento();

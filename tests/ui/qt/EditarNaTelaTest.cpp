@@ -5,7 +5,9 @@
 #include "tests/ui/qt/FormNaTela.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace korva {
 namespace {
@@ -132,6 +134,42 @@ TEST_F(EditarNaTelaTest, NaCaixaDelApagaUmCaractereECtrlZDesfazOCampo) {
   EXPECT_EQ(QStringLiteral("Editar"), teste::SemAcesso(menu->title()));
   QTest::keyClick(menu, Qt::Key_R);
   EXPECT_EQ(QStringLiteral("20"), caixa.texto());
+}
+
+// Every paste into a box takes the first line without control characters,
+// as Editar > Colar does: the box's keys and its own menu.
+TEST_F(EditarNaTelaTest, NaCaixaTodaColagemTomaSoAPrimeiraLinha) {
+  Caixa& caixa = form.controles.totexto;
+  auto* edicao = qobject_cast<QLineEdit*>(Widget(caixa));
+  ASSERT_NE(nullptr, edicao);
+  edicao->setFocus();
+  QGuiApplication::clipboard()->setText(QStringLiteral("1\n4\n")); // two cells of a loop grid
+
+  QTest::keyClick(edicao, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edicao, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(QStringLiteral("1"), caixa.texto());
+  EXPECT_EQ(QStringLiteral("1"), edicao->text());
+  QTest::keyClicks(edicao, QStringLiteral("2"));
+  QTest::keyClick(edicao, Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(QStringLiteral("121"), caixa.texto()) << "at the cursor";
+
+  edicao->selectAll();
+  // The box's own item, by Qt's own caption; the menu closed whatever is found.
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) {
+      ADD_FAILURE() << "no context menu";
+      return;
+    }
+    for (QAction* acao : menu->actions())
+      if (acao->text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"))
+        acao->trigger();
+    menu->close();
+  });
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, edicao->rect().center(),
+                         edicao->mapToGlobal(edicao->rect().center()));
+  QApplication::sendEvent(edicao, &menu);
+  EXPECT_EQ(QStringLiteral("1"), caixa.texto()) << "the box's context menu";
 }
 
 } // namespace

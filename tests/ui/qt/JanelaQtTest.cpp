@@ -5,6 +5,7 @@
 #include "controles/ControlesKORVA.h"
 #include "controles/ControlesRESULT.h"
 #include "tests/ui/qt/JanelaDeTeste.h"
+#include "ui/qt/CaixaQt.h"
 #include "ui/qt/Medidas.h"
 
 #include <QCheckBox>
@@ -15,7 +16,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
 #include <QSignalSpy>
 
@@ -75,6 +79,62 @@ TEST(JanelaQtTest, JanelaPrincipalTemTituloETamanhoFixo) {
   janela.resize(antes + QSize(100, 80));
   QCoreApplication::processEvents();
   EXPECT_EQ(antes, janela.size());
+}
+
+// Wider and higher than any screen the tests run on.
+class ControlesGrandes : public ConjuntoControles {
+public:
+  ControlesGrandes()
+      : ConjuntoControles(QStringLiteral("GrandesForm"), QStringLiteral("Grandes"), {0, 0, 0, 0}) {
+    registra(caixa);
+    registra(fecharbotao);
+  }
+  Caixa caixa{QStringLiteral("caixa"), {120, 120, 1200, 360}, 0};
+  Botao fecharbotao{QStringLiteral("fecharbotao"), QStringLiteral("Fechar"),
+                    {40000, 40000, 1212, 492}, 1};
+};
+
+// A window beyond the main and results windows starts within the screen's
+// free area and scrolls to every control; the user may resize it.
+TEST(JanelaQtTest, OutraJanelaCabeNaTelaERola) {
+  JanelaDeTeste<ControlesGrandes> t;
+  ASSERT_TRUE(t.Mostra());
+  JanelaQt& janela = *t.janela;
+  const QSize cliente = TamanhoCliente(*t.controles);
+  const QRect livre = janela.screen()->availableGeometry();
+  ASSERT_GT(cliente.height(), livre.height()) << "a screen lower than the window";
+  ASSERT_GT(cliente.width(), livre.width());
+  EXPECT_LE(janela.height(), livre.height());
+  EXPECT_LE(janela.width(), livre.width());
+
+  auto* rolagem = qobject_cast<QScrollArea*>(janela.centralWidget());
+  ASSERT_NE(nullptr, rolagem);
+  EXPECT_EQ(cliente, rolagem->widget()->size()) << "the controls keep their places";
+  QWidget* fechar = t.widget(t.controles->fecharbotao);
+  rolagem->ensureWidgetVisible(fechar);
+  const QRect vista(rolagem->viewport()->mapToGlobal(QPoint()), rolagem->viewport()->size());
+  EXPECT_TRUE(vista.contains(QRect(fechar->mapToGlobal(QPoint()), fechar->size())))
+      << "the last button scrolled into view";
+
+  janela.resize(300, 200);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QSize(300, 200), janela.size());
+}
+
+// A text dropped on a box goes in as a paste would: its first line.
+TEST(CaixaQtTest, TextoSoltoNaCaixaEntraComoColado) {
+  struct Caixa : CaixaQt {
+    using CaixaQt::CaixaQt;
+    using CaixaQt::dropEvent;
+  } caixa(QString(), nullptr);
+  QMimeData arrastado;
+  arrastado.setText(QStringLiteral("7\t8\r\n9"));
+  QDropEvent soltura(QPointF(2, 2), Qt::CopyAction, &arrastado, Qt::LeftButton, Qt::NoModifier);
+  QSignalSpy editado(&caixa, &QLineEdit::textEdited);
+  caixa.dropEvent(&soltura);
+  EXPECT_EQ(QStringLiteral("78"), caixa.text());
+  EXPECT_EQ(1, editado.size()) << "an edit of the user's";
+  EXPECT_TRUE(soltura.isAccepted());
 }
 
 TEST(JanelaQtTest, JanelaSemMenusNaoTemBarra) {
