@@ -15,7 +15,9 @@ namespace korva {
 inline constexpr int SaidaSucesso = 0;
 inline constexpr int SaidaFalhaCalculo = 1;
 inline constexpr int SaidaArquivo = 2;
-inline constexpr int SaidaAchados = 3; // the network check found something
+// Something found that is no fault: the network check's findings, a design
+// criterion not met, no design of the catalogue within the criteria.
+inline constexpr int SaidaAchados = 3;
 inline constexpr int SaidaUso = 64;
 inline constexpr int SaidaInterrompida = 130;
 

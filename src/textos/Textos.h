@@ -195,21 +195,40 @@ inline constexpr std::string_view ArquivosPdf = "ARQUIVOS PDF";
 inline constexpr std::string_view ImpressoraNaoIniciou = "A impressão não pôde ser iniciada.";
 inline constexpr std::string_view ImpressoraFalhou = "A impressora informou um erro.";
 
-// The batch command.
-inline constexpr std::string_view UsoLote =
-    "Uso: korva-calc [--hazen-williams | --universal] [--ponto] ARQUIVO.KRV... [-o SAÍDA]\n"
-    "     korva-calc [--hazen-williams | --universal] [--ponto]\n"
-    "                --memoria SAÍDA.txt|SAÍDA.csv [--simultanea] ARQUIVO.KRV\n"
-    "     korva-calc [--hazen-williams | --universal] [--ponto] --criterios\n"
-    "                [--pressao-minima M] [--pressao-estatica-maxima M]\n"
-    "                [--velocidade-maxima vmax|V] [--velocidade-minima V] ARQUIVO.KRV\n"
-    "     korva-calc --gerar-aneis -o SAÍDA.KRV ARQUIVO.KRV\n"
-    "     korva-calc [--hazen-williams | --universal] --atualizar-vazoes\n"
-    "                -o SAÍDA.KRV ARQUIVO.KRV\n"
-    "     korva-calc [--hazen-williams | --universal] --dimensionar CATÁLOGO.csv\n"
-    "                [--pressao-minima M] [--velocidade-maxima vmax|V] [--semente N]\n"
-    "                [--avaliacoes N] [--tempo S] -o SAÍDA.KRV ARQUIVO.KRV\n"
-    "     korva-calc --importar ENTRADA.inp -o SAÍDA.KRV\n"
+// The batch command's help, printed from its table of modes: each mode's
+// synopsis (its lines after the first indented by the program's name) and
+// its options; the synopsis' first line follows UsoPrimeira, the others UsoSeguinte.
+inline constexpr std::string_view UsoPrimeira = "Uso: ";
+inline constexpr std::string_view UsoSeguinte = "     ";
+inline constexpr std::string_view UsoRelatorio =
+    "korva-calc [--hazen-williams | --universal] [--ponto] ARQUIVO.KRV... [-o SAÍDA]\n";
+inline constexpr std::string_view UsoVerificar =
+    "korva-calc [--hazen-williams | --universal] [--ponto] --verificar ARQUIVO.KRV\n";
+inline constexpr std::string_view UsoCriterios =
+    "korva-calc [--hazen-williams | --universal] [--ponto] --criterios\n"
+    "           [--pressao-minima M] [--pressao-estatica-maxima M]\n"
+    "           [--velocidade-maxima vmax|V] [--velocidade-minima V] ARQUIVO.KRV\n";
+inline constexpr std::string_view UsoEpanet =
+    "korva-calc [--hazen-williams | --universal] --epanet SAÍDA.inp ARQUIVO.KRV\n";
+inline constexpr std::string_view UsoEsquema =
+    "korva-calc [--hazen-williams | --universal] [--ponto] --esquema SAÍDA.svg\n"
+    "           [--pressao-minima M] [--pressao-estatica-maxima M]\n"
+    "           [--velocidade-maxima vmax|V] [--velocidade-minima V] ARQUIVO.KRV\n";
+inline constexpr std::string_view UsoMemoria =
+    "korva-calc [--hazen-williams | --universal] [--ponto]\n"
+    "           --memoria SAÍDA.txt|SAÍDA.csv [--simultanea] ARQUIVO.KRV\n";
+inline constexpr std::string_view UsoGerarAneis =
+    "korva-calc --gerar-aneis -o SAÍDA.KRV ARQUIVO.KRV\n";
+inline constexpr std::string_view UsoAtualizarVazoes =
+    "korva-calc [--hazen-williams | --universal] --atualizar-vazoes\n"
+    "           -o SAÍDA.KRV ARQUIVO.KRV\n";
+inline constexpr std::string_view UsoDimensionar =
+    "korva-calc [--hazen-williams | --universal] --dimensionar CATÁLOGO.csv\n"
+    "           [--pressao-minima M] [--velocidade-maxima vmax|V] [--semente N]\n"
+    "           [--avaliacoes N] [--tempo S] -o SAÍDA.KRV ARQUIVO.KRV\n";
+inline constexpr std::string_view UsoImportar =
+    "korva-calc --importar ENTRADA.inp -o SAÍDA.KRV\n";
+inline constexpr std::string_view AjudaRelatorio =
     "\n"
     "Calcula cada projeto como o menu \"Calcular\" do KORVA e escreve o relatório que\n"
     "\"Salvar resp.\" gravaria (Windows-1252, CR LF), na saída padrão ou em SAÍDA.\n"
@@ -218,8 +237,10 @@ inline constexpr std::string_view UsoLote =
     "  --universal       fórmula universal para a perda de carga\n"
     "  --ponto           ponto como separador decimal, qualquer que seja o idioma\n"
     "  -o SAÍDA          o arquivo do relatório; com vários projetos, uma pasta onde\n"
-    "                    cada relatório recebe o nome do seu projeto com .DAT\n"
-    "  --verificar       verifica a rede de um projeto em vez de calculá-la\n"
+    "                    cada relatório recebe o nome do seu projeto com .DAT\n";
+inline constexpr std::string_view AjudaVerificar =
+    "  --verificar       verifica a rede de um projeto em vez de calculá-la\n";
+inline constexpr std::string_view AjudaCriterios =
     "  --criterios       calcula um projeto e confere os critérios de projeto: a\n"
     "                    pressão dinâmica mínima nos nós, a pressão estática máxima\n"
     "                    e as velocidades nos trechos; sai com 3 se algum não é\n"
@@ -230,9 +251,12 @@ inline constexpr std::string_view UsoLote =
     "                    lado do projeto (chave=valor por linha: pressao_minima,\n"
     "                    pressao_estatica_maxima, velocidade_maxima, velocidade_minima)\n"
     "                    ou, sem ele, sobre os padrões: 10 m.c.a., 40 m.c.a., a Vmax de\n"
-    "                    cada trecho (0,6 + 1,5·D) e nenhuma velocidade mínima\n"
-    "  --epanet SAÍDA.inp  calcula um projeto e o exporta para o EPANET\n"
-    "  --esquema SAÍDA.svg calcula um projeto e desenha o esquema da rede em SVG\n"
+    "                    cada trecho (0,6 + 1,5·D) e nenhuma velocidade mínima\n";
+inline constexpr std::string_view AjudaEpanet =
+    "  --epanet SAÍDA.inp  calcula um projeto e o exporta para o EPANET\n";
+inline constexpr std::string_view AjudaEsquema =
+    "  --esquema SAÍDA.svg calcula um projeto e desenha o esquema da rede em SVG\n";
+inline constexpr std::string_view AjudaMemoria =
     "  --memoria SAÍDA.txt | SAÍDA.csv\n"
     "                    calcula um projeto e grava a memória de cálculo, a tabela\n"
     "                    de cada iteração e anel: em texto como o relatório, ou em\n"
@@ -240,18 +264,21 @@ inline constexpr std::string_view UsoLote =
     "                    decimal, ',' com o ponto); se o cálculo falha, grava até o\n"
     "                    anel que falhou e sai com 1\n"
     "  --simultanea      na memória, corrige os anéis de uma iteração todos a partir\n"
-    "                    das mesmas vazões, como os livros; não são os resultados\n"
+    "                    das mesmas vazões, como os livros; não são os resultados\n";
+inline constexpr std::string_view AjudaGerarAneis =
     "  --gerar-aneis     gera os anéis de um projeto a partir da tabela de trechos,\n"
     "                    como \"Gerar anéis\" no menu \"Ferramentas\", e grava em\n"
     "                    -o SAÍDA.KRV (obrigatório) o projeto com eles, como\n"
     "                    \"Salvar\" o grava; uma rede com mais de 20 circuitos ou\n"
-    "                    com um anel de mais de 30 trechos não é gravada (código 2)\n"
+    "                    com um anel de mais de 30 trechos não é gravada (código 2)\n";
+inline constexpr std::string_view AjudaAtualizarVazoes =
     "  --atualizar-vazoes\n"
     "                    calcula um projeto e grava em -o SAÍDA.KRV (obrigatório) o\n"
     "                    projeto com as vazões calculadas como iniciais, como \"Usar\n"
     "                    as vazões calculadas como iniciais\" no menu \"Ferramentas\";\n"
     "                    pela fórmula universal, o atrito do cálculo seguinte fica\n"
-    "                    mais perto do equilíbrio\n"
+    "                    mais perto do equilíbrio\n";
+inline constexpr std::string_view AjudaDimensionar =
     "  --dimensionar CATÁLOGO.csv\n"
     "                    escolhe no catálogo (cabeçalho diametro_mm;custo_m, um tubo\n"
     "                    por linha; ';' com a vírgula decimal ou ',' com o ponto) os\n"
@@ -263,17 +290,21 @@ inline constexpr std::string_view UsoLote =
     "                    nada e sai com 3\n"
     "  --semente N, --avaliacoes N (padrão 100000), --tempo S\n"
     "                    a busca: a mesma semente e o mesmo número de avaliações dão\n"
-    "                    o mesmo projeto; o tempo, em segundos, só a encurta\n"
+    "                    o mesmo projeto; o tempo, em segundos, só a encurta\n";
+inline constexpr std::string_view AjudaImportar =
     "  --importar ENTRADA.inp -o SAÍDA.KRV\n"
     "                    importa uma rede do EPANET como projeto, com os anéis\n"
     "                    gerados; escreve a fórmula para calcular e os IDs do\n"
-    "                    EPANET, gravados também em SAÍDA.ids.txt\n"
+    "                    EPANET, gravados também em SAÍDA.ids.txt\n";
+inline constexpr std::string_view AjudaFim =
     "  --help            mostra esta ajuda\n"
     "  --version         mostra a versão\n"
     "\n"
     "Uma SAÍDA - é a saída padrão (a memória vai então em texto). Nenhuma saída,\n"
     "nem o que se grava com ela, pode ser um arquivo lido: um dos projetos, os seus\n"
-    "NOME.criterios.txt e NOME.ids.txt, o catálogo ou a rede a importar.\n"
+    "NOME.criterios.txt e NOME.ids.txt, o catálogo ou a rede a importar. Um projeto\n"
+    "gravado leva ao lado, como \"Salvar como...\" o grava, os critérios e os IDs do\n"
+    "EPANET do que foi lido, em SAÍDA.criterios.txt e SAÍDA.ids.txt.\n"
     "\n"
     "Código de saída: 0 sucesso; 1 falha no cálculo; 2 projeto ilegível ou recusado,\n"
     "critérios ilegíveis ou saída que não pôde ser gravada; 3 a verificação achou\n"

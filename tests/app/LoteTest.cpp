@@ -338,6 +338,23 @@ TEST_F(LoteTest, GerarAneisGravaOProjetoComoAJanela) {
   EXPECT_EQ(SaidaSucesso, Executa({saida}).codigo) << "and calculates";
 }
 
+// The criteria beside the project go beside the generated one as the
+// window's "Salvar como..." puts them there, byte for byte.
+TEST_F(LoteTest, GerarAneisGravaOsCriteriosComoAJanela) {
+  const QString rede = Caminho("rede.KRV");
+  ASSERT_TRUE(QFile::copy(teste::Fixture("duas-malhas.KRV"), rede));
+  ASSERT_TRUE(GravaBytes(korva::Caminho(Caminho("rede.criterios.txt")),
+                         "pressao_minima=12,5\r\nvelocidade_maxima=VMAX\r\n"));
+  const Execucao gerada = Executa({QStringLiteral("--gerar-aneis"), QStringLiteral("-o"),
+                                   Caminho("gerado.KRV"), rede});
+  ASSERT_EQ(SaidaSucesso, gerada.codigo) << gerada.erros.toStdString();
+  const QByteArray janela = AneisDaJanela(rede, Caminho("janela.KRV"));
+  EXPECT_EQ(janela, teste::BytesDoArquivo(Caminho("gerado.KRV")));
+  const QByteArray criterios = teste::BytesDoArquivo(Caminho("janela.criterios.txt"));
+  EXPECT_TRUE(criterios.contains("pressao_minima=12.5"));
+  EXPECT_EQ(criterios, teste::BytesDoArquivo(Caminho("gerado.criterios.txt")));
+}
+
 // The project the calculation menu, "Usar as vazões calculadas como
 // iniciais" and "Salvar como..." would write, in the window.
 QByteArray VazoesDaJanela(const QString& projeto, int lei, const QString& destino) {

@@ -1,0 +1,200 @@
+// korva-calc's modes as a table: every mode in the help, each row's rules
+// refusing what it forbids, and every project a mode writes carrying what
+// a save writes beside it.
+#include "app/Comandos.h"
+#include "app/Lote.h"
+#include "analise/ImportaEpanet.h"
+#include "files/ArquivoCriterios.h"
+#include "files/ArquivoTexto.h"
+#include "operacoes/OperacoesProjeto.h"
+#include "tests/Arquivos.h"
+#include "textos/Textos.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Execucao {
+  int codigo;
+  std::string saida;
+  std::string erros;
+};
+
+Execucao Executa(const std::vector<std::string>& argumentos) {
+  std::ostringstream saida;
+  std::ostringstream erros;
+  const int codigo = ExecutaLote(argumentos, saida, erros, ".");
+  return {codigo, saida.str(), erros.str()};
+}
+
+// Each mode's option in the synopsis and again among the options explained.
+TEST(ComandosTest, TodoModoEstaNaAjuda) {
+  const Execucao ajuda = Executa({"--help"});
+  ASSERT_EQ(SaidaSucesso, ajuda.codigo);
+  const std::size_t fimSinopse = ajuda.saida.find("\n\n");
+  ASSERT_NE(std::string::npos, fimSinopse);
+  const std::string sinopse = ajuda.saida.substr(0, fimSinopse);
+  const std::string opcoes = ajuda.saida.substr(fimSinopse);
+  for (const Comando& comando : Comandos()) {
+    if (comando.opcao.empty())
+      continue;
+    SCOPED_TRACE(std::string(comando.opcao));
+    EXPECT_NE(std::string::npos, sinopse.find(' ' + std::string(comando.opcao)));
+    EXPECT_NE(std::string::npos, opcoes.find("\n  " + std::string(comando.opcao)));
+  }
+  // The same text follows a refusal.
+  const Execucao recusa = Executa({"--opcao-que-nao-ha"});
+  EXPECT_TRUE(recusa.erros.ends_with(ajuda.saida));
+}
+
+class ComandosNaPastaTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    fs::copy_file(teste::CaminhoDaFixture("triangulo-hazen-williams.KRV"), Em("rede.KRV"));
+    fs::copy_file(teste::CaminhoDaFixture("duas-malhas.KRV"), Em("outra.KRV"));
+    ASSERT_TRUE(GravaBytes(Em("tubos.csv"), "diametro_mm;custo_m\n100;30\n200;70\n"));
+    ASSERT_TRUE(GravaBytes(Em("rede.inp"), "[JUNCTIONS]\n"));
+  }
+
+  std::string Em(const char* nome) const { return pasta.Arquivo(nome).string(); }
+
+  teste::PastaTemporaria pasta;
+};
+
+// Each row's rules over the command line: the number of projects, -o, the
+// options of other modes, the written value's extension. A line the rules
+// let through is not refused for usage.
+TEST_F(ComandosNaPastaTest, RegrasDeCadaModo) {
+  const std::string rede = Em("rede.KRV");
+  const std::string outra = Em("outra.KRV");
+  const std::string tubos = Em("tubos.csv");
+  const std::string inp = Em("rede.inp");
+  const std::string s = Em("s.KRV");
+  const std::string umSo(texto::ModoComUmProjeto);
+  const struct Caso {
+    std::vector<std::string> argumentos;
+    int codigo;
+    std::string motivo; // the refusal's reason, for SaidaUso
+  } casos[] = {
+      {{}, SaidaUso, std::string(texto::SemProjetos)},
+      {{rede, outra}, SaidaUso, std::string(texto::VariosSemPasta)},
+      {{rede, outra, "-o", pasta.caminho().string()}, SaidaSucesso, ""},
+      {{rede, "-o", "-"}, SaidaSucesso, ""},
+      {{"--verificar", rede, outra}, SaidaUso, umSo},
+      {{"--verificar", "-o", "-", rede}, SaidaUso, umSo},
+      {{"--criterios", "--velocidade-maxima", "9", rede}, SaidaSucesso, ""},
+      {{"--epanet", "-", "-o", s, rede}, SaidaUso, umSo},
+      {{"--epanet", "-", rede}, SaidaSucesso, ""},
+      {{"--esquema", "x.png", rede}, SaidaUso,
+       texto::Preenche(texto::EsquemaSoSvg, {"x.png"})},
+      {{"--esquema", Em("x.SVG"), "--pressao-minima", "1", rede}, SaidaSucesso, ""},
+      {{"--memoria", "x.dat", rede}, SaidaUso,
+       texto::Preenche(texto::MemoriaSoTxtOuCsv, {"x.dat"})},
+      {{"--memoria", Em("x.CSV"), "--simultanea", rede}, SaidaSucesso, ""},
+      {{"--simultanea", rede}, SaidaUso, std::string(texto::SimultaneaSemMemoria)},
+      {{"--pressao-minima", "1", rede}, SaidaUso, std::string(texto::CriteriosSemUso)},
+      {{"--gerar-aneis", "--pressao-minima", "1", "-o", s, rede}, SaidaUso,
+       std::string(texto::CriteriosSemUso)},
+      {{"--semente", "2", "--criterios", rede}, SaidaUso,
+       std::string(texto::BuscaSemDimensionar)},
+      {{"--gerar-aneis", rede}, SaidaUso, std::string(texto::AneisComUmProjeto)},
+      {{"--gerar-aneis", "-o", s, rede, outra}, SaidaUso, std::string(texto::AneisComUmProjeto)},
+      {{"--gerar-aneis", "-o", "-", rede}, SaidaSucesso, ""},
+      {{"--atualizar-vazoes", rede}, SaidaUso, std::string(texto::VazoesComUmProjeto)},
+      {{"--atualizar-vazoes", "-o", "-", rede}, SaidaSucesso, ""},
+      {{"--dimensionar", tubos, "-o", "-", rede}, SaidaUso,
+       std::string(texto::DimensionarComUmProjeto)},
+      {{"--dimensionar", tubos, "-o", s, rede, outra}, SaidaUso,
+       std::string(texto::DimensionarComUmProjeto)},
+      {{"--importar", inp, Em("outro.inp"), "-o", s}, SaidaUso,
+       std::string(texto::ImportarUmArquivo)},
+      {{"--importar", inp, "-o", "-"}, SaidaUso, std::string(texto::ImportarSemSaida)},
+      {{"--importar", inp}, SaidaUso, std::string(texto::ImportarSemSaida)},
+      {{"--verificar", "--importar", inp}, SaidaUso, std::string(texto::ModoDuplo)},
+      {{"--epanet"}, SaidaUso, texto::Preenche(texto::FaltaValor, {"--epanet"})},
+      {{rede, "--dimensionar"}, SaidaUso, texto::Preenche(texto::FaltaValor, {"--dimensionar"})},
+      // What a save writes beside the project is guarded as the project is.
+      {{"--dimensionar", Em("s.criterios.txt"), "-o", s, rede}, SaidaUso,
+       texto::Preenche(texto::SaidaSubstituiria,
+                       {texto::Preenche(texto::SaidaAcompanhante, {Em("s.criterios.txt"), s}),
+                        texto::Preenche(texto::EntradaCatalogo, {Em("s.criterios.txt")})})},
+  };
+  for (const Caso& caso : casos) {
+    std::string linha;
+    for (const std::string& argumento : caso.argumentos)
+      linha += argumento + ' ';
+    SCOPED_TRACE(linha);
+    const Execucao execucao = Executa(caso.argumentos);
+    EXPECT_EQ(caso.codigo, execucao.codigo) << execucao.erros;
+    if (caso.codigo == SaidaUso) {
+      EXPECT_TRUE(execucao.erros.starts_with(
+          texto::Preenche(texto::ArgumentoInvalido, {caso.motivo}) + "Uso: korva-calc"))
+          << execucao.erros;
+    }
+  }
+}
+
+// The criteria and EPANET IDs beside the project read go beside every project
+// a mode writes, as "Salvar como..." writes them; a sizing held to the
+// criteria of the file then meets them when checked from its output.
+TEST_F(ComandosNaPastaTest, ProjetoGravadoLevaOsCriteriosEOsIds) {
+  const std::string rede = Em("outra.KRV");
+  fs::copy_file(teste::CaminhoDaFixture("duas-malhas.KRV"), rede,
+                fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(GravaBytes(Em("tubos.csv"), "diametro_mm;custo_m\n75;21,3\n100;30,1\n150;47,9\n"
+                                          "200;68,2\n250;91,7\n300;117,4\n"));
+  const std::string criterios = "velocidade_maxima=1,5\npressao_minima = 20\n";
+  ASSERT_TRUE(GravaBytes(Em("outra.criterios.txt"), criterios));
+  const std::vector<IdEpanet> ids{{TipoIdEpanet::No, "R", 1}, {TipoIdEpanet::Trecho, "T3", 3}};
+  ASSERT_TRUE(GravaBytes(Em("outra.ids.txt"), TextoIdsEpanet(ids)));
+  const std::string s = Em("s.KRV");
+  const std::vector<std::string> modos[] = {
+      {"--gerar-aneis"},
+      {"--atualizar-vazoes"},
+      {"--dimensionar", Em("tubos.csv"), "--velocidade-maxima", "1.5", "--avaliacoes", "2000"},
+  };
+  for (std::vector<std::string> argumentos : modos) {
+    SCOPED_TRACE(argumentos.front());
+    for (const char* nome : {"s.KRV", "s.criterios.txt", "s.ids.txt"})
+      fs::remove(Em(nome));
+    argumentos.insert(argumentos.end(), {"-o", s, rede});
+    const Execucao execucao = Executa(argumentos);
+    ASSERT_EQ(SaidaSucesso, execucao.codigo) << execucao.erros;
+    EXPECT_EQ(TextoCriterios(*LeCriterios(criterios).criterios),
+              teste::BytesDe(Em("s.criterios.txt")));
+    EXPECT_EQ(TextoIdsEpanet(ids), teste::BytesDe(Em("s.ids.txt")));
+  }
+  const Execucao conferida = Executa({"--criterios", s});
+  EXPECT_EQ(SaidaSucesso, conferida.codigo) << conferida.saida;
+  EXPECT_NE(std::string::npos, conferida.saida.find(texto::CriteriosAtendidos));
+}
+
+// A project whose criteria cannot be read is not written by other criteria:
+// refused as --criterios refuses it, in the words opening it gives.
+TEST_F(ComandosNaPastaTest, CriteriosIlegiveisRecusamOProjetoGravado) {
+  const std::string rede = Em("rede.KRV");
+  fs::create_symlink("nenhum.txt", Em("rede.criterios.txt"));
+  const std::string aviso = rede + ": " + *AbreProjeto(rede).avisoCriterios + '\n';
+  const std::string s = Em("s.KRV");
+  const std::vector<std::string> linhas[] = {
+      {"--gerar-aneis", "-o", s, rede},
+      {"--atualizar-vazoes", "-o", s, rede},
+      {"--dimensionar", Em("tubos.csv"), "-o", s, rede},
+      {"--criterios", rede},
+  };
+  for (const std::vector<std::string>& linha : linhas) {
+    SCOPED_TRACE(linha.front());
+    const Execucao execucao = Executa(linha);
+    EXPECT_EQ(SaidaArquivo, execucao.codigo);
+    EXPECT_EQ(aviso, execucao.erros);
+    EXPECT_FALSE(fs::exists(s));
+  }
+}
+
+} // namespace
+} // namespace korva
