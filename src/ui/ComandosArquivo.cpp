@@ -3,12 +3,10 @@
 // caption naming the file only once it holds the project.
 #include "ui/ComandosArquivo.h"
 
-#include "analise/ImportaEpanet.h"
 #include "controles/Gravacao.h"
 #include "controles/TextoQt.h"
-#include "files/ArquivoCriterios.h"
 #include "files/ArquivoProjeto.h"
-#include "files/ArquivoTexto.h"
+#include "operacoes/OperacoesProjeto.h"
 #include "ui/Impressao.h"
 #include "ui/KORVAForm.h"
 #include "ui/ProjetoNaJanela.h"
@@ -66,20 +64,33 @@ bool ComandosArquivo::Abre(const QString& caminho) {
   // The file the window already belongs to is not read again, edits or not.
   if (c.janela().legenda() == QTexto(texto::LegendaArquivo).arg(caminho))
     return true;
-  Projeto projeto = ColetaProjeto(c);
-  if (const std::optional<std::string> motivo = LeArquivoProjeto(
-          Caminho(caminho), projeto, form_.estado().rede, &form_.textosDoArquivo)) {
+  ProjetoAberto aberto = AbreProjeto(Caminho(caminho), ColetaProjeto(c));
+  if (aberto.motivo) {
     form_.servicos().Avisa(QTexto(texto::Programa),
-                           QTexto(texto::NaoAbriu).arg(caminho, QTexto(*motivo)));
+                           QTexto(texto::NaoAbriu).arg(caminho, QTexto(*aberto.motivo)));
     return false;
   }
   form_.EsqueceCalculo();
-  MostraProjeto(projeto, c);
+  // The law of the latest calculation stays, as "Novo" keeps it: the export
+  // and the sizing window start from it.
+  const std::optional<Lei> lei = form_.estado().rede.resultados.Formulacao;
+  form_.estado().rede = std::move(aberto.rede);
+  form_.estado().rede.resultados.Formulacao = lei;
+  MostraProjeto(aberto.projeto, c);
   form_.edicao.Recomeca();
   DefineArquivoAtual(caminho);
-  form_.ferramentas.DefineCriterios(form_.ferramentas.CriteriosAoLado(caminho));
-  form_.idsEpanet.clear();
+  // The batch command refuses such a project in these words; the window
+  // opens it under the built-in criteria, which a save then writes.
+  if (aberto.avisoCriterios) {
+    QString aviso = QTexto(*aberto.avisoCriterios);
+    aviso[0] = aviso[0].toUpper();
+    form_.servicos().Avisa(QTexto(texto::Programa),
+                           aviso + u'\n' + QTexto(texto::ValemCriteriosPadrao));
+  }
+  form_.ferramentas.DefineCriterios(aberto.criterios);
+  form_.idsEpanet = std::move(aberto.ids);
   form_.posicoesEpanet.reset();
+  form_.textosDoArquivo = std::move(aberto.emParte);
   form_.Alterado = false;
   return true;
 }
@@ -95,20 +106,16 @@ void ComandosArquivo::IMPORTAR_Click() {
 
 bool ComandosArquivo::Importa(const QString& caminho) {
   Servicos& servicos = form_.servicos();
-  const ConteudoArquivo conteudo = LeBytes(Caminho(caminho));
-  if (!conteudo.bytes) {
-    servicos.Avisa(QTexto(texto::Programa),
-                   QTexto(texto::NaoAbriu).arg(caminho, QTexto(conteudo.motivo)));
+  const ImportacaoDoArquivo lida = ImportaArquivoEpanet(Caminho(caminho));
+  if (lida.motivo) {
+    servicos.Avisa(QTexto(texto::Programa), QTexto(texto::NaoAbriu).arg(caminho, QTexto(*lida.motivo)));
     return false;
   }
-  const ImportacaoEpanet importada = ImportaEpanet(*conteudo.bytes);
-  if (!importada.recusas.empty()) {
-    QString mensagem = QTexto(texto::ImportaRecusada);
-    for (const std::string& recusa : importada.recusas)
-      mensagem += u'\n' + QTexto(recusa);
-    servicos.Avisa(QTexto(texto::Programa), mensagem);
+  if (lida.recusa) {
+    servicos.Avisa(QTexto(texto::Programa), QTexto(*lida.recusa));
     return false;
   }
+  const ImportacaoEpanet& importada = lida.importada;
   form_.EsqueceCalculo();
   form_.estado().rede = Rede{};
   MostraProjeto(importada.projeto, form_.controles);
@@ -154,44 +161,28 @@ bool ComandosArquivo::SalvaComo() {
   return true;
 }
 
-// The project and what is beside it (its EPANET IDs while imported, its
-// criteria) are one save: a failure leaves every file as it was.
 bool ComandosArquivo::Grava(const QString& caminho) {
   EstadoPrograma& estado = form_.estado();
-  Servicos& servicos = form_.servicos();
   Projeto projeto = ColetaProjeto(form_.controles);
-  const std::optional<std::string> bytes = BytesDoProjeto(projeto, estado.rede);
-  const std::string ids = TextoIdsEpanet(form_.idsEpanet);
-  const std::string criterios = TextoCriterios(estado.criterios);
-  const QString caminhoCriterios = QTexto(CaminhoCriterios(Utf8(caminho)));
-  std::vector<ArquivoAGravar> arquivos;
-  if (bytes) {
-    arquivos.push_back({Caminho(caminho), *bytes});
-    if (!form_.idsEpanet.empty())
-      arquivos.push_back({CaminhoIdsEpanet(Caminho(caminho)), ids});
-    // Without the file the batch command takes the built-in criteria; a file
-    // from before would tell it otherwise, so it is rewritten.
-    if (estado.criterios != Criterios{} || servicos.ArquivoExiste(caminhoCriterios))
-      arquivos.push_back({Caminho(caminhoCriterios), criterios});
-  }
-  const std::optional<std::size_t> falhou = bytes ? GravaJuntos(arquivos) : 0;
+  const std::optional<std::string> falha =
+      SalvaProjeto(Caminho(caminho), projeto, estado.rede, estado.criterios, form_.idsEpanet);
   // The normalised texts are shown whether or not the files could be
   // written. Once written, the window holds what the file holds; a failed
   // write leaves the project as changed as it was.
   MostraAlteracoes(projeto, form_.controles);
-  if (!falhou) {
+  if (!falha) {
     form_.Alterado = false;
     return true;
   }
+  // Counts that call for more records than a file may hold write nothing.
   const long long registros = RegistrosPedidos(projeto);
-  const QString nome = *falhou == 0 ? caminho : QTexto(arquivos[*falhou].caminho.string());
-  servicos.Avisa(QTexto(texto::Programa),
-                 !bytes && registros > MaxRegistrosProjeto
-                     ? QTexto(texto::NaoGravouRegistros)
-                           .arg(caminho)
-                           .arg(registros)
-                           .arg(MaxRegistrosProjeto)
-                     : QTexto(texto::NaoGravou).arg(nome));
+  form_.servicos().Avisa(QTexto(texto::Programa),
+                         registros > MaxRegistrosProjeto
+                             ? QTexto(texto::NaoGravouRegistros)
+                                   .arg(caminho)
+                                   .arg(registros)
+                                   .arg(MaxRegistrosProjeto)
+                             : QTexto(*falha));
   return false;
 }
 

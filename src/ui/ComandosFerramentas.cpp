@@ -2,17 +2,15 @@
 // input as the calculation would, and what it changes is one undo step.
 #include "ui/ComandosFerramentas.h"
 
-#include "analise/Epanet.h"
-#include "analise/GeraAneis.h"
 #include "analise/LinhasCriterios.h"
 #include "analise/Verificacao.h"
-#include "calc/Calculo.h"
 #include "controles/Gravacao.h"
 #include "controles/TextoQt.h"
 #include "esquema/DesenhoSvg.h"
 #include "esquema/MontaEsquema.h"
 #include "files/ArquivoCriterios.h"
 #include "files/ArquivoTexto.h"
+#include "operacoes/OperacoesProjeto.h"
 #include "ui/KORVAForm.h"
 #include "ui/ProjetoNaJanela.h"
 
@@ -56,12 +54,10 @@ ComandosFerramentas::ComandosFerramentas(KORVAForm& form) : form_(form) {
 }
 
 std::optional<Rede> ComandosFerramentas::LeSemAlterar() {
-  try {
-    return LeEntradaSemAlterar(ColetaProjeto(form_.controles));
-  } catch (const FalhaCalculo& falha) {
-    form_.servicos().Avisa(QTexto(texto::EntradaDados), QTexto(MensagemDeFalha(falha)));
-    return std::nullopt;
-  }
+  EntradaLida entrada = LeEntrada(ColetaProjeto(form_.controles));
+  if (entrada.falha)
+    form_.servicos().Avisa(QTexto(texto::EntradaDados), QTexto(*entrada.falha));
+  return std::move(entrada.lida);
 }
 
 // What the balance left open is known only for the input the latest
@@ -82,48 +78,45 @@ void ComandosFerramentas::VERIFICAR_Click() {
 }
 
 void ComandosFerramentas::GERARANEIS_Click() {
-  const std::optional<Rede> lida = LeSemAlterar();
-  if (!lida)
-    return;
   Servicos& servicos = form_.servicos();
+  const Projeto projeto = ColetaProjeto(form_.controles);
   // An imported project's own coordinates, while it is open; else the picture's layout.
-  const AneisGerados gerados = GeraAneis(*lida, form_.posicoesEpanet);
+  const AneisDoProjeto gerados = GeraAneisDoProjeto(projeto, form_.posicoesEpanet);
+  if (gerados.falha) {
+    servicos.Avisa(QTexto(texto::EntradaDados), QTexto(*gerados.falha));
+    return;
+  }
   if (gerados.recusa) {
     servicos.Avisa(QTexto(texto::GerarAneis), QTexto(*gerados.recusa));
     return;
   }
-  Projeto projeto = ColetaProjeto(form_.controles);
   if (TemEntradasDeAnel(projeto) &&
       !servicos.Pergunta(QTexto(texto::GerarAneis), QTexto(texto::SubstituirAneis)))
     return;
-  const Projeto antes = projeto;
-  PoeAneisGerados(projeto, gerados.aneis);
-  form_.edicao.Gesto([&] { MostraAlteracoes(projeto, form_.controles); });
-  form_.MostraAnelAlterado(antes, projeto);
+  form_.edicao.Gesto([&] { MostraAlteracoes(gerados.projeto, form_.controles); });
+  form_.MostraAnelAlterado(projeto, gerados.projeto);
 }
 
 void ComandosFerramentas::EXPORTAR_Click() {
-  const std::optional<Rede> lida = LeSemAlterar();
-  if (!lida)
-    return;
   const EstadoPrograma& estado = form_.estado();
   Servicos& servicos = form_.servicos();
   const std::optional<Lei> lei = estado.rede.resultados.Formulacao;
-  const ArquivoEpanet epanet =
-      ExportaEpanet(*lida, lei, Utf8(QFileInfo(estado.ArquivoAtual).completeBaseName()),
-                    form_.idsEpanet);
-  if (!epanet.impedimentos.empty()) {
-    QString mensagem = QTexto(texto::EpanetImpedido);
-    for (const std::string& impedimento : epanet.impedimentos)
-      mensagem += u'\n' + QTexto(impedimento);
-    servicos.Avisa(QTexto(texto::Programa), mensagem);
+  const Exportacao exportacao =
+      ExportaProjeto(ColetaProjeto(form_.controles), lei,
+                     Utf8(QFileInfo(estado.ArquivoAtual).completeBaseName()), form_.idsEpanet);
+  if (exportacao.falha) {
+    servicos.Avisa(QTexto(texto::EntradaDados), QTexto(*exportacao.falha));
+    return;
+  }
+  if (exportacao.impedimento) {
+    servicos.Avisa(QTexto(texto::Programa), QTexto(*exportacao.impedimento));
     return;
   }
   const std::optional<QString> caminho =
       EscolheOndeGravar(servicos, FiltroEpanet(), estado.ArquivoAberto());
   if (!caminho)
     return;
-  if (!GravaLinhas(Caminho(*caminho), epanet.linhas)) {
+  if (!GravaBytes(Caminho(*caminho), exportacao.bytes)) {
     servicos.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(*caminho));
     return;
   }
@@ -211,13 +204,13 @@ void ComandosFerramentas::VAZOESINICIAIS_Click() {
   const EstadoPrograma& estado = form_.estado();
   if (!estado.calculo)
     return;
-  Projeto projeto = ColetaProjeto(form_.controles);
+  const Projeto projeto = ColetaProjeto(form_.controles);
   if (!MesmaEntrada(estado.calculo->projeto, projeto)) {
     form_.servicos().Avisa(QTexto(texto::UsarVazoesCalculadas), QTexto(texto::VazoesDeOutraEntrada));
     return;
   }
-  UsaVazoesCalculadas(projeto, estado.calculo->rede);
-  form_.edicao.Gesto([&] { MostraAlteracoes(projeto, form_.controles); });
+  const Projeto comVazoes = ComVazoesCalculadas(projeto, estado.calculo->rede);
+  form_.edicao.Gesto([&] { MostraAlteracoes(comVazoes, form_.controles); });
 }
 
 void ComandosFerramentas::CRITERIOS_Click() {
@@ -264,25 +257,6 @@ void ComandosFerramentas::VERIFICARCRITERIOS_Click() {
                        form_.servicos().Separador()))
     linhas.append(QTexto(linha));
   form_.servicos().MostraLista(QTexto(texto::VerificarCriterios), linhas);
-}
-
-Criterios ComandosFerramentas::CriteriosAoLado(const QString& caminhoProjeto) {
-  Servicos& servicos = form_.servicos();
-  const QString caminho = QTexto(CaminhoCriterios(Utf8(caminhoProjeto)));
-  // A project saved without the file was saved under the built-in criteria.
-  if (!servicos.ArquivoExiste(caminho))
-    return {};
-  const ConteudoArquivo conteudo = LeBytes(Caminho(caminho));
-  std::string erro = conteudo.motivo;
-  if (conteudo.bytes) {
-    LeituraCriterios lida = LeCriterios(*conteudo.bytes);
-    if (lida.criterios)
-      return *lida.criterios;
-    erro = std::move(lida.erro);
-  }
-  servicos.Avisa(QTexto(texto::Programa),
-                 QTexto(texto::CriteriosIlegiveisAoAbrir).arg(caminho, QTexto(erro)));
-  return {};
 }
 
 void ComandosFerramentas::DIMENSIONAR_Click() {

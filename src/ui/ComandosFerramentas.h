@@ -59,8 +59,6 @@ public:
 
   // The criteria of new projects, as the user last kept them.
   Criterios CriteriosDeNovos() const;
-  // The criteria beside a project file as it opens.
-  Criterios CriteriosAoLado(const QString& caminhoProjeto);
   // The project's criteria, which an open sizing window follows.
   void DefineCriterios(const Criterios& criterios);
   // A calculation ended: the record and the picture, while open, show what

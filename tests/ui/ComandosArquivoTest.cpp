@@ -246,6 +246,14 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   servicos.respostas.push_back(true); // over the export before
   Form().ferramentas.EXPORTAR_Click();
   EXPECT_TRUE(teste::BytesDoArquivo(exportada).contains("\r\n 4           2           5           220 "));
+
+  // Reopened, the imported project has its IDs again: "Salvar como..." writes
+  // them beside the copy.
+  ASSERT_TRUE(Form().arquivo.Abre(importada));
+  servicos.arquivos.push_back(Caminho("copia.KRV"));
+  Form().arquivo.salvacomo_Click();
+  EXPECT_EQ(teste::BytesDoArquivo(Caminho("bairro.ids.txt")),
+            teste::BytesDoArquivo(Caminho("copia.ids.txt")));
 }
 
 TEST_F(ComandosArquivoTest, NovoPerguntaSoQuandoHaAlteracoes) {

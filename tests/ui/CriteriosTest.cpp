@@ -14,10 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace korva {
 namespace {
+
+namespace fs = std::filesystem;
 
 const QString Preferencia = QStringLiteral("CriteriosDeProjeto");
 
@@ -274,40 +278,53 @@ TEST_F(CriteriosTest, GravacaoDosCriteriosQueFalhaEAvisadaENadaEGravado) {
       << "no temporary file left behind";
 }
 
+// A file that is there but cannot be taken is said in the words the batch
+// command refuses the project with.
 TEST_F(CriteriosTest, AbrirLeOArquivoAoLadoOuTomaOsPadraoEmbutidos) {
   const QString krv = Projeto("rede.KRV");
   SalvaComo(krv);
   servicos.preferenciasTexto[Preferencia] = QTexto(TextoCriterios({20, 60, {}, {}}));
+  const fs::path aoLado = Caminho(AoLado(krv));
   const struct Caso {
     const char* nome;
-    const char* arquivo; // nullptr: no file beside the project
+    std::function<void()> prepara; // nothing: no file beside the project
     Criterios esperados;
-    const char* aviso; // the start of the message, or nullptr for none
+    const char* motivo; // why the file was not taken, or nullptr for no message
   } casos[] = {
       {"no file: the project was saved under the built-in ones", nullptr, {}, nullptr},
-      {"the file's", "pressao_minima=12,5\nvelocidade_maxima=1.5\n", {12.5, 40, 1.5, {}}, nullptr},
-      {"malformed", "pressao_minima=12\nvelocidade=2\n", {},
-       "Os critérios de projeto de %1 não puderam ser lidos (linha 2: "},
+      {"the file's",
+       [&] { ASSERT_TRUE(GravaBytes(aoLado, "pressao_minima=12,5\nvelocidade_maxima=1.5\n")); },
+       {12.5, 40, 1.5, {}},
+       nullptr},
+      {"malformed", [&] { ASSERT_TRUE(GravaBytes(aoLado, "pressao_minima=12\nvelocidade=2\n")); }, {},
+       "linha 2: a chave \"velocidade\" não é "},
+      {"a folder", [&] { ASSERT_TRUE(fs::create_directory(aoLado)); }, {}, "não foi possível lê-lo."},
+      {"a link to nowhere", [&] { fs::create_symlink("nenhum.txt", aoLado); }, {},
+       "o arquivo não existe."},
   };
   for (const Caso& caso : casos) {
-    QFile::remove(AoLado(krv));
-    if (caso.arquivo != nullptr) {
-      ASSERT_TRUE(GravaBytes(Caminho(AoLado(krv)), caso.arquivo));
-    }
+    SCOPED_TRACE(caso.nome);
+    fs::remove(aoLado);
+    if (caso.prepara)
+      caso.prepara();
     servicos.avisos.clear();
     Recarrega();
-    ASSERT_TRUE(form->arquivo.Abre(krv)) << caso.nome;
-    EXPECT_EQ(caso.esperados, estado.criterios) << caso.nome;
-    EXPECT_FALSE(form->Alterado) << caso.nome;
-    if (caso.aviso == nullptr) {
-      EXPECT_TRUE(servicos.avisos.empty()) << caso.nome;
+    ASSERT_TRUE(form->arquivo.Abre(krv));
+    EXPECT_EQ(caso.esperados, estado.criterios);
+    EXPECT_FALSE(form->Alterado);
+    if (caso.motivo == nullptr) {
+      EXPECT_TRUE(servicos.avisos.empty());
       continue;
     }
-    ASSERT_EQ(1u, servicos.avisos.size()) << caso.nome;
-    EXPECT_TRUE(servicos.avisos[0].texto.startsWith(QString::fromUtf8(caso.aviso).arg(AoLado(krv))))
-        << servicos.avisos[0].texto.toStdString();
-    EXPECT_TRUE(servicos.avisos[0].texto.endsWith(QStringLiteral("valem os critérios padrão.")));
+    ASSERT_EQ(1u, servicos.avisos.size());
+    const QString aviso = servicos.avisos[0].texto;
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Os critérios de projeto em %1 não puderam ser lidos: ")
+                                     .arg(AoLado(krv)) +
+                                 QString::fromUtf8(caso.motivo)))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral("\nValem os critérios padrão."))) << aviso.toStdString();
   }
+  fs::remove(aoLado);
 }
 
 // The two-loop network's static heads are 130 m less each elevation: nodes
