@@ -68,6 +68,21 @@ std::optional<std::string> InterpretaBusca(const std::string& opcao, const std::
   return std::nullopt;
 }
 
+// Two modes asked at once: every mode's option is named, from the table.
+std::string RecusaModoDuplo() {
+  std::vector<std::string_view> opcoes;
+  for (const Comando& comando : Comandos())
+    if (!comando.opcao.empty())
+      opcoes.push_back(comando.opcao);
+  std::string lista;
+  for (std::size_t i = 0; i < opcoes.size(); ++i) {
+    if (i > 0)
+      lista += i + 1 == opcoes.size() ? " e " : ", ";
+    lista += opcoes[i];
+  }
+  return texto::Preenche(texto::ModoDuplo, {lista});
+}
+
 } // namespace
 
 std::variant<Pedido, std::string> Interpreta(const std::vector<std::string>& argumentos) {
@@ -76,7 +91,7 @@ std::variant<Pedido, std::string> Interpreta(const std::vector<std::string>& arg
   // One mode at the most, with the value its row takes.
   auto escolheModo = [&](const Comando& comando, std::size_t& i) -> std::optional<std::string> {
     if (pedido.modo != Modo::Relatorio)
-      return std::string(texto::ModoDuplo);
+      return RecusaModoDuplo();
     pedido.modo = comando.modo;
     if (comando.valor == ValorDoModo::Nenhum)
       return std::nullopt;

@@ -130,4 +130,9 @@ std::string ExtensaoMinuscula(const std::string& caminho) {
   return extensao;
 }
 
+std::string NomeBase(const std::string& caminho) {
+  const std::string nome = std::filesystem::path(caminho).filename().string();
+  return nome.substr(0, nome.rfind('.'));
+}
+
 } // namespace korva

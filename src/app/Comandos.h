@@ -69,4 +69,8 @@ std::optional<std::string> RecusaDoPedido(const Pedido& pedido);
 // The last extension of a file's name, in lower case: ".svg" for "A.SVG".
 std::string ExtensaoMinuscula(const std::string& caminho);
 
+// A file's name without its last extension: a report's name in a folder,
+// an exported network's title.
+std::string NomeBase(const std::string& caminho);
+
 } // namespace korva

@@ -28,12 +28,8 @@ namespace fs = std::filesystem;
 std::atomic<bool> Interrompido = false;
 static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler sets it");
 
-std::string Preenche(std::string_view modelo, std::initializer_list<std::string_view> valores) {
-  return texto::Preenche(modelo, valores);
-}
-
 int Uso(std::ostream& erros, const std::string& motivo) {
-  erros << Preenche(texto::ArgumentoInvalido, {motivo}) << TextoAjuda();
+  erros << texto::Preenche(texto::ArgumentoInvalido, {motivo}) << TextoAjuda();
   return SaidaUso;
 }
 
@@ -57,16 +53,16 @@ std::vector<Guardado> Guardados(const Pedido& pedido) {
   std::vector<Guardado> guardados;
   for (const std::string& projeto : pedido.projetos) {
     if (!ComandoDoModo(pedido.modo).entradaProjeto) {
-      guardados.push_back({projeto, Preenche(texto::EntradaImportada, {projeto})});
+      guardados.push_back({projeto, texto::Preenche(texto::EntradaImportada, {projeto})});
       continue;
     }
-    guardados.push_back({projeto, Preenche(texto::EntradaProjeto, {projeto})});
+    guardados.push_back({projeto, texto::Preenche(texto::EntradaProjeto, {projeto})});
     for (const std::string& companheiro :
          {CaminhoCriterios(projeto), CaminhoIdsEpanet(fs::path(projeto)).string()})
-      guardados.push_back({companheiro, Preenche(texto::EntradaDoProjeto, {companheiro, projeto})});
+      guardados.push_back({companheiro, texto::Preenche(texto::EntradaDoProjeto, {companheiro, projeto})});
   }
   if (pedido.catalogo)
-    guardados.push_back({*pedido.catalogo, Preenche(texto::EntradaCatalogo, {*pedido.catalogo})});
+    guardados.push_back({*pedido.catalogo, texto::Preenche(texto::EntradaCatalogo, {*pedido.catalogo})});
   return guardados;
 }
 
@@ -83,22 +79,16 @@ std::optional<std::string> DestinosRecusados(const std::vector<std::string>& des
     std::vector<std::pair<fs::path, std::string>> gravados{{fs::path(destinos[i]), destinos[i]}};
     for (const fs::path& acompanhante : Acompanhantes(ComandoDoModo(pedido.modo), destinos[i]))
       gravados.emplace_back(acompanhante,
-                            Preenche(texto::SaidaAcompanhante, {acompanhante.string(), destinos[i]}));
+                            texto::Preenche(texto::SaidaAcompanhante, {acompanhante.string(), destinos[i]}));
     for (const auto& [gravado, nome] : gravados)
       for (const Guardado& guardado : guardados)
         if (MesmoArquivo(gravado, fs::path(guardado.caminho)))
-          return Preenche(texto::SaidaSubstituiria, {nome, guardado.descricao});
+          return texto::Preenche(texto::SaidaSubstituiria, {nome, guardado.descricao});
     for (std::size_t j = 0; j < i; ++j)
       if (MesmoArquivo(fs::path(destinos[i]), fs::path(destinos[j])))
-        return Preenche(texto::MesmoRelatorio, {destinos[i]});
+        return texto::Preenche(texto::MesmoRelatorio, {destinos[i]});
   }
   return std::nullopt;
-}
-
-// A file's name without its last extension, as the reports in a folder are named.
-std::string NomeBase(const std::string& caminho) {
-  const std::string nome = fs::path(caminho).filename().string();
-  return nome.substr(0, nome.rfind('.'));
 }
 
 // The file each project's output goes to, "-" for standard output; in a

@@ -36,12 +36,6 @@ std::string Preenche(std::string_view modelo, std::initializer_list<std::string_
   return texto::Preenche(modelo, valores);
 }
 
-// A file's name without its last extension, as the reports in a folder are named.
-std::string NomeBase(const std::string& caminho) {
-  const std::string nome = fs::path(caminho).filename().string();
-  return nome.substr(0, nome.rfind('.'));
-}
-
 // The decimal separator the request asks for.
 std::string_view Separador(const Corrida& corrida) {
   return corrida.pedido.ponto ? std::string_view(".") : corrida.separador;
@@ -87,7 +81,8 @@ public:
       return aberto;
     ProjetoCalculado calculado;
     try {
-      calculado = CalculaProjeto(aberto_.projeto, aberto_.rede, lei, Continua);
+      calculado =
+          CalculaProjeto(std::move(aberto_.projeto), std::move(aberto_.rede), lei, Continua);
     } catch (const CalculoInterrompido&) {
       return SaidaInterrompida;
     }

@@ -47,7 +47,7 @@ CriteriosLidos LeCriteriosAoLado(const fs::path& projeto) {
   return {*lida.criterios, std::nullopt};
 }
 
-ProjetoAberto AbreProjeto(const fs::path& caminho, Projeto base) {
+ProjetoAberto AbreProjeto(const fs::path& caminho, Projeto base, Rede modelo) {
   ProjetoAberto aberto;
   CriteriosLidos criterios = LeCriteriosAoLado(caminho);
   aberto.criterios = criterios.criterios;
@@ -55,12 +55,10 @@ ProjetoAberto AbreProjeto(const fs::path& caminho, Projeto base) {
   IdsAoLado ids = LeIdsAoLado(caminho);
   aberto.ids = std::move(ids.ids);
   aberto.avisoIds = std::move(ids.problema);
-  aberto.motivo = LeArquivoProjeto(caminho, base, aberto.rede, &aberto.emParte);
-  if (aberto.motivo) {
-    aberto.rede = Rede{};
-    aberto.emParte.clear();
-  } else {
+  aberto.motivo = LeArquivoProjeto(caminho, base, modelo, &aberto.emParte);
+  if (!aberto.motivo) {
     aberto.projeto = std::move(base);
+    aberto.rede = std::move(modelo);
   }
   return aberto;
 }

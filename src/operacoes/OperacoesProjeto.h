@@ -49,10 +49,11 @@ struct ProjetoAberto {
   std::optional<std::string> avisoIds;
 };
 
-// Opens `caminho` into `base` (what the window held goes first, hidden rows
-// and panels included, as LeArquivoProjeto reads), with its criteria and its
-// EPANET IDs.
-ProjetoAberto AbreProjeto(const std::filesystem::path& caminho, Projeto base = {});
+// Opens `caminho` into `base` and `modelo` (what the window held goes first,
+// hidden rows and panels included, as LeArquivoProjeto reads), with its
+// criteria and its EPANET IDs.
+ProjetoAberto AbreProjeto(const std::filesystem::path& caminho, Projeto base = {},
+                          Rede modelo = {});
 
 // The files a save may write beside a project at `caminho`: its criteria
 // and its EPANET IDs.

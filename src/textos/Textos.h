@@ -322,9 +322,8 @@ inline constexpr std::string_view VariosSemPasta =
 inline constexpr std::string_view LeiDupla = "escolha só uma fórmula";
 inline constexpr std::string_view MesmoRelatorio =
     "dois projetos teriam o mesmo relatório %1; dê-lhes nomes diferentes";
-inline constexpr std::string_view ModoDuplo =
-    "escolha só um entre --verificar, --criterios, --epanet, --esquema, --memoria, "
-    "--gerar-aneis, --dimensionar e --importar";
+// %1: the options of every mode, as "--a, --b e --c".
+inline constexpr std::string_view ModoDuplo = "escolha só um entre %1";
 inline constexpr std::string_view ModoComUmProjeto =
     "--verificar, --criterios, --epanet, --esquema e --memoria tratam um projeto só, sem -o";
 inline constexpr std::string_view AvisoNaoConvergiu =

@@ -115,7 +115,10 @@ TEST_F(ComandosNaPastaTest, RegrasDeCadaModo) {
        std::string(texto::ImportarUmArquivo)},
       {{"--importar", inp, "-o", "-"}, SaidaUso, std::string(texto::ImportarSemSaida)},
       {{"--importar", inp}, SaidaUso, std::string(texto::ImportarSemSaida)},
-      {{"--verificar", "--importar", inp}, SaidaUso, std::string(texto::ModoDuplo)},
+      // Every mode named, from the table.
+      {{"--verificar", "--importar", inp}, SaidaUso,
+       "escolha só um entre --verificar, --criterios, --epanet, --esquema, --memoria, "
+       "--gerar-aneis, --atualizar-vazoes, --dimensionar e --importar"},
       {{"--epanet"}, SaidaUso, texto::Preenche(texto::FaltaValor, {"--epanet"})},
       {{rede, "--dimensionar"}, SaidaUso, texto::Preenche(texto::FaltaValor, {"--dimensionar"})},
       // What a save writes beside the project is guarded as the project is.

@@ -556,7 +556,7 @@ TEST_F(LoteTest, MemoriaDeCalculoRecusadaAntesDeTudo) {
       {"com -o", {memoria, Caminho("m.csv"), projeto, QStringLiteral("-o"), Caminho("r.DAT")},
        QStringLiteral("tratam um projeto só")},
       {"com outro modo", {memoria, Caminho("m.csv"), QStringLiteral("--verificar"), projeto},
-       QString::fromUtf8(texto::ModoDuplo)},
+       QStringLiteral("escolha só um entre --verificar")},
       {"sem valor", {projeto, memoria}, QStringLiteral("a opção --memoria precisa de um valor")},
   };
   for (const Caso& caso : casos) {
