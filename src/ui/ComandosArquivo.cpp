@@ -64,18 +64,14 @@ bool ComandosArquivo::Abre(const QString& caminho) {
   // The file the window already belongs to is not read again, edits or not.
   if (c.janela().legenda() == QTexto(texto::LegendaArquivo).arg(caminho))
     return true;
-  ProjetoAberto aberto = AbreProjeto(Caminho(caminho), ColetaProjeto(c));
+  ProjetoAberto aberto = AbreProjeto(Caminho(caminho), ColetaProjeto(c), form_.estado().rede);
   if (aberto.motivo) {
     form_.servicos().Avisa(QTexto(texto::Programa),
                            QTexto(texto::NaoAbriu).arg(caminho, QTexto(*aberto.motivo)));
     return false;
   }
   form_.EsqueceCalculo();
-  // The law of the latest calculation stays, as "Novo" keeps it: the export
-  // and the sizing window start from it.
-  const std::optional<Lei> lei = form_.estado().rede.resultados.Formulacao;
   form_.estado().rede = std::move(aberto.rede);
-  form_.estado().rede.resultados.Formulacao = lei;
   MostraProjeto(aberto.projeto, c);
   form_.edicao.Recomeca();
   DefineArquivoAtual(caminho);
