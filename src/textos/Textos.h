@@ -588,8 +588,8 @@ inline constexpr std::string_view CriteriosComoPadrao = "Usar estes critérios n
 inline constexpr std::string_view Ok = "OK";
 inline constexpr std::string_view CriterioRecusado =
     "%1 \"%2\" não serve: digite um número não negativo, com \"%3\" como separador decimal.";
-inline constexpr std::string_view CriteriosIlegiveisAoAbrir =
-    "Os critérios de projeto de %1 não puderam ser lidos (%2); valem os critérios padrão.";
+// Under the batch command's refusal of the same file (CriteriosIlegiveis).
+inline constexpr std::string_view ValemCriteriosPadrao = "Valem os critérios padrão.";
 inline constexpr std::string_view DicaAcimaVelocidadeDeProjeto =
     "Velocidade acima da máxima de projeto: %1 m/s > %2 m/s";
 inline constexpr std::string_view DicaAbaixoVmin = "Velocidade abaixo da mínima: %1 m/s < %2 m/s";

@@ -7,8 +7,8 @@
 #include "calc/Constantes.h"
 #include "controles/Gravacao.h"
 #include "controles/TextoQt.h"
-#include "files/ArquivoTexto.h"
 #include "model/Numeros.h"
+#include "operacoes/OperacoesProjeto.h"
 #include "ui/EdicaoGrade.h"
 
 #include <algorithm>
@@ -261,22 +261,17 @@ void DimensionaForm::removerbotao_Click() {
 }
 
 bool DimensionaForm::AbreCatalogo(const QString& caminho, bool avisa) {
-  const ConteudoArquivo conteudo = LeBytes(Caminho(caminho));
-  QString motivo = QTexto(conteudo.motivo);
-  if (conteudo.bytes) {
-    const LeituraCatalogo lido = LeCatalogo(*conteudo.bytes);
-    if (lido.catalogo) {
-      MostraCatalogo(*lido.catalogo);
-      DefineOrigem(QTexto(texto::DimNotaArquivo).arg(caminho));
-      ultimoArquivo_ = caminho;
-      servicos_.GuardaPreferenciaTexto(PreferenciaCatalogo, caminho);
-      return true;
-    }
-    motivo = QTexto(lido.erro);
+  const LeituraCatalogo lido = LeArquivoCatalogo(Caminho(caminho));
+  if (lido.catalogo) {
+    MostraCatalogo(*lido.catalogo);
+    DefineOrigem(QTexto(texto::DimNotaArquivo).arg(caminho));
+    ultimoArquivo_ = caminho;
+    servicos_.GuardaPreferenciaTexto(PreferenciaCatalogo, caminho);
+    return true;
   }
   if (avisa)
     servicos_.Avisa(QTexto(texto::DimensionarTitulo),
-                    QTexto(texto::DimCatalogoNaoLido).arg(caminho, motivo));
+                    QTexto(texto::DimCatalogoNaoLido).arg(caminho, QTexto(lido.erro)));
   return false;
 }
 
@@ -294,10 +289,9 @@ void DimensionaForm::salvarcatalogobotao_Click() {
       EscolheOndeGravar(servicos_, FiltroCatalogos(), QString(), ultimoArquivo_, &ultimoArquivo_);
   if (!caminho)
     return;
-  // A decimal comma needs the semicolon between the fields.
-  const char separador = servicos_.SeparadorDecimal() == u',' ? ';' : ',';
-  if (!GravaBytes(Caminho(*caminho), TextoCatalogo(*catalogo, separador))) {
-    servicos_.Avisa(QTexto(texto::Programa), QTexto(texto::NaoGravou).arg(*caminho));
+  if (const std::optional<std::string> falha = GravaArquivoCatalogo(
+          Caminho(*caminho), *catalogo, servicos_.SeparadorDecimal() == u',' ? ',' : '.')) {
+    servicos_.Avisa(QTexto(texto::Programa), QTexto(*falha));
     return;
   }
   servicos_.GuardaPreferenciaTexto(PreferenciaCatalogo, *caminho);

@@ -10,7 +10,7 @@ void Programa::Inicia(const QString& arquivo) {
   Carrega();
   form_->Mostra();
   if (!arquivo.isEmpty())
-    form_->Abre(arquivo);
+    form_->arquivo.Abre(arquivo);
 }
 
 void Programa::Carrega() {

@@ -1,4 +1,5 @@
-// Collecting the window's texts into a project and showing one back.
+// Collecting the window's texts into a project, showing one back, and
+// comparing two as a calculation reads them.
 #include "ui/ProjetoNaJanela.h"
 
 #include "controles/TextoQt.h"
@@ -117,6 +118,27 @@ void RestauraProjeto(const Projeto& projeto, ControlesKORVA& c) {
     if (contagemMuda[static_cast<std::size_t>(k - 1)])
       anel.defineHabilitado(ValorContagem(alvo.painel(k).NRT) > 0);
   }
+}
+
+bool MesmaEntrada(Projeto a, Projeto b) {
+  auto normaliza = [](Projeto& p) {
+    for (std::string* campo : {&p.NRS, &p.NSS, &p.LLOPS, &p.IH, &p.T, &p.TPC, &p.NN, &p.PC})
+      *campo = Normaliza(std::move(*campo));
+    for (auto& linha : p.trechos)
+      for (std::string& celula : linha)
+        celula = Normaliza(std::move(celula));
+    for (std::string& cota : p.cotas)
+      cota = Normaliza(std::move(cota));
+    for (PainelAnel& painel : p.paineis) {
+      painel.NRT = Normaliza(std::move(painel.NRT));
+      painel.linhas = 0; // the rows follow the count
+      for (std::string& entrada : painel.entradas)
+        entrada = Normaliza(std::move(entrada));
+    }
+  };
+  normaliza(a);
+  normaliza(b);
+  return a == b;
 }
 
 } // namespace korva

@@ -26,4 +26,9 @@ void MostraAlteracoes(const Projeto& projeto, ControlesKORVA& controles);
 // whose count changes is enabled as its count is positive.
 void RestauraProjeto(const Projeto& projeto, ControlesKORVA& controles);
 
+// Whether a calculation reads two projects alike: their texts equal once
+// normalised as a save writes them (a blank one "0", the first comma a
+// point), hidden ones included. A save in between changes nothing then.
+bool MesmaEntrada(Projeto a, Projeto b);
+
 } // namespace korva

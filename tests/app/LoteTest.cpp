@@ -66,7 +66,7 @@ QByteArray RelatorioDaJanela(const QString& projeto, int lei, QChar separador, c
   teste::ServicosFalsos servicos;
   servicos.separador = separador;
   KORVAForm form(estado, servicos);
-  EXPECT_TRUE(form.Abre(projeto));
+  EXPECT_TRUE(form.arquivo.Abre(projeto));
   form.FORMULACAO_Click(lei);
   EXPECT_NE(nullptr, form.resultados());
   if (form.resultados() == nullptr)
@@ -285,23 +285,23 @@ TEST_F(LoteTest, VerificarDaJanelaNomeiaOTextoDoArquivo) {
   EstadoPrograma estado;
   teste::ServicosFalsos servicos;
   KORVAForm form(estado, servicos);
-  ASSERT_TRUE(form.Abre(teste::Fixture("comprimento-com-letra.KRV")));
+  ASSERT_TRUE(form.arquivo.Abre(teste::Fixture("comprimento-com-letra.KRV")));
   const QString linha =
       QStringLiteral("Trecho 6, L(m): \"45O\", no arquivo, não é só um número e foi lido como 45.");
-  form.VERIFICAR_Click();
+  form.ferramentas.VERIFICAR_Click();
   ASSERT_EQ(1u, servicos.listas.size());
   EXPECT_TRUE(servicos.listas[0].second.contains(linha)) << servicos.listas[0].second.join(u'\n').toStdString();
   EXPECT_FALSE(servicos.listas[0].second.join(u'\n').contains(QStringLiteral("Anel 1: o equilíbrio")));
 
   form.FORMULACAO_Click(1);
-  form.VERIFICAR_Click();
+  form.ferramentas.VERIFICAR_Click();
   ASSERT_EQ(2u, servicos.listas.size());
   const Execucao lote = Executa({QStringLiteral("--verificar"), teste::Fixture("comprimento-com-letra.KRV")});
   EXPECT_EQ(QString::fromUtf8(lote.saida), servicos.listas[1].second.join(u'\n') + u'\n')
       << "the window and the batch alike";
 
   form.controles.trechoplan.defineCelula(6, 3, QStringLiteral("46"));
-  form.VERIFICAR_Click();
+  form.ferramentas.VERIFICAR_Click();
   ASSERT_EQ(3u, servicos.listas.size());
   EXPECT_FALSE(servicos.listas[2].second.contains(linha));
 }
@@ -311,11 +311,11 @@ QByteArray AneisDaJanela(const QString& projeto, const QString& destino) {
   EstadoPrograma estado;
   teste::ServicosFalsos servicos;
   KORVAForm form(estado, servicos);
-  EXPECT_TRUE(form.Abre(projeto));
+  EXPECT_TRUE(form.arquivo.Abre(projeto));
   servicos.respostas.push_back(true); // replace the typed loops
-  form.GERARANEIS_Click();
+  form.ferramentas.GERARANEIS_Click();
   servicos.arquivos.push_back(destino);
-  form.salvacomo_Click();
+  form.arquivo.salvacomo_Click();
   EXPECT_TRUE(servicos.avisos.empty());
   return teste::BytesDoArquivo(destino);
 }
@@ -361,11 +361,11 @@ QByteArray VazoesDaJanela(const QString& projeto, int lei, const QString& destin
   EstadoPrograma estado;
   teste::ServicosFalsos servicos;
   KORVAForm form(estado, servicos);
-  EXPECT_TRUE(form.Abre(projeto));
+  EXPECT_TRUE(form.arquivo.Abre(projeto));
   form.FORMULACAO_Click(lei);
-  form.VAZOESINICIAIS_Click();
+  form.ferramentas.VAZOESINICIAIS_Click();
   servicos.arquivos.push_back(destino);
-  form.salvacomo_Click();
+  form.arquivo.salvacomo_Click();
   EXPECT_TRUE(servicos.avisos.empty());
   return teste::BytesDoArquivo(destino);
 }
@@ -585,7 +585,7 @@ TEST_F(LoteTest, ArquivoGrandeDemaisRecusadoPeloLoteEPelaJanela) {
     teste::ServicosFalsos servicos;
     KORVAForm form(estado, servicos);
     servicos.arquivos.push_back(arquivo);
-    form.ABRIR_Click();
+    form.arquivo.ABRIR_Click();
     ASSERT_EQ(1u, servicos.avisos.size());
     EXPECT_EQ(QStringLiteral("O arquivo %1 não pôde ser aberto: %2").arg(arquivo, motivo),
               servicos.avisos[0].texto);

@@ -261,7 +261,7 @@ TEST_F(CalculoTest, SituacaoDizEquilibrioIncompletoEAchadosDaVerificacao) {
   EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("A verificação da rede encontrou"))) << linhas[1].toStdString();
   ASSERT_TRUE(r.verificacaobotao.visivel());
 
-  form.VERIFICAR_Click();
+  form.ferramentas.VERIFICAR_Click();
   form.resultados()->controles.verificacaobotao.clicar();
   ASSERT_EQ(2u, servicos.listas.size());
   EXPECT_EQ(servicos.listas[0], servicos.listas[1]) << "the check's own list";

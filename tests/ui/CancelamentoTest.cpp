@@ -73,7 +73,7 @@ TEST(Cancelamento, CancelarDeixaTudoComoEstava) {
     if (calculadoAntes) {
       form.FORMULACAO_Click(HazenWilliams);
       ASSERT_NE(nullptr, form.resultados());
-      form.ESQUEMA_Click();
+      form.ferramentas.ESQUEMA_Click();
     }
     const RESULTForm* janela = form.resultados();
     const Retrato antes = Retrata(estado.rede, janela);

@@ -36,7 +36,7 @@ protected:
     teste::DigitaDuasMalhas(C());
     const QString caminho = Caminho(nome);
     servicos.arquivos.push_back(caminho);
-    Form().salvacomo_Click();
+    Form().arquivo.salvacomo_Click();
     return caminho;
   }
 
@@ -51,7 +51,7 @@ TEST_F(ComandosArquivoTest, SalvarSemNomeVaiAoSalvarComoEDepoisGravaDireto) {
   teste::DigitaDuasMalhas(C());
   const QString caminho = Caminho("rede.KRV");
   servicos.arquivos.push_back(caminho);
-  Form().SALVAR_Click();
+  Form().arquivo.SALVAR_Click();
   ASSERT_EQ(1u, servicos.dialogos.size());
   const teste::ServicosFalsos::Dialogo& dialogo = servicos.dialogos[0];
   EXPECT_TRUE(dialogo.salvar);
@@ -65,7 +65,7 @@ TEST_F(ComandosArquivoTest, SalvarSemNomeVaiAoSalvarComoEDepoisGravaDireto) {
   ASSERT_FALSE(gravado.isEmpty());
 
   C().ihtexto.defineTexto(QStringLiteral("7"));
-  Form().SALVAR_Click();
+  Form().arquivo.SALVAR_Click();
   EXPECT_EQ(1u, servicos.dialogos.size()) << "no dialog the second time";
   EXPECT_TRUE(servicos.perguntas.empty()) << "nor a question: the file is the project's";
   EXPECT_NE(gravado, teste::BytesDoArquivo(caminho));
@@ -77,9 +77,9 @@ TEST_F(ComandosArquivoTest, CancelarOuRecusarNaoMudaNada) {
   const QString legenda = Legenda();
 
   // Cancelled dialogs.
-  Form().ABRIR_Click();
+  Form().arquivo.ABRIR_Click();
   C().ihtexto.defineTexto(QStringLiteral("3"));
-  Form().salvacomo_Click();
+  Form().arquivo.salvacomo_Click();
   EXPECT_EQ(legenda, Legenda());
   EXPECT_EQ(QStringLiteral("3"), C().ihtexto.texto());
 
@@ -88,7 +88,7 @@ TEST_F(ComandosArquivoTest, CancelarOuRecusarNaoMudaNada) {
   ASSERT_TRUE(GravaLinhas(korva::Caminho(outro), {"não é para mexer"}));
   const QByteArray outroAntes = teste::BytesDoArquivo(outro);
   servicos.arquivos.push_back(outro);
-  Form().salvacomo_Click();
+  Form().arquivo.salvacomo_Click();
   ASSERT_EQ(1u, servicos.perguntas.size());
   EXPECT_EQ(QStringLiteral("KORVA"), servicos.perguntas[0].titulo);
   EXPECT_EQ(QStringLiteral("Gravar sobre arquivo já existente?"), servicos.perguntas[0].texto);
@@ -100,7 +100,7 @@ TEST_F(ComandosArquivoTest, CancelarOuRecusarNaoMudaNada) {
   // Yes replaces it.
   servicos.arquivos.push_back(outro);
   servicos.respostas.push_back(true);
-  Form().salvacomo_Click();
+  Form().arquivo.salvacomo_Click();
   EXPECT_NE(outroAntes, teste::BytesDoArquivo(outro));
   EXPECT_EQ(outro, estado.ArquivoAtual);
 }
@@ -110,7 +110,7 @@ TEST_F(ComandosArquivoTest, AbrirOArquivoDaLegendaNaoFazNada) {
   C().ihtexto.defineTexto(QStringLiteral("editado"));
   servicos.escolhas.push_back(Resposta::Nao);
   servicos.arquivos.push_back(caminho);
-  Form().ABRIR_Click();
+  Form().arquivo.ABRIR_Click();
   ASSERT_EQ(2u, servicos.dialogos.size());
   EXPECT_FALSE(servicos.dialogos[1].salvar);
   EXPECT_EQ(QStringLiteral("ABRIR ARQUIVO"), servicos.dialogos[1].titulo);
@@ -121,12 +121,12 @@ TEST_F(ComandosArquivoTest, AbrirOArquivoDaLegendaNaoFazNada) {
 TEST_F(ComandosArquivoTest, AbrirTrocaOsDadosALegendaEOArquivoAtual) {
   const QString caminho = SalvaRede("rede.KRV");
   // A new window, then the saved network opened into it.
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.respostas.clear();
   servicos.TerminaReacao();
   ASSERT_EQ(QStringLiteral("KORVA (ARQUIVO1)"), Legenda());
   servicos.arquivos.push_back(caminho);
-  Form().ABRIR_Click();
+  Form().arquivo.ABRIR_Click();
   EXPECT_EQ(QStringLiteral("KORVA(") + caminho + u')', Legenda());
   EXPECT_EQ(caminho, estado.ArquivoAtual);
   EXPECT_EQ(QStringLiteral(" 7"), C().ntretexto.texto());
@@ -147,7 +147,7 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
                "P4 C A 220 100 0.1\n[OPTIONS]\nUnits LPS\nHeadloss D-W\n"
                "[COORDINATES]\nR 0 1\nA 1 1\nB 1 0\nC 0 0\n");
   servicos.arquivos.push_back(inp);
-  Form().IMPORTAR_Click();
+  Form().arquivo.IMPORTAR_Click();
   ASSERT_TRUE(servicos.avisos.empty()) << servicos.avisos.front().texto.toStdString();
   ASSERT_EQ(2u, servicos.dialogos.size());
   EXPECT_FALSE(servicos.dialogos[1].salvar);
@@ -177,12 +177,12 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   };
   const QStringList importadas = entradas();
   servicos.respostas.push_back(true);
-  Form().GERARANEIS_Click();
+  Form().ferramentas.GERARANEIS_Click();
   EXPECT_EQ(importadas, entradas());
 
   // The picture places the nodes where the file does (y downwards), the
   // median pipe at the picture's usual step.
-  Form().ESQUEMA_Click();
+  Form().ferramentas.ESQUEMA_Click();
   ASSERT_EQ(1u, servicos.esquemas.size());
   const teste::LeituraSvg svg = teste::LeSvg(servicos.esquemas[0].toStdString());
   ASSERT_TRUE(svg.erro.empty()) << svg.erro;
@@ -203,7 +203,7 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   const QString importada = Caminho("bairro.KRV");
   ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("bairro.ids.txt")));
   servicos.arquivos.push_back(importada);
-  Form().SALVAR_Click();
+  Form().arquivo.SALVAR_Click();
   ASSERT_EQ(1u, servicos.avisos.size());
   EXPECT_EQ(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(Caminho("bairro.ids.txt")),
             servicos.avisos[0].texto);
@@ -214,7 +214,7 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   servicos.avisos.clear();
 
   servicos.arquivos.push_back(importada);
-  Form().SALVAR_Click();
+  Form().arquivo.SALVAR_Click();
   EXPECT_EQ(QStringLiteral("KORVA(") + importada + u')', Legenda());
   EXPECT_EQ(QByteArray("tipo;id_epanet;numero_korva\nno;R;1\nno;A;2\nno;B;3\nno;C;4\n"
                        "trecho;P1;1\ntrecho;P2;2\ntrecho;P3;3\ntrecho;P4;4\n"),
@@ -223,7 +223,7 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   Form().FORMULACAO_Click(2);
   const QString exportada = Caminho("exportada.inp");
   servicos.arquivos.push_back(exportada);
-  Form().EXPORTAR_Click();
+  Form().ferramentas.EXPORTAR_Click();
   const QByteArray inpExportado = teste::BytesDoArquivo(exportada);
   EXPECT_TRUE(inpExportado.contains("\r\n P4          C           A           220 "))
       << inpExportado.toStdString();
@@ -232,32 +232,40 @@ TEST_F(ComandosArquivoTest, ImportarDoEpanetDaUmProjetoNovoQueGravaOsIds) {
   // A refused file changes nothing; a project opened afterwards has no IDs.
   escreve(inp, "[JUNCTIONS]\nA 10 4\n[RESERVOIRS]\nR 60\n[PUMPS]\nB R A HEAD C\n");
   servicos.arquivos.push_back(inp);
-  Form().IMPORTAR_Click();
+  Form().arquivo.IMPORTAR_Click();
   ASSERT_EQ(1u, servicos.avisos.size());
   EXPECT_TRUE(
       servicos.avisos[0].texto.startsWith(QStringLiteral("A rede não pôde ser importada:\n")));
   EXPECT_EQ(QStringLiteral("KORVA(") + importada + u')', Legenda());
-  ASSERT_TRUE(Form().Abre(rede));
+  ASSERT_TRUE(Form().arquivo.Abre(rede));
   servicos.arquivos.push_back(Caminho("outra.KRV"));
-  Form().salvacomo_Click();
+  Form().arquivo.salvacomo_Click();
   EXPECT_TRUE(QFile::exists(Caminho("outra.KRV")));
   EXPECT_FALSE(QFile::exists(Caminho("outra.ids.txt")));
   servicos.arquivos.push_back(exportada);
   servicos.respostas.push_back(true); // over the export before
-  Form().EXPORTAR_Click();
+  Form().ferramentas.EXPORTAR_Click();
   EXPECT_TRUE(teste::BytesDoArquivo(exportada).contains("\r\n 4           2           5           220 "));
+
+  // Reopened, the imported project has its IDs again: "Salvar como..." writes
+  // them beside the copy.
+  ASSERT_TRUE(Form().arquivo.Abre(importada));
+  servicos.arquivos.push_back(Caminho("copia.KRV"));
+  Form().arquivo.salvacomo_Click();
+  EXPECT_EQ(teste::BytesDoArquivo(Caminho("bairro.ids.txt")),
+            teste::BytesDoArquivo(Caminho("copia.ids.txt")));
 }
 
 TEST_F(ComandosArquivoTest, NovoPerguntaSoQuandoHaAlteracoes) {
   // A fresh window, then the window just saved or opened: nothing to lose.
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   const QString caminho = SalvaRede("rede.KRV");
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   servicos.arquivos.push_back(caminho);
-  Form().ABRIR_Click();
-  Form().NOVO_Click();
+  Form().arquivo.ABRIR_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   EXPECT_TRUE(servicos.perguntas.empty());
   EXPECT_EQ(QStringLiteral("KORVA (ARQUIVO1)"), Legenda());
@@ -265,7 +273,7 @@ TEST_F(ComandosArquivoTest, NovoPerguntaSoQuandoHaAlteracoes) {
   // Only an iteration limit typed: asked, and No loses it.
   C().ihtexto.defineTexto(QStringLiteral("50"));
   servicos.escolhas.push_back(Resposta::Nao);
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   ASSERT_EQ(1u, servicos.perguntas.size());
   EXPECT_EQ(QStringLiteral("KORVA"), servicos.perguntas[0].titulo);
@@ -275,10 +283,10 @@ TEST_F(ComandosArquivoTest, NovoPerguntaSoQuandoHaAlteracoes) {
 
   // One cell of an opened file edited: asked with the full path.
   servicos.arquivos.push_back(caminho);
-  Form().ABRIR_Click();
+  Form().arquivo.ABRIR_Click();
   C().cotaplan.defineCelula(1, 2, QStringLiteral("12"));
   servicos.escolhas.push_back(Resposta::Nao);
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   ASSERT_EQ(2u, servicos.perguntas.size());
   EXPECT_EQ(QStringLiteral("Você quer salvar o arquivo?") + caminho + u'?', servicos.perguntas[1].texto);
@@ -301,15 +309,15 @@ TEST_F(ComandosArquivoTest, SoOUsuarioAlteraOProjeto) {
       {"a pipe cell", [](KORVAForm& f) { f.controles.trechoplan.defineCelula(4, 7, QStringLiteral("1")); }, true},
       {"the next loop shown", [](KORVAForm& f) { f.proxbotao_Click(); }, false},
       {"a calculation", [](KORVAForm& f) { f.FORMULACAO_Click(1); }, false},
-      {"a print", [](KORVAForm& f) { f.IMPRIMIR_Click(); }, false},
+      {"a print", [](KORVAForm& f) { f.arquivo.IMPRIMIR_Click(); }, false},
   };
   const QString caminho = SalvaRede("rede.KRV");
   for (const Caso& caso : casos) {
     servicos.escolhas = {Resposta::Nao};
-    Form().NOVO_Click();
+    Form().arquivo.NOVO_Click();
     servicos.TerminaReacao();
     servicos.arquivos.push_back(caminho);
-    Form().ABRIR_Click();
+    Form().arquivo.ABRIR_Click();
     ASSERT_FALSE(Form().Alterado) << caso.nome;
     caso.faz(Form());
     EXPECT_EQ(caso.alterado, Form().Alterado) << caso.nome;
@@ -324,7 +332,7 @@ TEST_F(ComandosArquivoTest, NovoRecarregaAJanelaSemTocarNoModelo) {
   const std::size_t janelas = servicos.janelas.size();
 
   servicos.escolhas.push_back(Resposta::Nao);
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   EXPECT_EQ(nullptr, Form().resultados()) << "the results window closes with the main one";
   servicos.TerminaReacao();
   EXPECT_EQ(janelas + 1, servicos.janelas.size()) << "a main window loaded again";
@@ -337,25 +345,25 @@ TEST_F(ComandosArquivoTest, NovoRecarregaAJanelaSemTocarNoModelo) {
 
 TEST_F(ComandosArquivoTest, AbrirENovoFechamOsResultadosEOEsquemaDaRedeAnterior) {
   const QString caminho = SalvaRede("rede.KRV");
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   using Comando = std::function<void()>;
   const std::pair<const char*, Comando> comandos[] = {
       {"Abrir",
        [&] {
          servicos.arquivos.push_back(caminho);
-         Form().ABRIR_Click();
+         Form().arquivo.ABRIR_Click();
        }},
       {"Novo",
        [&] {
-         Form().NOVO_Click();
+         Form().arquivo.NOVO_Click();
          servicos.TerminaReacao();
        }},
   };
   for (const auto& [nome, comando] : comandos) {
     teste::DigitaDuasMalhas(C());
     Form().FORMULACAO_Click(1);
-    Form().ESQUEMA_Click();
+    Form().ferramentas.ESQUEMA_Click();
     ASSERT_NE(nullptr, Form().resultados()) << nome;
     ASSERT_TRUE(servicos.esquemaAberto) << nome;
     servicos.escolhas = {Resposta::Nao};
@@ -364,10 +372,10 @@ TEST_F(ComandosArquivoTest, AbrirENovoFechamOsResultadosEOEsquemaDaRedeAnterior)
     EXPECT_FALSE(servicos.esquemaAberto) << nome;
 
     // Nothing of the calculation before comes back for the new project.
-    Form().ESQUEMA_Click();
+    Form().ferramentas.ESQUEMA_Click();
     EXPECT_TRUE(servicos.esquemas.back().contains(QStringLiteral("Antes do cálculo"))) << nome;
     servicos.impressos.clear();
-    Form().IMPRIMIR_Click();
+    Form().arquivo.IMPRIMIR_Click();
     ASSERT_EQ(1u, servicos.impressos.size()) << nome;
     const teste::Impresso& impresso = servicos.impressos[0];
     for (std::size_t i = 0; i < impresso.linhas.size(); ++i)
@@ -380,14 +388,14 @@ TEST_F(ComandosArquivoTest, NovoNaoDescartaOQueSeMandouSalvar) {
   // Cancel: nothing saved, nothing asked further, the window stays.
   teste::DigitaDuasMalhas(C());
   servicos.escolhas.push_back(Resposta::Cancelar);
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   EXPECT_EQ(QStringLiteral("7"), C().ntretexto.texto());
   EXPECT_TRUE(servicos.dialogos.empty());
 
   // Yes, then the dialog cancelled: nothing saved, so the window stays.
   servicos.escolhas.push_back(Resposta::Sim);
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   EXPECT_EQ(QStringLiteral("7"), C().ntretexto.texto());
   EXPECT_EQ(1u, servicos.dialogos.size());
@@ -398,14 +406,14 @@ TEST_F(ComandosArquivoTest, NovoNaoDescartaOQueSeMandouSalvar) {
   servicos.escolhas.push_back(Resposta::Sim);
   servicos.respostas.push_back(false);
   servicos.arquivos.push_back(existente);
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   EXPECT_EQ(QStringLiteral("7"), C().ntretexto.texto());
 
   // Yes, and the write fails.
   servicos.escolhas.push_back(Resposta::Sim);
   servicos.arquivos.push_back(Caminho("existente.KRV/rede.KRV"));
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   EXPECT_EQ(QStringLiteral("7"), C().ntretexto.texto());
   ASSERT_EQ(1u, servicos.avisos.size());
@@ -414,7 +422,7 @@ TEST_F(ComandosArquivoTest, NovoNaoDescartaOQueSeMandouSalvar) {
   const QString caminho = Caminho("salva.KRV");
   servicos.escolhas.push_back(Resposta::Sim);
   servicos.arquivos.push_back(caminho);
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   EXPECT_EQ(QString(), C().ntretexto.texto());
   EXPECT_FALSE(teste::BytesDoArquivo(caminho).isEmpty());
@@ -425,7 +433,7 @@ TEST_F(ComandosArquivoTest, GravacaoQueFalhaAvisaEMantemALegenda) {
   const QString legenda = Legenda();
   const QString impossivel = Caminho("rede.KRV/dentro.KRV");
   servicos.arquivos.push_back(impossivel);
-  Form().salvacomo_Click();
+  Form().arquivo.salvacomo_Click();
   ASSERT_EQ(1u, servicos.avisos.size());
   EXPECT_EQ(QStringLiteral("KORVA"), servicos.avisos[0].titulo);
   EXPECT_EQ(QStringLiteral("Não foi possível gravar o arquivo ") + impossivel + u'.',
@@ -453,7 +461,7 @@ TEST_F(ComandosArquivoTest, ArquivoRecusadoNaoMudaNada) {
     servicos.avisos.clear();
     servicos.escolhas.push_back(Resposta::Nao);
     servicos.arquivos.push_back(ruim);
-    Form().ABRIR_Click();
+    Form().arquivo.ABRIR_Click();
     ASSERT_EQ(1u, servicos.avisos.size()) << ruim.toStdString();
     EXPECT_TRUE(servicos.avisos[0].texto.startsWith(QStringLiteral("O arquivo ") + ruim +
                                                     QStringLiteral(" não pôde ser aberto: ")))
@@ -470,13 +478,13 @@ TEST_F(ComandosArquivoTest, CentoECinquentaTrechosSalvamSemFalha) {
   C().nsstexto.defineTexto(QStringLiteral("2"));
   const QString caminho = Caminho("grande.KRV");
   servicos.arquivos.push_back(caminho);
-  Form().salvacomo_Click();
+  Form().arquivo.salvacomo_Click();
   EXPECT_TRUE(servicos.avisos.empty());
   EXPECT_EQ(caminho, estado.ArquivoAtual);
-  Form().NOVO_Click();
+  Form().arquivo.NOVO_Click();
   servicos.TerminaReacao();
   servicos.arquivos.push_back(caminho);
-  Form().ABRIR_Click();
+  Form().arquivo.ABRIR_Click();
   EXPECT_TRUE(servicos.avisos.empty());
   EXPECT_EQ(101, C().trechoplan.linhas()) << "the grid stops at its capacity";
 }
@@ -484,7 +492,7 @@ TEST_F(ComandosArquivoTest, CentoECinquentaTrechosSalvamSemFalha) {
 TEST_F(ComandosArquivoTest, SairEFecharSemAlteracoesNaoPerguntam) {
   const QString caminho = SalvaRede("rede.KRV");
   Form().FORMULACAO_Click(2);
-  Form().SAIR_Click();
+  Form().arquivo.SAIR_Click();
   EXPECT_EQ(1, terminos);
   C().janela().pedeFechamento();
   EXPECT_EQ(2, terminos);
@@ -495,9 +503,9 @@ TEST_F(ComandosArquivoTest, SairEFecharSemAlteracoesNaoPerguntam) {
 
 TEST_F(ComandosArquivoTest, SairFecharEAbrirPerguntamAntesDePerderAlteracoes) {
   const std::pair<const char*, std::function<void()>> comandos[] = {
-      {"Sair", [this] { Form().SAIR_Click(); }},
+      {"Sair", [this] { Form().arquivo.SAIR_Click(); }},
       {"fechar", [this] { C().janela().pedeFechamento(); }},
-      {"Abrir", [this] { Form().ABRIR_Click(); }},
+      {"Abrir", [this] { Form().arquivo.ABRIR_Click(); }},
   };
   struct Caso {
     Resposta resposta;
@@ -517,7 +525,7 @@ TEST_F(ComandosArquivoTest, SairFecharEAbrirPerguntamAntesDePerderAlteracoes) {
     for (const Caso& caso : casos) {
       QFile::remove(destino);
       servicos.escolhas = {Resposta::Nao};
-      Form().NOVO_Click();
+      Form().arquivo.NOVO_Click();
       servicos.TerminaReacao();
       C().ihtexto.defineTexto(QStringLiteral("50"));
       servicos.perguntas.clear();

@@ -110,7 +110,7 @@ TEST_F(ComandosRelatorioTest, ImprimirDaJanelaDeResultadosFechaAJanela) {
   EXPECT_EQ(doArquivo, Texto(impresso));
 
   // The main menu still prints, results part included.
-  form.IMPRIMIR_Click();
+  form.arquivo.IMPRIMIR_Click();
   ASSERT_EQ(2u, servicos.impressos.size());
   EXPECT_EQ(Texto(impresso), Texto(servicos.impressos[1]));
 }
@@ -124,7 +124,7 @@ TEST_F(ComandosRelatorioTest, ImprimirDoMenuAntesDeCalcularSoOsDados) {
   semCalculo.controles.trechoplan.defineCelula(3, 4, QStringLiteral("0"));
   semCalculo.FORMULACAO_Click(1);
   ASSERT_EQ(1u, outros.avisos.size());
-  semCalculo.IMPRIMIR_Click();
+  semCalculo.arquivo.IMPRIMIR_Click();
   ASSERT_EQ(1u, outros.impressos.size());
   const QStringList linhas = Texto(outros.impressos[0]);
   EXPECT_EQ(QStringLiteral("JUNCAO       ELEVACAO"), linhas[linhas.size() - 7]);
@@ -135,7 +135,7 @@ TEST_F(ComandosRelatorioTest, FalhaDepoisDeUmCalculoMostraSoOCalculoInteiro) {
   const QString antes = Caminho("antes.DAT");
   servicos.arquivos.push_back(antes);
   Resultados().salvresp_Click();
-  form.ESQUEMA_Click();
+  form.ferramentas.ESQUEMA_Click();
   ASSERT_EQ(1u, servicos.esquemas.size());
   EXPECT_TRUE(Resultados().controles.situacaoLabel.legenda().isEmpty());
 
@@ -163,9 +163,9 @@ TEST_F(ComandosRelatorioTest, FalhaDepoisDeUmCalculoMostraSoOCalculoInteiro) {
   EXPECT_EQ(servicos.esquemas[0], esquema) << "the same picture, said to be the one before";
 
   // The main menu prints results only with their own input.
-  form.IMPRIMIR_Click();
+  form.arquivo.IMPRIMIR_Click();
   form.controles.nntexto.defineTexto(QStringLiteral("1"));
-  form.IMPRIMIR_Click();
+  form.arquivo.IMPRIMIR_Click();
   Resultados().imprimibotao_Click();
   ASSERT_EQ(3u, servicos.impressos.size());
   const QStringList soDados = Texto(servicos.impressos[0]);
@@ -185,16 +185,16 @@ TEST_F(ComandosRelatorioTest, ImprimirDoMenuDepoisDeSalvarMantemOsResultados) {
   form.controles.tpctexto.defineTexto(QStringLiteral("0,0001"));
   form.FORMULACAO_Click(2);
   servicos.arquivos.push_back(Caminho("rede.KRV"));
-  form.SALVAR_Click();
+  form.arquivo.SALVAR_Click();
   ASSERT_EQ(QStringLiteral("0"), form.controles.trechoplan.celula(2, 6));
-  form.IMPRIMIR_Click();
+  form.arquivo.IMPRIMIR_Click();
   ASSERT_EQ(1u, servicos.impressos.size());
   const QStringList linhas = Texto(servicos.impressos[0]);
   EXPECT_TRUE(linhas.contains(QStringLiteral("PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA ")));
 
   // A typed change that a calculation reads differently: the data part only.
   form.controles.tpctexto.defineTexto(QStringLiteral("0.001"));
-  form.IMPRIMIR_Click();
+  form.arquivo.IMPRIMIR_Click();
   ASSERT_EQ(2u, servicos.impressos.size());
   EXPECT_FALSE(Texto(servicos.impressos[1]).contains(QStringLiteral("PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA ")));
 }
@@ -213,7 +213,7 @@ TEST_F(ComandosRelatorioTest, SemImpressoraOfereceUmPdf) {
 
   // Accepted, then the dialog cancelled: from the menu and from the window alike.
   servicos.respostas.push_back(true);
-  form.IMPRIMIR_Click();
+  form.arquivo.IMPRIMIR_Click();
   EXPECT_TRUE(servicos.impressos.empty());
   ASSERT_EQ(1u, servicos.dialogos.size());
   EXPECT_EQ(QStringLiteral("ARQUIVOS PDF"), servicos.dialogos[0].filtro.descricao);
@@ -237,7 +237,7 @@ TEST_F(ComandosRelatorioTest, SemImpressoraOfereceUmPdf) {
 
 TEST_F(ComandosRelatorioTest, ErroDaImpressoraEDitoUmaVez) {
   servicos.falhaImpressao = true;
-  form.IMPRIMIR_Click();
+  form.arquivo.IMPRIMIR_Click();
   ASSERT_EQ(1u, servicos.avisos.size());
   EXPECT_EQ(QStringLiteral("KORVA"), servicos.avisos[0].titulo);
   EXPECT_EQ(QStringLiteral("papel preso"), servicos.avisos[0].texto);

@@ -14,10 +14,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace korva {
 namespace {
+
+namespace fs = std::filesystem;
 
 const QString Preferencia = QStringLiteral("CriteriosDeProjeto");
 
@@ -37,9 +41,9 @@ protected:
   }
 
   ControlesCriterios& Dialogo() {
-    form->CRITERIOS_Click();
-    EXPECT_NE(nullptr, form->dialogoCriterios());
-    return form->dialogoCriterios()->controles;
+    form->ferramentas.CRITERIOS_Click();
+    EXPECT_NE(nullptr, form->ferramentas.dialogoCriterios());
+    return form->ferramentas.dialogoCriterios()->controles;
   }
 
   // The dialog opened, `edita` applied to it and OK pressed.
@@ -48,7 +52,7 @@ protected:
     ControlesCriterios& d = Dialogo();
     edita(d);
     d.okbotao.clicar();
-    ASSERT_EQ(nullptr, form->dialogoCriterios()) << "OK closes the dialog";
+    ASSERT_EQ(nullptr, form->ferramentas.dialogoCriterios()) << "OK closes the dialog";
   }
 
   QString Projeto(const char* nome) const { return pasta.filePath(QString::fromUtf8(nome)); }
@@ -57,7 +61,7 @@ protected:
   }
   void SalvaComo(const QString& caminho) {
     servicos.arquivos.push_back(caminho);
-    form->salvacomo_Click();
+    form->arquivo.salvacomo_Click();
   }
 
   QTemporaryDir pasta;
@@ -100,7 +104,7 @@ TEST_F(CriteriosTest, DialogoMostraOsCriteriosDoProjetoNoSeparadorDoUsuario) {
     EXPECT_EQ(QString::fromUtf8(caso.velocidadeMinima), d.velmintexto.texto()) << caso.nome;
     EXPECT_FALSE(d.padraomarca.marcada()) << caso.nome;
     d.cancelarbotao.clicar();
-    EXPECT_EQ(nullptr, form->dialogoCriterios()) << caso.nome;
+    EXPECT_EQ(nullptr, form->ferramentas.dialogoCriterios()) << caso.nome;
   }
   EXPECT_TRUE(servicos.avisos.empty());
 }
@@ -148,7 +152,7 @@ TEST_F(CriteriosTest, ValorRecusadoDeixaODialogoAbertoENadaMuda) {
     d.velmintexto.defineTexto(QStringLiteral("0,2"));
     (d.*caso.caixa).defineTexto(QString::fromUtf8(caso.texto));
     d.okbotao.clicar();
-    ASSERT_NE(nullptr, form->dialogoCriterios()) << caso.nome << ": the dialog stays";
+    ASSERT_NE(nullptr, form->ferramentas.dialogoCriterios()) << caso.nome << ": the dialog stays";
     ASSERT_EQ(1u, servicos.avisos.size()) << caso.nome;
     EXPECT_EQ(QStringLiteral("Critérios de projeto"), servicos.avisos[0].titulo);
     EXPECT_EQ(QString::fromUtf8(caso.rotulo) + QStringLiteral(" \"") + QString::fromUtf8(caso.texto) +
@@ -185,7 +189,7 @@ TEST_F(CriteriosTest, OkAplicaAoProjetoMarcaAlteradoEGuardaOPadraoSeMarcado) {
   ControlesCriterios& d = Dialogo();
   d.pressaominimatexto.defineTexto(QStringLiteral("20"));
   d.janela().pedeFechamento();
-  EXPECT_EQ(nullptr, form->dialogoCriterios());
+  EXPECT_EQ(nullptr, form->ferramentas.dialogoCriterios());
   EXPECT_EQ(projeto, estado.criterios);
 
   // A new project starts from the kept defaults.
@@ -202,24 +206,24 @@ TEST_F(CriteriosTest, EnterAceitaEEscapeCancela) {
   d.pressaominimatexto.defineTexto(QStringLiteral("doze"));
   d.defineFoco(&d.pressaominimatexto);
   EXPECT_TRUE(d.teclaDaJanela(Tecla::Enter));
-  ASSERT_NE(nullptr, form->dialogoCriterios());
+  ASSERT_NE(nullptr, form->ferramentas.dialogoCriterios());
   EXPECT_EQ(1u, servicos.avisos.size());
   d.pressaominimatexto.defineTexto(QStringLiteral("12"));
   EXPECT_TRUE(d.teclaDaJanela(Tecla::Enter));
-  EXPECT_EQ(nullptr, form->dialogoCriterios());
+  EXPECT_EQ(nullptr, form->ferramentas.dialogoCriterios());
   EXPECT_EQ(12, estado.criterios.pressaoMinima);
 
   ControlesCriterios& outro = Dialogo();
   outro.pressaominimatexto.defineTexto(QStringLiteral("20"));
   EXPECT_TRUE(outro.teclaDaJanela(Tecla::Escape));
-  EXPECT_EQ(nullptr, form->dialogoCriterios());
+  EXPECT_EQ(nullptr, form->ferramentas.dialogoCriterios());
   EXPECT_EQ(12, estado.criterios.pressaoMinima);
 }
 
 TEST_F(CriteriosTest, CriteriosAlteradosPerguntamAntesDeDeixarOProjeto) {
   Aceita([](ControlesCriterios& d) { d.pressaoestaticatexto.defineTexto(QStringLiteral("50")); });
   servicos.escolhas.push_back(Servicos::Resposta::Cancelar);
-  form->NOVO_Click();
+  form->arquivo.NOVO_Click();
   ASSERT_EQ(1u, servicos.perguntas.size());
   EXPECT_EQ(QStringLiteral("Você quer salvar o arquivo?ARQUIVO1?"), servicos.perguntas[0].texto);
   EXPECT_EQ(50, estado.criterios.pressaoEstaticaMaxima) << "cancelled: the project stays";
@@ -243,7 +247,7 @@ TEST_F(CriteriosTest, ArquivoAoLadoGravadoSoQuandoDifereDoPadraoOuJaExiste) {
   EXPECT_EQ(TextoCriterios(meus), teste::BytesDe(Caminho(AoLado(novo))));
 
   Aceita([](ControlesCriterios& d) { d.pressaominimatexto.defineTexto(QStringLiteral("8")); });
-  form->SALVAR_Click();
+  form->arquivo.SALVAR_Click();
   EXPECT_FALSE(form->Alterado);
   EXPECT_EQ(TextoCriterios({8, 40, {}, 0.2}), teste::BytesDe(Caminho(AoLado(novo))));
 
@@ -252,7 +256,7 @@ TEST_F(CriteriosTest, ArquivoAoLadoGravadoSoQuandoDifereDoPadraoOuJaExiste) {
     d.pressaominimatexto.defineTexto(QStringLiteral("10"));
     d.velminmarca.clicar();
   });
-  form->SALVAR_Click();
+  form->arquivo.SALVAR_Click();
   EXPECT_EQ(TextoCriterios({}), teste::BytesDe(Caminho(AoLado(novo))));
   EXPECT_TRUE(servicos.avisos.empty());
 }
@@ -274,40 +278,53 @@ TEST_F(CriteriosTest, GravacaoDosCriteriosQueFalhaEAvisadaENadaEGravado) {
       << "no temporary file left behind";
 }
 
+// A file that is there but cannot be taken is said in the words the batch
+// command refuses the project with.
 TEST_F(CriteriosTest, AbrirLeOArquivoAoLadoOuTomaOsPadraoEmbutidos) {
   const QString krv = Projeto("rede.KRV");
   SalvaComo(krv);
   servicos.preferenciasTexto[Preferencia] = QTexto(TextoCriterios({20, 60, {}, {}}));
+  const fs::path aoLado = Caminho(AoLado(krv));
   const struct Caso {
     const char* nome;
-    const char* arquivo; // nullptr: no file beside the project
+    std::function<void()> prepara; // nothing: no file beside the project
     Criterios esperados;
-    const char* aviso; // the start of the message, or nullptr for none
+    const char* motivo; // why the file was not taken, or nullptr for no message
   } casos[] = {
       {"no file: the project was saved under the built-in ones", nullptr, {}, nullptr},
-      {"the file's", "pressao_minima=12,5\nvelocidade_maxima=1.5\n", {12.5, 40, 1.5, {}}, nullptr},
-      {"malformed", "pressao_minima=12\nvelocidade=2\n", {},
-       "Os critérios de projeto de %1 não puderam ser lidos (linha 2: "},
+      {"the file's",
+       [&] { ASSERT_TRUE(GravaBytes(aoLado, "pressao_minima=12,5\nvelocidade_maxima=1.5\n")); },
+       {12.5, 40, 1.5, {}},
+       nullptr},
+      {"malformed", [&] { ASSERT_TRUE(GravaBytes(aoLado, "pressao_minima=12\nvelocidade=2\n")); }, {},
+       "linha 2: a chave \"velocidade\" não é "},
+      {"a folder", [&] { ASSERT_TRUE(fs::create_directory(aoLado)); }, {}, "não foi possível lê-lo."},
+      {"a link to nowhere", [&] { fs::create_symlink("nenhum.txt", aoLado); }, {},
+       "o arquivo não existe."},
   };
   for (const Caso& caso : casos) {
-    QFile::remove(AoLado(krv));
-    if (caso.arquivo != nullptr) {
-      ASSERT_TRUE(GravaBytes(Caminho(AoLado(krv)), caso.arquivo));
-    }
+    SCOPED_TRACE(caso.nome);
+    fs::remove(aoLado);
+    if (caso.prepara)
+      caso.prepara();
     servicos.avisos.clear();
     Recarrega();
-    ASSERT_TRUE(form->Abre(krv)) << caso.nome;
-    EXPECT_EQ(caso.esperados, estado.criterios) << caso.nome;
-    EXPECT_FALSE(form->Alterado) << caso.nome;
-    if (caso.aviso == nullptr) {
-      EXPECT_TRUE(servicos.avisos.empty()) << caso.nome;
+    ASSERT_TRUE(form->arquivo.Abre(krv));
+    EXPECT_EQ(caso.esperados, estado.criterios);
+    EXPECT_FALSE(form->Alterado);
+    if (caso.motivo == nullptr) {
+      EXPECT_TRUE(servicos.avisos.empty());
       continue;
     }
-    ASSERT_EQ(1u, servicos.avisos.size()) << caso.nome;
-    EXPECT_TRUE(servicos.avisos[0].texto.startsWith(QString::fromUtf8(caso.aviso).arg(AoLado(krv))))
-        << servicos.avisos[0].texto.toStdString();
-    EXPECT_TRUE(servicos.avisos[0].texto.endsWith(QStringLiteral("valem os critérios padrão.")));
+    ASSERT_EQ(1u, servicos.avisos.size());
+    const QString aviso = servicos.avisos[0].texto;
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Os critérios de projeto em %1 não puderam ser lidos: ")
+                                     .arg(AoLado(krv)) +
+                                 QString::fromUtf8(caso.motivo)))
+        << aviso.toStdString();
+    EXPECT_TRUE(aviso.endsWith(QStringLiteral("\nValem os critérios padrão."))) << aviso.toStdString();
   }
+  fs::remove(aoLado);
 }
 
 // The two-loop network's static heads are 130 m less each elevation: nodes
@@ -316,7 +333,7 @@ TEST_F(CriteriosTest, ResultadosEEsquemaSeguemOsCriterios) {
   form->FORMULACAO_Click(1);
   ASSERT_NE(nullptr, form->resultados());
   const ControlesRESULT& r = form->resultados()->controles;
-  form->ESQUEMA_Click();
+  form->ferramentas.ESQUEMA_Click();
   ASSERT_TRUE(servicos.esquemaAberto);
 
   Aceita([](ControlesCriterios& d) {
@@ -349,13 +366,13 @@ TEST_F(CriteriosTest, ResultadosEEsquemaSeguemOsCriterios) {
 TEST_F(CriteriosTest, VerificarCriteriosListaOCalculoGuardado) {
   const auto habilitado = [this] { return form->controles.VERIFICARCRITERIOS.habilitado(); };
   EXPECT_FALSE(habilitado()) << "before any calculation";
-  form->VERIFICARCRITERIOS_Click();
+  form->ferramentas.VERIFICARCRITERIOS_Click();
   EXPECT_TRUE(servicos.listas.empty());
 
   estado.criterios = {0, 33.5, 10.0, {}};
   form->FORMULACAO_Click(1);
   EXPECT_TRUE(habilitado());
-  form->VERIFICARCRITERIOS_Click();
+  form->ferramentas.VERIFICARCRITERIOS_Click();
   ASSERT_EQ(1u, servicos.listas.size());
   EXPECT_EQ(QStringLiteral("Verificar critérios"), servicos.listas[0].first);
   const QStringList& linhas = servicos.listas[0].second;
@@ -369,7 +386,7 @@ TEST_F(CriteriosTest, VerificarCriteriosListaOCalculoGuardado) {
   // A failed calculation keeps the one before, and the list says so.
   form->controles.totexto.defineTexto(QStringLiteral("1e400"));
   form->FORMULACAO_Click(1);
-  form->VERIFICARCRITERIOS_Click();
+  form->ferramentas.VERIFICARCRITERIOS_Click();
   ASSERT_EQ(2u, servicos.listas.size());
   EXPECT_EQ(QStringLiteral("O último cálculo falhou; estes são os resultados do anterior."),
             servicos.listas[1].second.front());
@@ -382,7 +399,7 @@ TEST_F(CriteriosTest, VerificarCriteriosListaOCalculoGuardado) {
   Recarrega();
   form->FORMULACAO_Click(1);
   ASSERT_TRUE(habilitado());
-  ASSERT_TRUE(form->Abre(krv));
+  ASSERT_TRUE(form->arquivo.Abre(krv));
   EXPECT_FALSE(habilitado());
 }
 

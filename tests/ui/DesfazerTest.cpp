@@ -301,10 +301,10 @@ TEST_F(DesfazerTest, OProgramaNaoRegistraPassosEAbrirLimpaOHistorico) {
     KORVAForm gravador(outroEstado, outros);
     teste::DigitaDuasMalhas(gravador.controles);
     outros.arquivos.push_back(caminho);
-    gravador.salvacomo_Click();
+    gravador.arquivo.salvacomo_Click();
   }
   Arrasta();
-  ASSERT_TRUE(form.Abre(caminho));
+  ASSERT_TRUE(form.arquivo.Abre(caminho));
   EXPECT_FALSE(c.DESFAZER.habilitado());
   EXPECT_FALSE(c.REFAZER.habilitado());
   const Projeto aberto = ColetaProjeto(c);

@@ -82,7 +82,7 @@ class DimensionaFormTest : public ::testing::Test {
 protected:
   DimensionaFormTest() {
     teste::DigitaDuasMalhas(c);
-    form.dimensionador = [this](const Rede& rede, const Catalogo& catalogo,
+    form.ferramentas.dimensionador = [this](const Rede& rede, const Catalogo& catalogo,
                                 const PedidoDimensionamento& pedido,
                                 const ContinuaDimensionamento& continua) {
       return busca.Busca(rede, catalogo, pedido, continua);
@@ -91,9 +91,9 @@ protected:
   }
 
   DimensionaForm& Abre() {
-    form.DIMENSIONAR_Click();
-    EXPECT_NE(nullptr, form.dimensionamento());
-    return *form.dimensionamento();
+    form.ferramentas.DIMENSIONAR_Click();
+    EXPECT_NE(nullptr, form.ferramentas.dimensionamento());
+    return *form.ferramentas.dimensionamento();
   }
 
   // "Dimensionar", the search run to its end and its result shown.
@@ -154,14 +154,14 @@ TEST_F(DimensionaFormTest, AbreComOCatalogoPadraoETodosOsTrechosLivres) {
   // the calculation reads them.
   c.trechoplan.defineCelula(2, 4, QStringLiteral("0,25"));
   c.trechoplan.defineCelula(3, 4, QStringLiteral("zero"));
-  form.DIMENSIONAR_Click();
+  form.ferramentas.DIMENSIONAR_Click();
   EXPECT_EQ(QStringLiteral("250.0"), d.trechosplan.celula(2, D::Atual));
   EXPECT_TRUE(d.trechosplan.celula(3, D::Atual).isEmpty());
 
   // The menu again brings the same window forward, with the pipes now typed.
   c.ntretexto.defineTexto(QStringLiteral("5"));
-  form.DIMENSIONAR_Click();
-  EXPECT_EQ(&janela, form.dimensionamento());
+  form.ferramentas.DIMENSIONAR_Click();
+  EXPECT_EQ(&janela, form.ferramentas.dimensionamento());
   EXPECT_EQ(6, janela.controles.trechosplan.linhas());
 }
 
@@ -595,7 +595,7 @@ TEST_F(DimensionaFormTest, TabelaDoResultado) {
   EXPECT_EQ(QStringLiteral("Custo do catálogo: atual R$ 5000.00, proposto R$ 4000.00. Menor "
                            "pressão: 12.35 m.c.a. no nó 6. 777 avaliações."),
             d.resultadoLabel.legenda());
-  form.DIMENSIONAR_Click(); // the window brought forward keeps the table
+  form.ferramentas.DIMENSIONAR_Click(); // the window brought forward keeps the table
   EXPECT_EQ(QStringLiteral("250.0"), g.celula(1, D::Proposto));
 
   // No design within the criteria: said so, the table without a proposal.
@@ -671,14 +671,14 @@ TEST_F(DimensionaFormTest, AplicarEUmPassoDeDesfazer) {
 
   janela.controles.aplicarbotao.clicar(); // applied already: nothing more
   EXPECT_TRUE(servicos.avisos.empty());
-  form.DESFAZER_Click();
+  form.edicao.DESFAZER_Click();
   EXPECT_EQ(antes, ColetaProjeto(c)) << "one step undoes the whole design";
   EXPECT_FALSE(c.DESFAZER.habilitado());
-  form.DIMENSIONAR_Click(); // brought forward, it shows the diameters undone
+  form.ferramentas.DIMENSIONAR_Click(); // brought forward, it shows the diameters undone
   EXPECT_EQ(QStringLiteral("200.0"), g.celula(1, D::Atual));
   EXPECT_EQ(QStringLiteral("250.0"), g.celula(1, D::Proposto)) << "the proposal stays";
 
-  form.REFAZER_Click();
+  form.edicao.REFAZER_Click();
   EXPECT_EQ(QStringLiteral("0.25"), c.trechoplan.celula(1, 4));
 }
 
@@ -695,7 +695,7 @@ TEST_F(DimensionaFormTest, ToleranciaZeradaDitaEAplicada) {
   janela.controles.aplicarbotao.clicar();
   EXPECT_EQ(QStringLiteral("0"), c.totexto.texto());
   EXPECT_EQ(QStringLiteral("0.25"), c.trechoplan.celula(1, 4));
-  form.DESFAZER_Click();
+  form.edicao.DESFAZER_Click();
   EXPECT_EQ(antes, ColetaProjeto(c));
 }
 
@@ -718,7 +718,7 @@ TEST_F(DimensionaFormTest, ResultadoDeOutroProjetoNaoSeAplica) {
   Dimensiona(janela);
   janela.controles.aplicarbotao.clicar();
   EXPECT_EQ(QStringLiteral("0.25"), c.trechoplan.celula(1, 4));
-  form.DESFAZER_Click();
+  form.edicao.DESFAZER_Click();
   c.cotaplan.defineCelula(1, 3, QStringLiteral("90"));
   servicos.avisos.clear();
   janela.controles.aplicarbotao.clicar();
@@ -760,13 +760,13 @@ TEST_F(DimensionaFormTest, SegueOsCriteriosDoProjeto) {
   DimensionaForm& janela = Abre();
   D& d = janela.controles;
   auto muda = [&](const char* minima, const char* maxima) {
-    form.CRITERIOS_Click();
-    ControlesCriterios& criterios = form.dialogoCriterios()->controles;
+    form.ferramentas.CRITERIOS_Click();
+    ControlesCriterios& criterios = form.ferramentas.dialogoCriterios()->controles;
     criterios.pressaominimatexto.defineTexto(QString::fromUtf8(minima));
     criterios.fixamarca.clicar();
     criterios.velmaxtexto.defineTexto(QString::fromUtf8(maxima));
     criterios.okbotao.clicar();
-    ASSERT_EQ(nullptr, form.dialogoCriterios());
+    ASSERT_EQ(nullptr, form.ferramentas.dialogoCriterios());
   };
   d.pressaotexto.defineTexto(QStringLiteral("11"));
   muda("14", "2.5");
@@ -828,7 +828,7 @@ TEST_F(DimensionaFormTest, FecharDuranteABuscaParaPrimeiro) {
       EXPECT_TRUE(janela.controles.teclaDaJanela(ConjuntoControles::Tecla::Escape));
     else
       janela.controles.janela().pedeFechamento();
-    EXPECT_EQ(nullptr, form.dimensionamento());
+    EXPECT_EQ(nullptr, form.ferramentas.dimensionamento());
     EXPECT_EQ(std::vector<bool>({false}), busca.respostas) << "the search ran to its stop";
     EXPECT_TRUE(servicos.tarefas.empty());
     servicos.RodaNaJanela(); // nothing left to show in a window gone

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(FerramentasTest, VerificarListaSemEscreverNaJanela) {
   c.trechoplan.defineCelula(1, 4, QStringLiteral("0,20"));
-  form.VERIFICAR_Click();
+  form.ferramentas.VERIFICAR_Click();
   ASSERT_EQ(1u, servicos.listas.size());
   EXPECT_EQ(QStringLiteral("Verificar rede"), servicos.listas[0].first);
   EXPECT_EQ(QStringLiteral("Nenhum problema encontrado."), servicos.listas[0].second.front());
@@ -40,7 +40,7 @@ TEST_F(FerramentasTest, VerificarListaSemEscreverNaJanela) {
   EXPECT_TRUE(estado.rede.dados.NRS.vazio()) << "nor read into the model";
 
   c.anelplan[2].defineCelula(2, 1, QStringLiteral("-5")); // against the loop's sense
-  form.VERIFICAR_Click();
+  form.ferramentas.VERIFICAR_Click();
   ASSERT_EQ(2u, servicos.listas.size());
   EXPECT_TRUE(servicos.listas[1].second.front().startsWith(QStringLiteral("Anel 2")))
       << servicos.listas[1].second.front().toStdString();
@@ -48,7 +48,7 @@ TEST_F(FerramentasTest, VerificarListaSemEscreverNaJanela) {
 
 TEST_F(FerramentasTest, VerificarAvisaDoMilharComoDigitado) {
   c.trechoplan.defineCelula(3, 3, QStringLiteral("2,000"));
-  form.VERIFICAR_Click();
+  form.ferramentas.VERIFICAR_Click();
   ASSERT_EQ(1u, servicos.listas.size());
   const QStringList& linhas = servicos.listas[0].second;
   ASSERT_LE(3, linhas.size());
@@ -60,8 +60,8 @@ TEST_F(FerramentasTest, VerificarAvisaDoMilharComoDigitado) {
 
 TEST_F(FerramentasTest, LeituraQueFalhaDaAMensagemDeEntradaDeDados) {
   c.totexto.defineTexto(QStringLiteral("1e400"));
-  form.VERIFICAR_Click();
-  form.EXPORTAR_Click();
+  form.ferramentas.VERIFICAR_Click();
+  form.ferramentas.EXPORTAR_Click();
   ASSERT_EQ(2u, servicos.avisos.size());
   EXPECT_EQ(QStringLiteral("Entrada de dados"), servicos.avisos[1].titulo);
   EXPECT_TRUE(servicos.listas.empty());
@@ -71,7 +71,7 @@ TEST_F(FerramentasTest, LeituraQueFalhaDaAMensagemDeEntradaDeDados) {
 TEST_F(FerramentasTest, ExportarSegueALeiDoUltimoCalculo) {
   const QString inp = pasta.filePath(QStringLiteral("rede.inp"));
   servicos.arquivos.push_back(inp);
-  form.EXPORTAR_Click();
+  form.ferramentas.EXPORTAR_Click();
   ASSERT_EQ(1u, servicos.dialogos.size());
   EXPECT_EQ(QStringLiteral("ARQUIVOS EPANET"), servicos.dialogos[0].filtro.descricao);
   EXPECT_EQ((QStringList{"*.inp", "*.INP"}), servicos.dialogos[0].filtro.padroes);
@@ -81,7 +81,7 @@ TEST_F(FerramentasTest, ExportarSegueALeiDoUltimoCalculo) {
   form.FORMULACAO_Click(2);
   servicos.arquivos.push_back(inp);
   servicos.respostas.push_back(true);
-  form.EXPORTAR_Click();
+  form.ferramentas.EXPORTAR_Click();
   ASSERT_EQ(1u, servicos.perguntas.size());
   EXPECT_EQ(QStringLiteral("Gravar sobre arquivo já existente?"), servicos.perguntas[0].texto);
   const QString exportado = Conteudo(inp);
@@ -97,7 +97,7 @@ TEST_F(FerramentasTest, ExportarSegueALeiDoUltimoCalculo) {
 
 TEST_F(FerramentasTest, RedeQueOEpanetRecusaNaoPedeArquivo) {
   c.trechoplan.defineCelula(2, 3, QStringLiteral("0")); // a pipe of no length
-  form.EXPORTAR_Click();
+  form.ferramentas.EXPORTAR_Click();
   ASSERT_EQ(1u, servicos.avisos.size());
   EXPECT_TRUE(servicos.avisos[0].texto.startsWith(
       QStringLiteral("A rede não pode ser exportada para o EPANET:\nTrecho 2")))
@@ -114,7 +114,7 @@ TEST_F(FerramentasTest, EsquemaAntesEDepoisDoCalculoEAtualizadoAberto) {
   teste::ServicosFalsos outros;
   KORVAForm semCalculo(novo, outros);
   teste::DigitaDuasMalhas(semCalculo.controles);
-  semCalculo.ESQUEMA_Click();
+  semCalculo.ferramentas.ESQUEMA_Click();
   ASSERT_EQ(1u, outros.esquemas.size());
   const QString antes = outros.esquemas[0];
   EXPECT_EQ(7, antes.count(QStringLiteral("id=\"trecho-")));
@@ -123,7 +123,7 @@ TEST_F(FerramentasTest, EsquemaAntesEDepoisDoCalculoEAtualizadoAberto) {
   semCalculo.FORMULACAO_Click(1);
   ASSERT_EQ(1u, outros.esquemasAtualizados.size()) << "refreshed while open";
   EXPECT_EQ(7, outros.esquemasAtualizados[0].count(QStringLiteral("data-de=")));
-  semCalculo.ESQUEMA_Click();
+  semCalculo.ferramentas.ESQUEMA_Click();
   EXPECT_EQ(outros.esquemasAtualizados[0], outros.esquemas[1]) << "the latest calculation's picture";
   EXPECT_TRUE(outros.avisos.empty());
 }
@@ -147,28 +147,28 @@ TEST_F(FerramentasTest, GerarAneisPerguntaAntesDeSubstituirEDesfazDeUmaVez) {
   const std::vector<double> digitadas = Vazoes(form, estado);
   const Projeto digitado = ColetaProjeto(c);
 
-  form.GERARANEIS_Click(); // no answer given: No
+  form.ferramentas.GERARANEIS_Click(); // no answer given: No
   ASSERT_EQ(1u, servicos.perguntas.size());
   EXPECT_EQ(QStringLiteral("Gerar anéis"), servicos.perguntas[0].titulo);
   EXPECT_EQ(digitado, ColetaProjeto(c));
   EXPECT_FALSE(c.DESFAZER.habilitado());
 
   servicos.respostas.push_back(true);
-  form.GERARANEIS_Click();
+  form.ferramentas.GERARANEIS_Click();
   ASSERT_EQ(2u, servicos.perguntas.size());
   const Projeto gerado = ColetaProjeto(c);
   EXPECT_EQ("2", gerado.LLOPS);
   EXPECT_EQ("4", gerado.painel(2).NRT);
-  form.VERIFICAR_Click();
+  form.ferramentas.VERIFICAR_Click();
   ASSERT_EQ(1u, servicos.listas.size());
   EXPECT_EQ(QStringLiteral("Nenhum problema encontrado."), servicos.listas[0].second.front());
   const std::vector<double> geradas = Vazoes(form, estado);
   for (std::size_t i = 0; i < geradas.size(); ++i)
     EXPECT_NEAR(digitadas[i], geradas[i], 1e-3) << "trecho " << i + 1;
 
-  form.DESFAZER_Click();
+  form.edicao.DESFAZER_Click();
   EXPECT_EQ(digitado, ColetaProjeto(c)) << "one step undoes the whole generation";
-  form.REFAZER_Click();
+  form.edicao.REFAZER_Click();
   EXPECT_EQ(gerado, ColetaProjeto(c));
 }
 
@@ -179,7 +179,7 @@ TEST_F(FerramentasTest, UsarVazoesCalculadasComoIniciaisEmUmPasso) {
   ASSERT_TRUE(c.VAZOESINICIAIS.habilitado());
   const Rede calculada = estado.rede;
 
-  form.VAZOESINICIAIS_Click();
+  form.ferramentas.VAZOESINICIAIS_Click();
   EXPECT_TRUE(servicos.avisos.empty());
   for (int i = 1; i <= 7; ++i)
     EXPECT_EQ(calculada.trechos[i].Q, LeNumero(Utf8(c.trechoplan.celula(i, 5)))) << "trecho " << i;
@@ -188,15 +188,15 @@ TEST_F(FerramentasTest, UsarVazoesCalculadasComoIniciaisEmUmPasso) {
   form.FORMULACAO_Click(2);
   for (int i = 1; i <= 7; ++i)
     EXPECT_NE(calculada.trechos[i].Q, estado.rede.trechos[i].Q) << "trecho " << i;
-  form.DESFAZER_Click();
+  form.edicao.DESFAZER_Click();
   EXPECT_EQ(digitado, ColetaProjeto(c)) << "one step";
-  form.REFAZER_Click();
+  form.edicao.REFAZER_Click();
   EXPECT_EQ(usado, ColetaProjeto(c));
 
   // Flows of another input would undo the demands typed since.
   c.trechoplan.defineCelula(1, 5, QStringLiteral("61"));
   const Projeto mudado = ColetaProjeto(c);
-  form.VAZOESINICIAIS_Click();
+  form.ferramentas.VAZOESINICIAIS_Click();
   ASSERT_EQ(1u, servicos.avisos.size());
   EXPECT_EQ(QStringLiteral("Os dados mudaram desde o último cálculo: calcule de novo para usar as "
                            "vazões calculadas como iniciais."),
@@ -206,12 +206,12 @@ TEST_F(FerramentasTest, UsarVazoesCalculadasComoIniciaisEmUmPasso) {
 
 TEST_F(FerramentasTest, GerarAneisSemAneisDigitadosNaoPergunta) {
   c.llopstexto.defineTexto(QStringLiteral("0"));
-  form.GERARANEIS_Click();
+  form.ferramentas.GERARANEIS_Click();
   EXPECT_TRUE(servicos.perguntas.empty());
   EXPECT_EQ(QStringLiteral("2"), c.llopstexto.texto());
   EXPECT_EQ(QStringLiteral("4"), c.nrtTexto[1].texto());
   EXPECT_TRUE(c.anelplan[1].visivel());
-  form.VERIFICAR_Click();
+  form.ferramentas.VERIFICAR_Click();
   ASSERT_EQ(1u, servicos.listas.size());
   EXPECT_EQ(QStringLiteral("Nenhum problema encontrado."), servicos.listas[0].second.front());
 }
@@ -223,7 +223,7 @@ TEST_F(FerramentasTest, GerarAneisRecusadoNaoMudaNada) {
                     {QString::number(i), QString::number(i % 31 + 1), "100", "0.1", "5", "120", "0.1"});
   const Projeto antes = ColetaProjeto(c);
   servicos.respostas.push_back(true);
-  form.GERARANEIS_Click();
+  form.ferramentas.GERARANEIS_Click();
   EXPECT_TRUE(servicos.perguntas.empty()) << "refused before asking";
   ASSERT_EQ(1u, servicos.avisos.size());
   EXPECT_EQ(QStringLiteral("Gerar anéis"), servicos.avisos[0].titulo);

@@ -52,7 +52,7 @@ TEST_F(GravacaoTest, ExportacaoGanhaAExtensaoInp) {
     SCOPED_TRACE(nome.digitado);
     QTemporaryDir local;
     servicos.arquivos.push_back(local.filePath(QString::fromUtf8(nome.digitado)));
-    form.EXPORTAR_Click();
+    form.ferramentas.EXPORTAR_Click();
     EXPECT_EQ(QStringList{QString::fromUtf8(nome.inp)}, QDir(local.path()).entryList(QDir::Files));
     EXPECT_TRUE(teste::BytesDoArquivo(local.filePath(QString::fromUtf8(nome.inp))).contains("[PIPES]"));
   }
@@ -62,7 +62,7 @@ TEST_F(GravacaoTest, ExportacaoGanhaAExtensaoInp) {
   // The question is about the file that would be replaced: No keeps it.
   ASSERT_TRUE(GravaLinhas(korva::Caminho(Caminho("rede.inp")), {"antigo"}));
   servicos.arquivos.push_back(Caminho("rede"));
-  form.EXPORTAR_Click();
+  form.ferramentas.EXPORTAR_Click();
   ASSERT_EQ(1u, servicos.perguntas.size());
   EXPECT_EQ(QStringLiteral("Gravar sobre arquivo já existente?"), servicos.perguntas[0].texto);
   EXPECT_EQ(QByteArray("antigo\r\n"), teste::BytesDoArquivo(Caminho("rede.inp")));
@@ -75,7 +75,7 @@ TEST_F(GravacaoTest, PdfSemImpressoraGanhaAExtensaoPdf) {
     SCOPED_TRACE(nome.digitado);
     servicos.respostas.push_back(true); // save the printout as a PDF
     servicos.arquivos.push_back(Caminho(nome.digitado));
-    form.IMPRIMIR_Click();
+    form.arquivo.IMPRIMIR_Click();
     ASSERT_FALSE(servicos.impressos.empty());
     EXPECT_EQ(Caminho(nome.pdf), servicos.impressos.back().pdf);
   }
@@ -95,17 +95,17 @@ TEST_F(GravacaoTest, NomeSemExtensaoGanhaADoDialogo) {
     const char* extensao;
     std::function<void(KORVAForm&)> executa;
   } comandos[] = {
-      {"Salvar como...", ".KRV", [](KORVAForm& f) { f.salvacomo_Click(); }},
+      {"Salvar como...", ".KRV", [](KORVAForm& f) { f.arquivo.salvacomo_Click(); }},
       {"Salvar resp.", ".DAT", [](KORVAForm& f) { f.resultados()->salvresp_Click(); }},
       {"Salvar... da memória", ".txt",
        [](KORVAForm& f) {
-         f.MEMORIA_Click();
-         f.memoria()->salvarbotao_Click();
+         f.ferramentas.MEMORIA_Click();
+         f.ferramentas.memoria()->salvarbotao_Click();
        }},
       {"Salvar catálogo...", ".csv",
        [](KORVAForm& f) {
-         f.DIMENSIONAR_Click();
-         f.dimensionamento()->controles.salvarcatalogobotao.clicar();
+         f.ferramentas.DIMENSIONAR_Click();
+         f.ferramentas.dimensionamento()->controles.salvarcatalogobotao.clicar();
        }},
   };
   for (const Comando& comando : comandos)
@@ -129,7 +129,7 @@ TEST_F(GravacaoTest, NomeSemExtensaoGanhaADoDialogo) {
 TEST_F(GravacaoTest, NadaSeGravaSobreOProjetoAberto) {
   const QString projeto = Caminho("rede.KRV");
   servicos.arquivos.push_back(projeto);
-  form.salvacomo_Click();
+  form.arquivo.salvacomo_Click();
   const QByteArray salvo = teste::BytesDoArquivo(projeto);
   ASSERT_FALSE(salvo.isEmpty());
   ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("sub")));
@@ -141,12 +141,12 @@ TEST_F(GravacaoTest, NadaSeGravaSobreOProjetoAberto) {
       {"Salvar resp.", [](KORVAForm& f) { f.resultados()->salvresp_Click(); }},
       {"Salvar... da memória",
        [](KORVAForm& f) {
-         f.MEMORIA_Click();
-         f.memoria()->salvarbotao_Click();
+         f.ferramentas.MEMORIA_Click();
+         f.ferramentas.memoria()->salvarbotao_Click();
        }},
-      {"Exportar para EPANET", [](KORVAForm& f) { f.EXPORTAR_Click(); }},
-      {"Imprimir num PDF", [](KORVAForm& f) { f.IMPRIMIR_Click(); }},
-      {"Imprimir a memória num PDF", [](KORVAForm& f) { f.memoria()->imprimirbotao_Click(); }},
+      {"Exportar para EPANET", [](KORVAForm& f) { f.ferramentas.EXPORTAR_Click(); }},
+      {"Imprimir num PDF", [](KORVAForm& f) { f.arquivo.IMPRIMIR_Click(); }},
+      {"Imprimir a memória num PDF", [](KORVAForm& f) { f.ferramentas.memoria()->imprimirbotao_Click(); }},
   };
   servicos.haImpressora = false;
   for (const Comando& comando : comandos)

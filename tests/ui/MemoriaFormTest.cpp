@@ -38,11 +38,11 @@ protected:
   // The window open on a calculation under `lei`.
   MemoriaForm& Abre(int lei = HazenWilliams) {
     form.FORMULACAO_Click(lei);
-    form.MEMORIA_Click();
-    EXPECT_NE(nullptr, form.memoria());
-    return *form.memoria();
+    form.ferramentas.MEMORIA_Click();
+    EXPECT_NE(nullptr, form.ferramentas.memoria());
+    return *form.ferramentas.memoria();
   }
-  const ControlesMemoria& M() const { return form.memoria()->controles; }
+  const ControlesMemoria& M() const { return form.ferramentas.memoria()->controles; }
   const Grade& Tabela() const { return M().memoriaplan; }
 
   QTemporaryDir pasta;
@@ -54,8 +54,8 @@ protected:
 
 TEST_F(MemoriaFormTest, HabilitadaSoComUmCalculoBemSucedido) {
   EXPECT_FALSE(c.MEMORIA.habilitado());
-  form.MEMORIA_Click();
-  EXPECT_EQ(nullptr, form.memoria());
+  form.ferramentas.MEMORIA_Click();
+  EXPECT_EQ(nullptr, form.ferramentas.memoria());
 
   c.nntexto.defineTexto(QStringLiteral("40")); // the pressures cannot be calculated
   form.FORMULACAO_Click(HazenWilliams);
@@ -64,20 +64,20 @@ TEST_F(MemoriaFormTest, HabilitadaSoComUmCalculoBemSucedido) {
   c.nntexto.defineTexto(QStringLiteral("1"));
   form.FORMULACAO_Click(HazenWilliams);
   EXPECT_TRUE(c.MEMORIA.habilitado());
-  form.MEMORIA_Click();
-  ASSERT_NE(nullptr, form.memoria());
+  form.ferramentas.MEMORIA_Click();
+  ASSERT_NE(nullptr, form.ferramentas.memoria());
   EXPECT_TRUE(std::find(servicos.janelas.begin(), servicos.janelas.end(),
-                        &form.memoria()->controles) != servicos.janelas.end());
+                        &form.ferramentas.memoria()->controles) != servicos.janelas.end());
   EXPECT_TRUE(M().janela().visivel());
   EXPECT_EQ(QStringLiteral("Memória de cálculo"), M().janela().legenda());
   EXPECT_EQ(u'M', c.MEMORIA.acesso());
 
-  form.memoria()->controles.fecharbotao.clicar();
-  EXPECT_EQ(nullptr, form.memoria());
-  form.MEMORIA_Click();
-  ASSERT_NE(nullptr, form.memoria());
-  form.memoria()->controles.janela().pedeFechamento();
-  EXPECT_EQ(nullptr, form.memoria());
+  form.ferramentas.memoria()->controles.fecharbotao.clicar();
+  EXPECT_EQ(nullptr, form.ferramentas.memoria());
+  form.ferramentas.MEMORIA_Click();
+  ASSERT_NE(nullptr, form.ferramentas.memoria());
+  form.ferramentas.memoria()->controles.janela().pedeFechamento();
+  EXPECT_EQ(nullptr, form.ferramentas.memoria());
 }
 
 // One block per iteration and loop: its entries, then its sums and correction.
@@ -163,8 +163,8 @@ TEST_F(MemoriaFormTest, SegueCadaNovoCalculo) {
   const QString hfAntes = Tabela().celula(1, C::Hf);
 
   form.FORMULACAO_Click(Universal);
-  ASSERT_NE(nullptr, form.memoria());
-  EXPECT_EQ(Lei::Universal, form.memoria()->memoria().lei);
+  ASSERT_NE(nullptr, form.ferramentas.memoria());
+  EXPECT_EQ(Lei::Universal, form.ferramentas.memoria()->memoria().lei);
   EXPECT_TRUE(M().tituloLabel.legenda().startsWith(QStringLiteral("Fórmula Universal, ")));
   EXPECT_EQ(qAntes, Tabela().celula(1, C::Q)) << "the same initial flows";
   EXPECT_NE(hfAntes, Tabela().celula(1, C::Hf)) << "another law's head loss";
@@ -175,7 +175,7 @@ TEST_F(MemoriaFormTest, SegueCadaNovoCalculo) {
   c.nntexto.defineTexto(QStringLiteral("40"));
   form.FORMULACAO_Click(HazenWilliams);
   EXPECT_EQ(Falhou, M().avisoLabel.legenda());
-  EXPECT_EQ(Lei::Universal, form.memoria()->memoria().lei);
+  EXPECT_EQ(Lei::Universal, form.ferramentas.memoria()->memoria().lei);
   EXPECT_EQ(hfUniversal, Tabela().celula(1, C::Hf));
 
   c.nntexto.defineTexto(QStringLiteral("1"));
@@ -195,7 +195,7 @@ TEST_F(MemoriaFormTest, ParadaEmIH) {
 
   c.ihtexto.defineTexto(QStringLiteral("0"));
   form.FORMULACAO_Click(HazenWilliams);
-  EXPECT_TRUE(form.memoria()->memoria().passos.empty());
+  EXPECT_TRUE(form.ferramentas.memoria()->memoria().passos.empty());
   EXPECT_EQ(2, Tabela().linhas());
   for (int coluna = 0; coluna < C::NumeroColunas; ++coluna) {
     EXPECT_EQ(QString(), Tabela().celula(1, coluna)) << coluna;
@@ -316,7 +316,7 @@ TEST_F(MemoriaFormTest, ImprimeAsLinhasDoTexto) {
   EXPECT_TRUE(impresso.terminado);
   EXPECT_FALSE(impresso.usadoAposTermino);
   EXPECT_TRUE(impresso.pdf.isEmpty());
-  EXPECT_NE(nullptr, form.memoria()) << "the window stays";
+  EXPECT_NE(nullptr, form.ferramentas.memoria()) << "the window stays";
 
   // No printer: a PDF the user agrees to; the printer's error is said.
   servicos.haImpressora = false;
@@ -340,26 +340,26 @@ TEST(MemoriaFormProgramaTest, AbrirENovoFechamAMemoria) {
   teste::DigitaDuasMalhas(programa.form().controles);
   const QString outra = pasta.filePath("outra.KRV");
   servicos.arquivos = {outra, pasta.filePath("rede.KRV")};
-  programa.form().salvacomo_Click();
-  programa.form().salvacomo_Click(); // the window now shows rede.KRV
+  programa.form().arquivo.salvacomo_Click();
+  programa.form().arquivo.salvacomo_Click(); // the window now shows rede.KRV
   for (const bool novo : {false, true}) {
     KORVAForm& form = programa.form();
     teste::DigitaDuasMalhas(form.controles);
     form.FORMULACAO_Click(HazenWilliams);
-    form.MEMORIA_Click();
-    ASSERT_NE(nullptr, form.memoria());
+    form.ferramentas.MEMORIA_Click();
+    ASSERT_NE(nullptr, form.ferramentas.memoria());
     servicos.escolhas = {Servicos::Resposta::Nao, Servicos::Resposta::Nao};
     if (novo) {
-      form.NOVO_Click();
+      form.arquivo.NOVO_Click();
       servicos.TerminaReacao();
     } else {
       servicos.arquivos = {pasta.filePath("falta.KRV")};
-      form.ABRIR_Click();
-      ASSERT_NE(nullptr, form.memoria()) << "a refused file forgets nothing";
+      form.arquivo.ABRIR_Click();
+      ASSERT_NE(nullptr, form.ferramentas.memoria()) << "a refused file forgets nothing";
       servicos.arquivos = {outra};
-      form.ABRIR_Click();
+      form.arquivo.ABRIR_Click();
     }
-    EXPECT_EQ(nullptr, programa.form().memoria()) << novo;
+    EXPECT_EQ(nullptr, programa.form().ferramentas.memoria()) << novo;
     EXPECT_FALSE(programa.form().controles.MEMORIA.habilitado()) << novo;
   }
 }

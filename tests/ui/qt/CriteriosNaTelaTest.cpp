@@ -15,13 +15,13 @@ class CriteriosNaTelaTest : public teste::FormNaTela {};
 
 TEST_F(CriteriosNaTelaTest, DigitadosEAceitosComOkViramOsPadroes) {
   Escolhe(QStringLiteral("Ferramentas"), QStringLiteral("Critérios de projeto..."));
-  ASSERT_NE(nullptr, form.dialogoCriterios());
+  ASSERT_NE(nullptr, form.ferramentas.dialogoCriterios());
   JanelaQt* janela = teste::JanelaIntitulada(QStringLiteral("Critérios de projeto"));
   ASSERT_NE(nullptr, janela);
   EXPECT_TRUE(janela->isVisible());
   EXPECT_TRUE(janela->isModal());
 
-  const ControlesCriterios& d = form.dialogoCriterios()->controles;
+  const ControlesCriterios& d = form.ferramentas.dialogoCriterios()->controles;
   auto* minima = qobject_cast<QLineEdit*>(janela->widgetDe(d.pressaominimatexto));
   auto* padrao = qobject_cast<QCheckBox*>(janela->widgetDe(d.padraomarca));
   auto* ok = qobject_cast<QPushButton*>(janela->widgetDe(d.okbotao));
@@ -33,7 +33,7 @@ TEST_F(CriteriosNaTelaTest, DigitadosEAceitosComOkViramOsPadroes) {
   EXPECT_TRUE(d.padraomarca.marcada());
   QTest::mouseClick(ok, Qt::LeftButton);
 
-  EXPECT_EQ(nullptr, form.dialogoCriterios());
+  EXPECT_EQ(nullptr, form.ferramentas.dialogoCriterios());
   EXPECT_EQ(15, estado.criterios.pressaoMinima);
   EXPECT_TRUE(form.Alterado);
   const QString preferencia = QStringLiteral("CriteriosDeProjeto");
@@ -50,13 +50,13 @@ TEST_F(CriteriosNaTelaTest, DialogoComEnterEEscape) {
   EXPECT_EQ(Qt::Dialog, janela->windowType());
   EXPECT_FALSE(janela->windowFlags() &
                (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-  const ControlesCriterios& d = form.dialogoCriterios()->controles;
+  const ControlesCriterios& d = form.ferramentas.dialogoCriterios()->controles;
   auto* minima = qobject_cast<QLineEdit*>(janela->widgetDe(d.pressaominimatexto));
   ASSERT_NE(nullptr, minima);
   minima->selectAll();
   QTest::keyClicks(minima, QStringLiteral("15"));
   QTest::keyClick(minima, Qt::Key_Return);
-  EXPECT_EQ(nullptr, form.dialogoCriterios());
+  EXPECT_EQ(nullptr, form.ferramentas.dialogoCriterios());
   EXPECT_EQ(15, estado.criterios.pressaoMinima);
 
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed one goes
@@ -64,11 +64,11 @@ TEST_F(CriteriosNaTelaTest, DialogoComEnterEEscape) {
   janela = teste::JanelaIntitulada(QStringLiteral("Critérios de projeto"));
   ASSERT_NE(nullptr, janela);
   auto* estatica = qobject_cast<QLineEdit*>(
-      janela->widgetDe(form.dialogoCriterios()->controles.pressaoestaticatexto));
+      janela->widgetDe(form.ferramentas.dialogoCriterios()->controles.pressaoestaticatexto));
   ASSERT_NE(nullptr, estatica);
   QTest::keyClicks(estatica, QStringLiteral("9"));
   QTest::keyClick(estatica, Qt::Key_Escape);
-  EXPECT_EQ(nullptr, form.dialogoCriterios());
+  EXPECT_EQ(nullptr, form.ferramentas.dialogoCriterios());
   EXPECT_EQ(Criterios{}.pressaoEstaticaMaxima, estado.criterios.pressaoEstaticaMaxima);
 
   // Enter on a button with the focus presses that button, not "OK".
@@ -76,12 +76,12 @@ TEST_F(CriteriosNaTelaTest, DialogoComEnterEEscape) {
   Escolhe(QStringLiteral("Ferramentas"), QStringLiteral("Critérios de projeto..."));
   janela = teste::JanelaIntitulada(QStringLiteral("Critérios de projeto"));
   ASSERT_NE(nullptr, janela);
-  ControlesCriterios& terceiro = form.dialogoCriterios()->controles;
+  ControlesCriterios& terceiro = form.ferramentas.dialogoCriterios()->controles;
   terceiro.pressaoestaticatexto.defineTexto(QStringLiteral("9"));
   QWidget* cancelar = janela->widgetDe(terceiro.cancelarbotao);
   cancelar->setFocus();
   QTest::keyClick(cancelar, Qt::Key_Return);
-  EXPECT_EQ(nullptr, form.dialogoCriterios());
+  EXPECT_EQ(nullptr, form.ferramentas.dialogoCriterios());
   EXPECT_EQ(Criterios{}.pressaoEstaticaMaxima, estado.criterios.pressaoEstaticaMaxima);
 }
 

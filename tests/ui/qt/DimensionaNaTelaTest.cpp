@@ -48,9 +48,9 @@ protected:
 
 TEST_F(DimensionaNaTelaTest, DimensionaEAplica) {
   ASSERT_NE(nullptr, janela);
-  ASSERT_NE(nullptr, form.dimensionamento());
+  ASSERT_NE(nullptr, form.ferramentas.dimensionamento());
   EXPECT_TRUE(janela->isVisible());
-  DimensionaForm& dimensiona = *form.dimensionamento();
+  DimensionaForm& dimensiona = *form.ferramentas.dimensionamento();
   const D& d = dimensiona.controles;
   auto* tabela = qobject_cast<QTableWidget*>(janela->widgetDe(d.trechosplan));
   ASSERT_NE(nullptr, tabela);
@@ -81,7 +81,7 @@ TEST_F(DimensionaNaTelaTest, DimensionaEAplica) {
 // Enter in the catalogue is the grid's; in a field it presses "Dimensionar".
 TEST_F(DimensionaNaTelaTest, EnterNoCatalogoNaoDimensiona) {
   ASSERT_NE(nullptr, janela);
-  DimensionaForm& dimensiona = *form.dimensionamento();
+  DimensionaForm& dimensiona = *form.ferramentas.dimensionamento();
   const D& d = dimensiona.controles;
   QWidget* catalogo = janela->widgetDe(d.catalogoplan);
   catalogo->setFocus();
@@ -99,7 +99,7 @@ TEST_F(DimensionaNaTelaTest, EnterNoCatalogoNaoDimensiona) {
 TEST_F(DimensionaNaTelaTest, AcrescentarLevaOFocoANovaLinha) {
   ASSERT_NE(nullptr, janela);
   ASSERT_TRUE(QTest::qWaitForWindowActive(janela));
-  const D& d = form.dimensionamento()->controles;
+  const D& d = form.ferramentas.dimensionamento()->controles;
   Clica(d.acrescentarbotao);
   QWidget* catalogo = janela->widgetDe(d.catalogoplan);
   EXPECT_EQ(catalogo, QApplication::focusWidget());
@@ -109,7 +109,7 @@ TEST_F(DimensionaNaTelaTest, AcrescentarLevaOFocoANovaLinha) {
 
 TEST_F(DimensionaNaTelaTest, PararDuranteABusca) {
   ASSERT_NE(nullptr, janela);
-  DimensionaForm& dimensiona = *form.dimensionamento();
+  DimensionaForm& dimensiona = *form.ferramentas.dimensionamento();
   const D& d = dimensiona.controles;
   dimensiona.controles.avaliacoestexto.defineTexto(QStringLiteral("1000000000"));
   Clica(d.dimensionarbotao);
@@ -127,12 +127,12 @@ TEST_F(DimensionaNaTelaTest, PararDuranteABusca) {
 
 TEST_F(DimensionaNaTelaTest, FecharDuranteABuscaParaPrimeiro) {
   ASSERT_NE(nullptr, janela);
-  DimensionaForm& dimensiona = *form.dimensionamento();
+  DimensionaForm& dimensiona = *form.ferramentas.dimensionamento();
   dimensiona.controles.avaliacoestexto.defineTexto(QStringLiteral("1000000000"));
   Clica(dimensiona.controles.dimensionarbotao);
   ASSERT_TRUE(dimensiona.buscando());
   janela->close();
-  EXPECT_EQ(nullptr, form.dimensionamento());
+  EXPECT_EQ(nullptr, form.ferramentas.dimensionamento());
   QCoreApplication::processEvents(); // what the search handed over has nowhere to go
 }
 

@@ -41,12 +41,12 @@ TEST_F(MemoriaNaTelaTest, AbreComATabelaEOGrafico) {
   teste::DigitaDuasMalhas(form.controles);
   Escolhe(QStringLiteral("Calcular"), QStringLiteral("Hazen Williams"));
   Escolhe(QStringLiteral("Ferramentas"), QStringLiteral("Memória de cálculo"));
-  ASSERT_NE(nullptr, form.memoria());
+  ASSERT_NE(nullptr, form.ferramentas.memoria());
   JanelaQt* janela = teste::JanelaIntitulada(QStringLiteral("Memória de cálculo"));
   ASSERT_NE(nullptr, janela);
   EXPECT_TRUE(janela->isVisible());
 
-  const ControlesMemoria& m = form.memoria()->controles;
+  const ControlesMemoria& m = form.ferramentas.memoria()->controles;
   auto* tabela = qobject_cast<QTableWidget*>(janela->widgetDe(m.memoriaplan));
   ASSERT_NE(nullptr, tabela);
   EXPECT_EQ(m.memoriaplan.linhas() - 1, tabela->rowCount());
@@ -72,7 +72,7 @@ TEST_F(MemoriaNaTelaTest, AbreComATabelaEOGrafico) {
   auto* aviso = qobject_cast<QLabel*>(janela->widgetDe(m.avisoLabel));
   ASSERT_NE(nullptr, aviso);
   EXPECT_TRUE(aviso->text().contains(QStringLiteral("não são os resultados do programa")));
-  EXPECT_EQ(Correcao::Simultanea, form.memoria()->memoria().correcao);
+  EXPECT_EQ(Correcao::Simultanea, form.ferramentas.memoria()->memoria().correcao);
 }
 
 } // namespace

@@ -104,7 +104,7 @@ TEST_F(TeclasNaTelaTest, EscapeFechaAsJanelasDeResultados) {
     EXPECT_TRUE(Fechada(janela));
   }
   EXPECT_EQ(nullptr, form.resultados());
-  EXPECT_EQ(nullptr, form.memoria());
+  EXPECT_EQ(nullptr, form.ferramentas.memoria());
   EXPECT_TRUE(principal->isVisible()) << "the main window stays";
 }
 
