@@ -1,13 +1,16 @@
 // |q|^0.85 by each path of the vector power against std::pow, on the flows a
 // Hazen-Williams iteration of the 8-entry grid powers, one per loop entry,
-// and by the fastest path in calls of the sizes an iteration makes.
+// and by the fastest path in calls of the sizes an iteration makes; the same
+// for 0.852, the exponent of EPANET's constants.
 #include "bench/RedesBench.h"
+#include "calc/Constantes.h"
 #include "calc/Potencia.h"
 #include "calc/Solucao.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace korva::bench {
@@ -51,20 +54,20 @@ template <class Calcula> void Mede(benchmark::State& state, Calcula calcula) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void StdPow(benchmark::State& state) {
-  Mede(state, [](const std::vector<double>& x, std::vector<double>& y) {
+void StdPow(benchmark::State& state, double expoente) {
+  Mede(state, [expoente](const std::vector<double>& x, std::vector<double>& y) {
     for (std::size_t i = 0; i < x.size(); ++i)
-      y[i] = std::pow(x[i], 0.85);
+      y[i] = std::pow(x[i], expoente);
   });
 }
 
-void Caminho(benchmark::State& state, CaminhoPotencia caminho) {
+void Caminho(benchmark::State& state, CaminhoPotencia caminho, double expoente) {
   if (!CaminhoDisponivel(caminho)) {
     state.SkipWithError("caminho indisponível neste processador");
     return;
   }
-  Mede(state, [caminho](const std::vector<double>& x, std::vector<double>& y) {
-    Potencias085(x, y, caminho);
+  Mede(state, [caminho, expoente](const std::vector<double>& x, std::vector<double>& y) {
+    Potencias(x, y, expoente, caminho);
   });
 }
 
@@ -78,23 +81,25 @@ template <class Calcula> void Encadeada(benchmark::State& state, Calcula calcula
   }
 }
 
-void EncadeadaStdPow(benchmark::State& state) {
-  Encadeada(state, [](double x) { return std::pow(x, 0.85); });
+void EncadeadaStdPow(benchmark::State& state, double expoente) {
+  Encadeada(state, [expoente](double x) { return std::pow(x, expoente); });
 }
 
-void EncadeadaVetorial(benchmark::State& state) {
-  Encadeada(state, [](double x) {
+void EncadeadaVetorial(benchmark::State& state, double expoente) {
+  Encadeada(state, [expoente](double x) {
     double y;
-    Potencias085({&x, 1}, {&y, 1});
+    Potencias({&x, 1}, {&y, 1}, expoente);
     return y;
   });
 }
 
-// One call of PotenciasDasVazoes for the first state.range(0) entries of the
-// grid, read from the flows by pipe: besides the batch, the iterations make
+// One call of PotenciasDasVazoes, as the iterations make it (the exponent a
+// constant), for the first state.range(0) entries of the grid, read from the
+// flows by pipe: besides the batch, the iterations make
 // calls of a few deferred entries each, and a short call's cost is not its
 // entries' share of a long one.
-void PorChamada(benchmark::State& state) {
+using PotenciasDeTrechos = void (*)(const double*, std::span<const int>, std::span<double>);
+void PorChamada(benchmark::State& state, PotenciasDeTrechos potenciasDasVazoes) {
   const Rede rede = Grade();
   std::vector<double> vazoes(MaxTrechos + 1);
   std::vector<int> trechos = TrechosDasEntradas(rede);
@@ -103,7 +108,7 @@ void PorChamada(benchmark::State& state) {
   trechos.resize(static_cast<std::size_t>(state.range(0)));
   std::vector<double> potencias(trechos.size());
   for (auto _ : state) {
-    PotenciasDasVazoes(vazoes.data(), trechos, potencias);
+    potenciasDasVazoes(vazoes.data(), trechos, potencias);
     benchmark::DoNotOptimize(potencias.data());
     benchmark::ClobberMemory();
   }
@@ -112,17 +117,22 @@ void PorChamada(benchmark::State& state) {
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void Escalar(benchmark::State& state) { Caminho(state, CaminhoPotencia::Escalar); }
-void Sse2(benchmark::State& state) { Caminho(state, CaminhoPotencia::Sse2); }
-void Avx2(benchmark::State& state) { Caminho(state, CaminhoPotencia::Avx2); }
-
-BENCHMARK(StdPow);
-BENCHMARK(Escalar);
-BENCHMARK(Sse2);
-BENCHMARK(Avx2);
-BENCHMARK(EncadeadaStdPow);
-BENCHMARK(EncadeadaVetorial);
-BENCHMARK(PorChamada)->Arg(4)->Arg(8)->Arg(12)->Arg(14)->Arg(16)->Arg(98);
+BENCHMARK_CAPTURE(StdPow, 085, 0.85);
+BENCHMARK_CAPTURE(Caminho, Escalar085, CaminhoPotencia::Escalar, 0.85);
+BENCHMARK_CAPTURE(Caminho, Sse2085, CaminhoPotencia::Sse2, 0.85);
+BENCHMARK_CAPTURE(Caminho, Avx2085, CaminhoPotencia::Avx2, 0.85);
+BENCHMARK_CAPTURE(EncadeadaStdPow, 085, 0.85);
+BENCHMARK_CAPTURE(EncadeadaVetorial, 085, 0.85);
+BENCHMARK_CAPTURE(PorChamada, 085, PotenciasDasVazoes<constante::ExpoenteDerivadaHW>)
+    ->Arg(4)->Arg(8)->Arg(12)->Arg(14)->Arg(16)->Arg(98);
+BENCHMARK_CAPTURE(StdPow, 0852, 0.852);
+BENCHMARK_CAPTURE(Caminho, Escalar0852, CaminhoPotencia::Escalar, 0.852);
+BENCHMARK_CAPTURE(Caminho, Sse20852, CaminhoPotencia::Sse2, 0.852);
+BENCHMARK_CAPTURE(Caminho, Avx20852, CaminhoPotencia::Avx2, 0.852);
+BENCHMARK_CAPTURE(EncadeadaStdPow, 0852, 0.852);
+BENCHMARK_CAPTURE(EncadeadaVetorial, 0852, 0.852);
+BENCHMARK_CAPTURE(PorChamada, 0852, PotenciasDasVazoes<constante::ExpoenteDerivadaHWEpanet>)
+    ->Arg(4)->Arg(8)->Arg(12)->Arg(14)->Arg(16)->Arg(98);
 
 } // namespace
 } // namespace korva::bench

@@ -1,4 +1,4 @@
-// Timings of a whole calculation and of the balancing alone under both laws,
+// Timings of a whole calculation and of the balancing alone under each law,
 // beside the floor a Hazen-Williams iteration cannot beat: its power evaluations.
 #include "bench/RedesBench.h"
 #include "calc/Memoria.h"
@@ -120,7 +120,11 @@ void PisoPow(benchmark::State& state) {
 
 void HazenWilliams(benchmark::State& state) { Calculo(state, Lei::HazenWilliams); }
 void Universal(benchmark::State& state) { Calculo(state, Lei::Universal); }
+void HazenWilliamsEpanet(benchmark::State& state) { Calculo(state, Lei::HazenWilliamsEpanet); }
 void IteracoesHazenWilliams(benchmark::State& state) { Iteracoes(state, Lei::HazenWilliams); }
+void IteracoesHazenWilliamsEpanet(benchmark::State& state) {
+  Iteracoes(state, Lei::HazenWilliamsEpanet);
+}
 void IteracoesUniversal(benchmark::State& state) { Iteracoes(state, Lei::Universal); }
 void IteracoesRegistradasHazenWilliams(benchmark::State& state) {
   IteracoesRegistradas(state, Lei::HazenWilliams);
@@ -139,6 +143,8 @@ BENCHMARK(HazenWilliams)->DenseRange(0, 2);
 BENCHMARK(Universal)->DenseRange(0, 2);
 BENCHMARK(IteracoesHazenWilliams)->DenseRange(0, 2);
 BENCHMARK(IteracoesUniversal)->DenseRange(0, 2);
+BENCHMARK(HazenWilliamsEpanet)->DenseRange(0, 2);
+BENCHMARK(IteracoesHazenWilliamsEpanet)->DenseRange(0, 2);
 BENCHMARK(IteracoesRegistradasHazenWilliams)->DenseRange(0, 2);
 BENCHMARK(IteracoesRegistradasUniversal)->DenseRange(0, 2);
 BENCHMARK(IteracoesInterrompiveisHazenWilliams)->DenseRange(0, 2);

@@ -23,7 +23,8 @@ struct ArquivoEpanet {
 // `rede` holds the input as a calculation would read it, before a
 // calculation (pipes' L and Q as typed, Q in L/s). `formulacao` is the law
 // of the latest calculation: Universal writes Darcy-Weisbach with E in mm,
-// Hazen-Williams or none (before any calculation) Hazen-Williams with C. The
+// either Hazen-Williams or none (before any calculation) Hazen-Williams with
+// C, which EPANET solves in its own constants, those of HazenWilliamsEpanet. The
 // demands are those the initial flows imply; node NN is a reservoir at
 // COTA + PC. A node with no elevation row (0, or above NSS) is a junction at
 // elevation 0, as the solver's table holds it. `titulo` (UTF-8) goes into

@@ -499,7 +499,8 @@ void Leitor::Monta() {
   const double comprimento = americana ? MetrosPorPe : 1.0;
   const double diametro = americana ? MetrosPorPolegada : 0.001;
   const bool universal = formula_ == "D-W";
-  r_.lei = universal ? Lei::Universal : Lei::HazenWilliams;
+  // EPANET solves Hazen-Williams in its own constants: the same law gives its results.
+  r_.lei = universal ? Lei::Universal : Lei::HazenWilliamsEpanet;
 
   std::map<std::string, int> numeros;
   std::vector<const NoLido*> nos{&reservatorios_.front()};
@@ -652,8 +653,8 @@ ImportacaoEpanet ImportaEpanet(std::string_view texto, const Continuacao& contin
 }
 
 std::string MensagemDaLei(const ImportacaoEpanet& importada) {
-  if (importada.lei == Lei::HazenWilliams)
-    return Preenche(texto::ImportaLei, {texto::HazenWilliams});
+  if (importada.lei == Lei::HazenWilliamsEpanet)
+    return Preenche(texto::ImportaLei, {texto::HazenWilliamsEpanet});
   return Preenche(texto::ImportaLei, {texto::FormulaUniversal}) + '\n' +
          (importada.equilibrios == 0
               ? std::string(texto::ImportaAtritoInicial)

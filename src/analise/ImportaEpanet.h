@@ -41,7 +41,7 @@ struct ImportacaoEpanet {
   std::vector<std::string> recusas;
   std::vector<std::string> avisos; // what was read but left out
   Projeto projeto;
-  Lei lei = Lei::HazenWilliams; // the law the file's roughness is for
+  Lei lei = Lei::HazenWilliamsEpanet; // the law the file's roughness is for
   std::string titulo;           // the first line of [TITLE]
   // The balances whose flows became the initial flows (Darcy-Weisbach only);
   // 0: the flows the demands imply.

@@ -37,6 +37,12 @@ std::optional<std::string> InterpretaCriterio(const std::string& opcao, const st
   return std::nullopt;
 }
 
+// The options that choose the head-loss law.
+const std::map<std::string, Lei, std::less<>> Leis{
+    {"--hazen-williams", Lei::HazenWilliams},
+    {"--hazen-williams-epanet", Lei::HazenWilliamsEpanet},
+    {"--universal", Lei::Universal}};
+
 // The options of the sizing's search.
 const std::set<std::string, std::less<>> OpcoesBusca{"--semente", "--avaliacoes", "--tempo"};
 
@@ -114,8 +120,8 @@ std::variant<Pedido, std::string> Interpreta(const std::vector<std::string>& arg
       pedido.projetos.push_back(argumento);
     } else if (argumento == "--") {
       soProjetos = true;
-    } else if (argumento == "--hazen-williams" || argumento == "--universal") {
-      if (!escolheLei(argumento == "--universal" ? Lei::Universal : Lei::HazenWilliams))
+    } else if (const auto lei = Leis.find(argumento); lei != Leis.end()) {
+      if (!escolheLei(lei->second))
         return std::string(texto::LeiDupla);
     } else if (argumento == "--ponto") {
       pedido.ponto = true;

@@ -137,8 +137,10 @@ std::string Calcula(Projeto& projeto, Rede& rede, Lei lei, const Continuacao& co
   rede.resultados.Formulacao = lei;
   rede.resultados.CALCULADO = true;
 
-  const std::string_view frase =
-      lei == Lei::HazenWilliams ? texto::CabecalhoHazenWilliams : texto::CabecalhoUniversal;
+  const std::string_view frase = lei == Lei::HazenWilliams ? texto::CabecalhoHazenWilliams
+                                  : lei == Lei::HazenWilliamsEpanet
+                                      ? texto::CabecalhoHazenWilliamsEpanet
+                                      : texto::CabecalhoUniversal;
   std::string cabecalho(frase);
   cabecalho += texto::CabecalhoVazoesApos;
   cabecalho += TextoNumeroSimples(rede.resultados.IT);

@@ -1,4 +1,4 @@
-// Head-loss coefficients of the pipes under either law, computed once from
+// Head-loss coefficients of the pipes under each law, computed once from
 // the initial flow estimates.
 #include "calc/Constantes.h"
 #include "calc/Leitura.h"
@@ -12,12 +12,15 @@
 namespace korva {
 namespace {
 
-// 10.64·L / (C^1.85·D^4.87).
-double CoeficienteHazenWilliams(double L, double C, double D) {
+// 10.64·L / (C^1.85·D^4.87), or in EPANET's constants 10.667·L / (C^1.852·D^4.871).
+double CoeficienteHazenWilliams(double L, double C, double D, bool epanet) {
   using namespace constante;
-  const double denominador = Finito(std::pow(C, ExpoenteVazaoHW), "C^1.85 inválido") *
-                             Finito(std::pow(D, ExpoenteDiametroHW), "D^4.87 inválido");
-  return Finito(HazenWilliams * L / Finito(denominador, "C^1.85·D^4.87 grande demais"),
+  const double fator = epanet ? HazenWilliamsEpanet : HazenWilliams;
+  const double expoenteC = epanet ? ExpoenteVazaoHWEpanet : ExpoenteVazaoHW;
+  const double expoenteD = epanet ? ExpoenteDiametroHWEpanet : ExpoenteDiametroHW;
+  const double denominador = Finito(std::pow(C, expoenteC), "C^n inválido") *
+                             Finito(std::pow(D, expoenteD), "D^m inválido");
+  return Finito(fator * L / Finito(denominador, "C^n·D^m grande demais"),
                 "coeficiente de Hazen-Williams inválido");
 }
 
@@ -51,7 +54,7 @@ std::string OndeFalhou(int i, const Trecho& trecho, Lei lei) {
     return Preenche(texto::FalhaNoTrechoCampo, {numero, nome, TextoNumeroSimples(valor)});
   };
   auto positivo = [](double valor) { return valor > 0 && std::isfinite(valor); };
-  const bool hazen = lei == Lei::HazenWilliams;
+  const bool hazen = lei != Lei::Universal;
   if (const double D = trecho.D.numero(); !positivo(D))
     return campo(texto::Diametro, D);
   if (const double C = trecho.C.numero(); hazen && !positivo(C))
@@ -73,12 +76,13 @@ void CalculaCoeficientes(Rede& rede, Lei lei) {
     Trecho& trecho = rede.trechos[i];
     try {
       const double D = Numero(trecho.D);
-      if (lei == Lei::HazenWilliams) {
+      if (lei != Lei::Universal) {
         // How a Darcy-Weisbach network comes in: its own message, not the general one.
         if (Numero(trecho.C) == 0 && Numero(trecho.E) > 0)
           throw FalhaCalculo("C nulo num trecho com rugosidade",
                              FalhaCalculo::Tipo::CNuloComRugosidade);
-        trecho.R = CoeficienteHazenWilliams(trecho.L, Numero(trecho.C), D);
+        trecho.R = CoeficienteHazenWilliams(trecho.L, Numero(trecho.C), D,
+                                            lei == Lei::HazenWilliamsEpanet);
         trecho.Q /= 1000;
       } else {
         trecho.Q /= 1000;

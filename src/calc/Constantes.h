@@ -10,6 +10,13 @@ inline constexpr double ExpoenteVazaoHW = 1.85;
 inline constexpr double ExpoenteDerivadaHW = 0.85; // 1.85 − 1, as its own literal
 inline constexpr double ExpoenteDiametroHW = 4.87;
 
+// The same law in EPANET's constants, hf = 10.667·L·Q^1.852 / (C^1.852·D^4.871),
+// for results that agree with EPANET's.
+inline constexpr double HazenWilliamsEpanet = 10.667;
+inline constexpr double ExpoenteVazaoHWEpanet = 1.852;
+inline constexpr double ExpoenteDerivadaHWEpanet = 0.852; // 1.852 − 1, as its own literal
+inline constexpr double ExpoenteDiametroHWEpanet = 4.871;
+
 // The universal formula: Darcy-Weisbach with the Swamee-Jain friction factor,
 // f = 0.25 / log10(E/(3.7·D) + 5.74/Re^0.9)², hf = 8·f·L·Q² / (π²·g·D^5).
 inline constexpr double Pi = 3.1416;

@@ -14,17 +14,21 @@ namespace korva {
 // emLote: the power is worth computing for many entries at once, through
 // PotenciasDerivadas, which gives PotenciaDerivada's bits. The universal
 // law's power is the flow itself, which a batch would only copy.
-struct PerdaHazenWilliams {
-  static_assert(constante::ExpoenteDerivadaHW == 0.85, "the power Potencia085 computes");
-  static constexpr double expoente = constante::ExpoenteVazaoHW;
+// Hazen-Williams in either set of constants, Q^n and Q^(n−1) by their own literals.
+template <double n, double derivada> struct PerdaHazenWilliamsCom {
+  static constexpr double expoente = n;
   static constexpr bool emLote = true;
-  static double PotenciaDerivada(double vazao) { return Potencia085(vazao); }
-  // potencias[j] = |vazoes[trechos[j]]|^0.85.
+  static double PotenciaDerivada(double vazao) { return Potencia<derivada>(vazao); }
+  // potencias[j] = |vazoes[trechos[j]]|^(n−1).
   static void PotenciasDerivadas(const double* vazoes, std::span<const int> trechos,
                                  std::span<double> potencias) {
-    PotenciasDasVazoes(vazoes, trechos, potencias);
+    PotenciasDasVazoes<derivada>(vazoes, trechos, potencias);
   }
 };
+using PerdaHazenWilliams =
+    PerdaHazenWilliamsCom<constante::ExpoenteVazaoHW, constante::ExpoenteDerivadaHW>;
+using PerdaHazenWilliamsEpanet =
+    PerdaHazenWilliamsCom<constante::ExpoenteVazaoHWEpanet, constante::ExpoenteDerivadaHWEpanet>;
 
 struct PerdaUniversal {
   static constexpr double expoente = 2.0;
@@ -36,8 +40,11 @@ struct PerdaUniversal {
 // compiled once per law without a branch per pipe.
 template <class Acao>
 decltype(auto) ComPerda(Lei lei, Acao&& acao) {
-  if (lei == Lei::HazenWilliams)
-    return acao(PerdaHazenWilliams{});
+  switch (lei) {
+  case Lei::HazenWilliams: return acao(PerdaHazenWilliams{});
+  case Lei::HazenWilliamsEpanet: return acao(PerdaHazenWilliamsEpanet{});
+  case Lei::Universal: break;
+  }
   return acao(PerdaUniversal{});
 }
 

@@ -1,4 +1,4 @@
-// The AVX2 path of x^0.85, four lanes at a time: the only file built for
+// The AVX2 path of x^y, four lanes at a time: the only file built for
 // AVX2, reached only when the processor has it.
 #include "calc/PotenciaNucleo.h"
 
@@ -42,12 +42,25 @@ struct FaixaAvx2 : FaixaVetor<Real4, Inteiro4> {
 
 } // namespace
 
-void PotenciasAvx2(const double* x, double* y, std::size_t n) {
-  Percorre<FaixaAvx2>(Contiguas{x}, y, n);
+template <class Expoente_>
+void PotenciasAvx2(const double* x, double* y, std::size_t n, Expoente_ expoente) {
+  Percorre<FaixaAvx2>(Contiguas{x}, y, n, expoente);
 }
 
-void PotenciasDasVazoesAvx2(const double* q, const int* trechos, double* y, std::size_t n) {
-  Percorre<FaixaAvx2>(DeVazoes{q, trechos}, y, n);
+template <class Expoente_>
+void PotenciasDasVazoesAvx2(const double* q, const int* trechos, double* y, std::size_t n,
+                            Expoente_ expoente) {
+  Percorre<FaixaAvx2>(DeVazoes{q, trechos}, y, n, expoente);
 }
+
+using Hw = ExpoenteFixo<constante::ExpoenteDerivadaHW>;
+using HwEpanet = ExpoenteFixo<constante::ExpoenteDerivadaHWEpanet>;
+template void PotenciasAvx2(const double*, double*, std::size_t, Hw);
+template void PotenciasAvx2(const double*, double*, std::size_t, HwEpanet);
+template void PotenciasAvx2(const double*, double*, std::size_t, ExpoenteVariavel);
+template void PotenciasDasVazoesAvx2(const double*, const int*, double*, std::size_t, Hw);
+template void PotenciasDasVazoesAvx2(const double*, const int*, double*, std::size_t, HwEpanet);
+template void PotenciasDasVazoesAvx2(const double*, const int*, double*, std::size_t,
+                                     ExpoenteVariavel);
 
 } // namespace korva::potencia

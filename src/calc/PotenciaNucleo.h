@@ -1,6 +1,8 @@
-// The x^0.85 kernel, written once over a lane type (a double, or a vector of
-// two or four) so that every path performs the same IEEE operations in order.
+// The x^y kernel, 0 < y < 1, written once over a lane type (a double, or a vector
+// of two or four) so that every path performs the same IEEE operations in order.
 #pragma once
+
+#include "calc/Constantes.h"
 
 #include <bit>
 #include <cstddef>
@@ -31,10 +33,35 @@ struct Tabelas {
 };
 extern const Tabelas TabelasPotencia;
 
+// The exponent as a constant of the build, which the compiler folds into the
+// kernel's steps (a short call then costs what it did with one exponent), or
+// as a value; both give the same bits.
+template <double y> struct ExpoenteFixo {
+  static constexpr double valor = y;
+};
+struct ExpoenteVariavel {
+  double valor;
+};
+
+// Runs `acao` with `y` as a constant when it is n − 1 of a Hazen-Williams
+// law, as a value otherwise.
+template <class Acao>
+[[gnu::always_inline]] inline decltype(auto) ComExpoente(double y, Acao&& acao) {
+  if (y == constante::ExpoenteDerivadaHW)
+    return acao(ExpoenteFixo<constante::ExpoenteDerivadaHW>{});
+  if (y == constante::ExpoenteDerivadaHWEpanet)
+    return acao(ExpoenteFixo<constante::ExpoenteDerivadaHWEpanet>{});
+  return acao(ExpoenteVariavel{y});
+}
+
 #if defined(__x86_64__)
-// The AVX2 path over raw arrays, from the one file built for AVX2.
-void PotenciasAvx2(const double* x, double* y, std::size_t n);
-void PotenciasDasVazoesAvx2(const double* q, const int* trechos, double* y, std::size_t n);
+// The AVX2 path over raw arrays, from the one file built for AVX2, for
+// either kind of exponent.
+template <class Expoente_>
+void PotenciasAvx2(const double* x, double* y, std::size_t n, Expoente_ expoente);
+template <class Expoente_>
+void PotenciasDasVazoesAvx2(const double* q, const int* trechos, double* y, std::size_t n,
+                            Expoente_ expoente);
 #endif
 
 // Internal linkage: the file built for AVX2 includes this too, and its
@@ -49,12 +76,21 @@ inline constexpr double Ln2NAlto = 0x1.62e42fefap-8; // ln 2/128 in 35 bits
 inline constexpr double Ln2NBaixo = 0x1.cf79abc9e3b3ap-47;
 inline constexpr double InvLn2N = 0x1.71547652b82fep+7; // 128/ln 2
 inline constexpr double Arredonda = 0x1.8p52;           // adding it rounds to an integer
-inline constexpr double Y = 0.85;
-inline constexpr double YAlto = 0x1.b33333p-1; // 25 bits, so YAlto·(26 bits) is exact
-inline constexpr double YBaixo = Y - YAlto;
-static_assert(YBaixo == 0x1.9999998p-28);
 
-// x^0.85 lane by lane. Faixa gives the lane types Real and Inteiro (double and
+// The exponent y split for the product y·log x: alto keeps y's leading 25
+// bits, so that alto·(26 bits) is exact, and baixo = y − alto is exact too.
+template <class Real> struct Expoente {
+  Real y, alto, baixo;
+};
+constexpr Expoente<double> Divide(double y) {
+  const double alto =
+      std::bit_cast<double>(std::bit_cast<std::uint64_t>(y) & ~std::uint64_t{0xfffffff});
+  return {y, alto, y - alto};
+}
+static_assert(Divide(0.85).alto == 0x1.b33333p-1 && Divide(0.85).baixo == 0x1.9999998p-28);
+
+
+// x^y lane by lane, 0 < y < 1. Faixa gives the lane types Real and Inteiro (double and
 // uint64_t, or vectors of them), Menor (a < b as a mask of all ones or
 // zeros), Seleciona (by mask), LeLog and LeExp (row i of a table, lane by
 // lane); Percorre also takes its Todos, Carrega and Guarda. Every step is a
@@ -63,7 +99,8 @@ static_assert(YBaixo == 0x1.9999998p-28);
 // normal number: the steps for the others then drop out, and the rest gives
 // the same bits.
 template <class Faixa, bool normais>
-[[gnu::always_inline]] inline typename Faixa::Real PotenciaNucleo(typename Faixa::Real x) {
+[[gnu::always_inline]] inline typename Faixa::Real
+PotenciaNucleo(typename Faixa::Real x, const Expoente<typename Faixa::Real>& y) {
   using Real = typename Faixa::Real;
   using Inteiro = typename Faixa::Inteiro;
   const Tabelas& t = TabelasPotencia;
@@ -102,15 +139,15 @@ template <class Faixa, bool normais>
       r2 * -0.5 + r2 * r * ((0x1.5555555555555p-2 + r * -0.25) + r2 * 0.2);
   const Real lo = ((k * Ln2Baixo + c.logcBaixo) + erroSoma) + serie;
 
-  // 0.85·log x = eAlto + eBaixo: the halves of hi and 0.85 multiply exactly.
+  // y·log x = eAlto + eBaixo: the halves of hi and y multiply exactly.
   const Real hiAlto = std::bit_cast<Real>(std::bit_cast<Inteiro>(hi) & ~std::uint64_t{0x7ffffff});
   const Real hiBaixo = hi - hiAlto;
-  const Real eAlto = YAlto * hiAlto;
-  const Real eBaixo = YBaixo * hiAlto + Y * (hiBaixo + lo);
+  const Real eAlto = y.alto * hiAlto;
+  const Real eBaixo = y.baixo * hiAlto + y.y * (hiBaixo + lo);
 
-  // exp(eAlto + eBaixo) = 2^(m/128)·exp(s), |s| < ln 2/256 + |eBaixo|. x^0.85
-  // of any positive double is a normal number, so the scale never leaves the
-  // exponent's range.
+  // exp(eAlto + eBaixo) = 2^(m/128)·exp(s), |s| < ln 2/256 + |eBaixo|. With
+  // y < 1, x^y of any positive double is a normal number, so the scale never
+  // leaves the exponent's range.
   const Real md = eAlto * InvLn2N + Arredonda;
   const Inteiro m = std::bit_cast<Inteiro>(md);
   const Real mr = md - Arredonda;
@@ -216,29 +253,32 @@ template <class Faixa> inline auto Normais(typename Faixa::Real x) {
   return ~Faixa::Menor(x, zero + 0x1p-1022) & Faixa::Menor(x, zero + __builtin_inf());
 }
 
-// y[i] = entrada(i)^0.85 for i < n, two lane sets of Faixa at a time: one
-// alone leaves the processor waiting on its long chain of dependent steps.
-template <class Faixa, class Entrada>
-inline void Percorre(Entrada entrada, double* y, std::size_t n) {
+// y[i] = entrada(i)^expoente.valor for i < n, two lane sets of Faixa at a time:
+// one alone leaves the processor waiting on its long chain of dependent steps.
+template <class Faixa, class Entrada, class Expoente_>
+inline void Percorre(Entrada entrada, double* y, std::size_t n, Expoente_ expoente) {
   using Real = typename Faixa::Real;
   constexpr std::size_t largura = sizeof(Real) / sizeof(double);
+  const Expoente<double> partes = Divide(expoente.valor);
+  const Real zero{};
+  const Expoente<Real> e{zero + partes.y, zero + partes.alto, zero + partes.baixo};
   std::size_t i = 0;
   for (; i + 2 * largura <= n; i += 2 * largura) {
     const Real a = Faixa::Carrega(entrada, i, largura);
     const Real b = Faixa::Carrega(entrada, i + largura, largura);
     if (Faixa::Todos(Normais<Faixa>(a) & Normais<Faixa>(b))) {
-      Faixa::Guarda(PotenciaNucleo<Faixa, true>(a), y + i, largura);
-      Faixa::Guarda(PotenciaNucleo<Faixa, true>(b), y + i + largura, largura);
+      Faixa::Guarda(PotenciaNucleo<Faixa, true>(a, e), y + i, largura);
+      Faixa::Guarda(PotenciaNucleo<Faixa, true>(b, e), y + i + largura, largura);
     } else {
-      Faixa::Guarda(PotenciaNucleo<Faixa, false>(a), y + i, largura);
-      Faixa::Guarda(PotenciaNucleo<Faixa, false>(b), y + i + largura, largura);
+      Faixa::Guarda(PotenciaNucleo<Faixa, false>(a, e), y + i, largura);
+      Faixa::Guarda(PotenciaNucleo<Faixa, false>(b, e), y + i + largura, largura);
     }
   }
   for (; i < n; i += largura) {
     const std::size_t k = n - i < largura ? n - i : largura;
     const Real a = Faixa::Carrega(entrada, i, k);
-    Faixa::Guarda(Faixa::Todos(Normais<Faixa>(a)) ? PotenciaNucleo<Faixa, true>(a)
-                                                  : PotenciaNucleo<Faixa, false>(a),
+    Faixa::Guarda(Faixa::Todos(Normais<Faixa>(a)) ? PotenciaNucleo<Faixa, true>(a, e)
+                                                  : PotenciaNucleo<Faixa, false>(a, e),
                   y + i, k);
   }
 }

@@ -1,4 +1,4 @@
-// The tables of the x^0.85 kernel, written by PotenciaTabelas.py: 512
+// The tables of the x^y kernel, written by PotenciaTabelas.py: 512
 // subintervals of the logarithm's argument and 2^(i/128).
 #include "calc/PotenciaNucleo.h"
 

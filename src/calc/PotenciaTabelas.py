@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Writes PotenciaTabelas.cpp, the tables of the x^0.85 kernel, worked out in
+# Writes PotenciaTabelas.cpp, the tables of the x^y kernel, worked out in
 # 300-bit arithmetic: python3 PotenciaTabelas.py > PotenciaTabelas.cpp
 import struct
 
@@ -42,7 +42,7 @@ for i in range(N_EXP):
     d = float(power(2, mpf(i) / N_EXP))
     linhas_exp.append((float((power(2, mpf(i) / N_EXP) - d) / d), padrao(d) - (i << 45)))
 
-print("""// The tables of the x^0.85 kernel, written by PotenciaTabelas.py: %d
+print("""// The tables of the x^y kernel, written by PotenciaTabelas.py: %d
 // subintervals of the logarithm's argument and 2^(i/%d).
 #include "calc/PotenciaNucleo.h"
 

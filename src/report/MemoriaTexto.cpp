@@ -81,8 +81,9 @@ private:
   void Cabecalho() {
     Linha(texto::TituloMemoria);
     Linha({});
-    Linha(memoria_.lei == Lei::HazenWilliams ? texto::MemoriaHazenWilliams
-                                             : texto::MemoriaUniversal);
+    Linha(memoria_.lei == Lei::HazenWilliams         ? texto::MemoriaHazenWilliams
+          : memoria_.lei == Lei::HazenWilliamsEpanet ? texto::MemoriaHazenWilliamsEpanet
+                                                     : texto::MemoriaUniversal);
     const bool simultanea = memoria_.correcao == Correcao::Simultanea;
     Linha(simultanea ? texto::MemoriaSimultanea : texto::MemoriaSucessiva);
     if (simultanea)

@@ -118,8 +118,10 @@ private:
   void ParteResultados() {
     const Resultados& r = rede_.resultados;
     Vazia();
-    const bool hazenWilliams = r.Formulacao == Lei::HazenWilliams;
-    Linha(1, std::string(hazenWilliams ? texto::RelatorioHazenWilliams : texto::RelatorioUniversal));
+    Linha(1, std::string(r.Formulacao == Lei::HazenWilliams ? texto::RelatorioHazenWilliams
+                         : r.Formulacao == Lei::HazenWilliamsEpanet
+                             ? texto::RelatorioHazenWilliamsEpanet
+                             : texto::RelatorioUniversal));
     Vazia();
     Linha(1, Rotulado(texto::VazoesApos, FormaImpressao(r.IT), texto::IteracoesSao));
     // Flows that ran out of iterations are not balanced: the one line that

@@ -48,6 +48,7 @@ inline constexpr std::string_view Imprimir = "Imprimir";
 inline constexpr std::string_view Sair = "Sair";
 inline constexpr std::string_view MenuCalcular = "Calcular";
 inline constexpr std::string_view HazenWilliams = "Hazen Williams";
+inline constexpr std::string_view HazenWilliamsEpanet = "Hazen Williams (coeficientes do EPANET)";
 inline constexpr std::string_view FormulaUniversal = "Fórmula Universal";
 inline constexpr std::string_view MenuFerramentas = "Ferramentas";
 inline constexpr std::string_view VerificarRede = "Verificar rede";
@@ -89,6 +90,9 @@ inline constexpr std::string_view PressoesSemLigacao =
 inline constexpr std::string_view CabecalhoHazenWilliams =
     "PELA FÓRMULA DE HAZEN WILLIAMS PARA A PERDA DE CARGA"
     "                ";
+inline constexpr std::string_view CabecalhoHazenWilliamsEpanet =
+    "PELA FÓRMULA DE HAZEN WILLIAMS (COEFICIENTES DO EPANET) PARA A PERDA DE CARGA"
+    "   ";
 inline constexpr std::string_view CabecalhoUniversal =
     "PELA FÓRMULA UNIVERSAL PARA A PERDA DE CARGA"
     "                                    ";
@@ -201,29 +205,34 @@ inline constexpr std::string_view ImpressoraFalhou = "A impressora informou um e
 inline constexpr std::string_view UsoPrimeira = "Uso: ";
 inline constexpr std::string_view UsoSeguinte = "     ";
 inline constexpr std::string_view UsoRelatorio =
-    "korva-calc [--hazen-williams | --universal] [--ponto] ARQUIVO.KRV... [-o SAÍDA]\n";
+    "korva-calc [--hazen-williams | --hazen-williams-epanet | --universal] [--ponto]\n"
+    "           ARQUIVO.KRV... [-o SAÍDA]\n";
 inline constexpr std::string_view UsoVerificar =
-    "korva-calc [--hazen-williams | --universal] [--ponto] --verificar ARQUIVO.KRV\n";
+    "korva-calc [--hazen-williams | --hazen-williams-epanet | --universal] [--ponto]\n"
+    "           --verificar ARQUIVO.KRV\n";
 inline constexpr std::string_view UsoCriterios =
-    "korva-calc [--hazen-williams | --universal] [--ponto] --criterios\n"
-    "           [--pressao-minima M] [--pressao-estatica-maxima M]\n"
+    "korva-calc [--hazen-williams | --hazen-williams-epanet | --universal] [--ponto]\n"
+    "           --criterios [--pressao-minima M] [--pressao-estatica-maxima M]\n"
     "           [--velocidade-maxima vmax|V] [--velocidade-minima V] ARQUIVO.KRV\n";
 inline constexpr std::string_view UsoEpanet =
-    "korva-calc [--hazen-williams | --universal] --epanet SAÍDA.inp ARQUIVO.KRV\n";
+    "korva-calc [--hazen-williams | --hazen-williams-epanet | --universal]\n"
+    "           --epanet SAÍDA.inp ARQUIVO.KRV\n";
 inline constexpr std::string_view UsoEsquema =
-    "korva-calc [--hazen-williams | --universal] [--ponto] --esquema SAÍDA.svg\n"
+    "korva-calc [--hazen-williams | --hazen-williams-epanet | --universal] [--ponto]\n"
+    "           --esquema SAÍDA.svg\n"
     "           [--pressao-minima M] [--pressao-estatica-maxima M]\n"
     "           [--velocidade-maxima vmax|V] [--velocidade-minima V] ARQUIVO.KRV\n";
 inline constexpr std::string_view UsoMemoria =
-    "korva-calc [--hazen-williams | --universal] [--ponto]\n"
+    "korva-calc [--hazen-williams | --hazen-williams-epanet | --universal] [--ponto]\n"
     "           --memoria SAÍDA.txt|SAÍDA.csv [--simultanea] ARQUIVO.KRV\n";
 inline constexpr std::string_view UsoGerarAneis =
     "korva-calc --gerar-aneis -o SAÍDA.KRV ARQUIVO.KRV\n";
 inline constexpr std::string_view UsoAtualizarVazoes =
-    "korva-calc [--hazen-williams | --universal] --atualizar-vazoes\n"
-    "           -o SAÍDA.KRV ARQUIVO.KRV\n";
+    "korva-calc [--hazen-williams | --hazen-williams-epanet | --universal]\n"
+    "           --atualizar-vazoes -o SAÍDA.KRV ARQUIVO.KRV\n";
 inline constexpr std::string_view UsoDimensionar =
-    "korva-calc [--hazen-williams | --universal] --dimensionar CATÁLOGO.csv\n"
+    "korva-calc [--hazen-williams | --hazen-williams-epanet | --universal]\n"
+    "           --dimensionar CATÁLOGO.csv\n"
     "           [--pressao-minima M] [--velocidade-maxima vmax|V] [--semente N]\n"
     "           [--avaliacoes N] [--tempo S] -o SAÍDA.KRV ARQUIVO.KRV\n";
 inline constexpr std::string_view UsoImportar =
@@ -234,6 +243,10 @@ inline constexpr std::string_view AjudaRelatorio =
     "\"Salvar resp.\" gravaria (Windows-1252, CR LF), na saída padrão ou em SAÍDA.\n"
     "\n"
     "  --hazen-williams  fórmula de Hazen-Williams para a perda de carga (padrão)\n"
+    "  --hazen-williams-epanet\n"
+    "                    a mesma com os coeficientes do EPANET: 10,667, 1,852 e 4,871\n"
+    "                    (10,64, 1,85 e 4,87 na do programa), para os resultados do\n"
+    "                    EPANET\n"
     "  --universal       fórmula universal para a perda de carga\n"
     "  --ponto           ponto como separador decimal, qualquer que seja o idioma\n"
     "  -o SAÍDA          o arquivo do relatório; com vários projetos, uma pasta onde\n"
@@ -366,6 +379,8 @@ inline constexpr std::string_view ColunasDadosTrechos =
 inline constexpr std::string_view ColunasDadosNos = "JUNCAO       ELEVACAO";
 inline constexpr std::string_view RelatorioHazenWilliams =
     "PELA FÓRMULA DE HAZEN-WILLIAMS PARA A PERDA DE CARGA ";
+inline constexpr std::string_view RelatorioHazenWilliamsEpanet =
+    "PELA FÓRMULA DE HAZEN-WILLIAMS (COEFICIENTES DO EPANET) PARA A PERDA DE CARGA ";
 inline constexpr std::string_view RelatorioUniversal = "PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA ";
 inline constexpr std::string_view VazoesApos = "AS VAZÕES E VELOCIDADES APÓS "; // + IT
 inline constexpr std::string_view IteracoesSao = " ITERAÇÕES SÃO";
@@ -505,6 +520,8 @@ inline constexpr std::string_view TextoCortado =
 inline constexpr std::string_view TituloMemoria = " M E M Ó R I A   D E   C Á L C U L O";
 inline constexpr std::string_view MemoriaHazenWilliams =
     "PELA FÓRMULA DE HAZEN-WILLIAMS PARA A PERDA DE CARGA";
+inline constexpr std::string_view MemoriaHazenWilliamsEpanet =
+    "PELA FÓRMULA DE HAZEN-WILLIAMS (COEFICIENTES DO EPANET) PARA A PERDA DE CARGA";
 inline constexpr std::string_view MemoriaUniversal = "PELA FÓRMULA UNIVERSAL DA PERDA DE CARGA";
 inline constexpr std::string_view MemoriaSucessiva =
     "CORREÇÃO SUCESSIVA DOS ANÉIS (A DO PROGRAMA): CADA ANEL PARTE DAS VAZÕES JÁ CORRIGIDAS";

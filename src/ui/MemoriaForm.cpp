@@ -79,7 +79,9 @@ void MemoriaForm::Atualiza() {
   const int iteracoes = memoria_.passos.empty() ? 0 : memoria_.passos.back().iteracao;
   c.tituloLabel.defineLegenda(
       QTexto(texto::MemoriaTitulo)
-          .arg(QTexto(lei == Lei::HazenWilliams ? texto::HazenWilliams : texto::FormulaUniversal),
+          .arg(QTexto(lei == Lei::HazenWilliams         ? texto::HazenWilliams
+                      : lei == Lei::HazenWilliamsEpanet ? texto::HazenWilliamsEpanet
+                                                        : texto::FormulaUniversal),
                QTexto(correcao_ == Correcao::Sucessiva ? texto::CorrecaoSucessiva
                                                        : texto::CorrecaoSimultanea))
           .arg(iteracoes));

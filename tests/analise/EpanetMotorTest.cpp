@@ -1,5 +1,6 @@
 // Exported networks solved by the EPANET 2.2 engine under node (tests/epanet)
-// give KORVA's Hazen-Williams flows; a file the engine refuses fails.
+// give KORVA's Hazen-Williams flows, and its heads too in EPANET's constants;
+// a file the engine refuses fails.
 #include "analise/Epanet.h"
 #include "analise/ImportaEpanet.h"
 #include "bench/RedesBench.h"
@@ -24,8 +25,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -61,8 +64,8 @@ std::optional<fs::path> NoPath(const std::string& nome) {
   return std::nullopt;
 }
 
-// The flows resolve.mjs prints, {"ID":flow,...}; nothing when the text is
-// not such an object.
+// The values resolve.mjs prints, {"ID":value,...}: flows, or heads; nothing
+// when the text is not such an object.
 std::optional<std::map<std::string, double>> LeVazoes(std::string_view json) {
   std::map<std::string, double> vazoes;
   std::size_t i = 0;
@@ -128,8 +131,9 @@ protected:
     }
   }
 
-  // Writes the lines as the program saves them and solves them with EPANET.
-  Execucao Resolve(const std::vector<std::string>& linhas) {
+  // Writes the lines as the program saves them and solves them with EPANET:
+  // the flows it prints, or with `cargas` the heads.
+  Execucao Resolve(const std::vector<std::string>& linhas, bool cargas = false) {
     const fs::path inp = pasta_ / "rede.inp";
     const fs::path saida = pasta_ / "saida.json";
     const fs::path erros = pasta_ / "erros.txt";
@@ -145,8 +149,9 @@ protected:
     const std::string programa = node_.string();
     const std::string script = (PastaEpanet / "resolve.mjs").string();
     const std::string arquivo = inp.string();
+    char opcao[] = "cargas";
     char* argumentos[] = {const_cast<char*>(programa.c_str()), const_cast<char*>(script.c_str()),
-                          const_cast<char*>(arquivo.c_str()), nullptr};
+                          const_cast<char*>(arquivo.c_str()), cargas ? opcao : nullptr, nullptr};
     pid_t pid = 0;
     const int iniciado =
         posix_spawn(&pid, programa.c_str(), &acoes, nullptr, argumentos, environ);
@@ -352,6 +357,85 @@ TEST_F(EpanetMotor, RedeImportadaDaAsVazoesDoEpanet) {
       EXPECT_NEAR(denovo->at(id), vazao, 0.01 * std::max(1.0, std::abs(vazao))) << id;
     }
   }
+}
+
+// In EPANET's constants both engines solve the same equations: the file
+// exported under that law, the very file Hazen-Williams exports, gives
+// KORVA's flows and heads once both balance tightly.
+TEST_F(EpanetMotor, ComOsCoeficientesDoEpanetDaAsVazoesECargasDoKORVA) {
+  std::string bairro;
+  for (const std::string& linha : LinhasDe(Bairro))
+    bairro += linha + "\n";
+  const ImportacaoEpanet importada = ImportaEpanet(bairro);
+  ASSERT_TRUE(importada.recusas.empty()) << importada.recusas.front();
+  struct Caso {
+    const char* nome;
+    Rede rede;
+  };
+  Caso casos[] = {
+      {"duas malhas", teste::DuasMalhas()},
+      {"nó 6 sem linha de cota", teste::DuasMalhas()},
+      {"trecho 3 invertido, vazão negativa", teste::DuasMalhas()},
+      {"malha de 20 anéis", bench::Malha20Aneis()},
+      {"malha de 20 anéis de 4 trechos", bench::Malha20AneisDe4()},
+      {"bairro importado", LeEntradaSemAlterar(importada.projeto)},
+  };
+  casos[1].rede.dados.NSS = 5;
+  Rede& invertida = casos[2].rede;
+  invertida.trechos[3].JUNM = 4;
+  invertida.trechos[3].JUNJ = 1;
+  invertida.trechos[3].Q = -40;
+  invertida.aneis[1].entradas[4] = 3.0;
+
+  double piorVazao = 0;   // L/s
+  double piorRelativa = 0;
+  double piorCarga = 0; // m
+  for (Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const ArquivoEpanet arquivo = ExportaEpanet(caso.rede, Lei::HazenWilliamsEpanet, caso.nome);
+    ASSERT_TRUE(arquivo.impedimentos.empty());
+    EXPECT_EQ(ExportaEpanet(caso.rede, Lei::HazenWilliams, caso.nome).linhas, arquivo.linhas);
+    const Execucao vazoes = Resolve(arquivo.linhas);
+    ASSERT_EQ(0, vazoes.codigo) << "EPANET refused the file\n" << vazoes.erros;
+    const std::optional<std::map<std::string, double>> epanet = LeVazoes(vazoes.saida);
+    ASSERT_TRUE(epanet) << vazoes.saida;
+    const Execucao cargas = Resolve(arquivo.linhas, true);
+    ASSERT_EQ(0, cargas.codigo) << cargas.erros;
+    const std::optional<std::map<std::string, double>> cargasEpanet = LeVazoes(cargas.saida);
+    ASSERT_TRUE(cargasEpanet) << cargas.saida;
+
+    Rede& korva = caso.rede;
+    korva.dados.T = 1e-12;
+    korva.dados.TPC = 1e-10;
+    korva.dados.IH = 1000;
+    ResolveRede(korva, Lei::HazenWilliamsEpanet);
+    ASSERT_TRUE(korva.resultados.Convergiu);
+    const int nrs = static_cast<int>(korva.dados.NRS.numero());
+    ASSERT_EQ(static_cast<std::size_t>(nrs), epanet->size());
+    for (int i = 1; i <= nrs; ++i) {
+      const auto valor = epanet->find(std::to_string(i));
+      ASSERT_NE(epanet->end(), valor) << "trecho " << i;
+      const double q = korva.trechos[i].Q; // L/s after the results pass
+      const double diferenca = std::abs(q - valor->second);
+      EXPECT_LE(diferenca, std::max(1e-6, 1e-4 * std::abs(q)))
+          << "trecho " << i << ": " << q << " e " << valor->second;
+      piorVazao = std::max(piorVazao, diferenca);
+      piorRelativa = std::max(piorRelativa, diferenca / std::abs(q));
+    }
+    // KORVA gives the heads of the nodes with an elevation row.
+    for (int no = 1; no <= static_cast<int>(korva.dados.NSS.numero()); ++no) {
+      const auto carga = cargasEpanet->find(std::to_string(no));
+      ASSERT_NE(cargasEpanet->end(), carga) << "nó " << no;
+      const double diferenca = std::abs(korva.juncoes[no].COTAPIEZ - carga->second);
+      EXPECT_LE(diferenca, 1e-3) << "nó " << no << ": " << korva.juncoes[no].COTAPIEZ << " e "
+                                 << carga->second;
+      piorCarga = std::max(piorCarga, diferenca);
+    }
+  }
+  std::ostringstream pior;
+  pior << std::scientific << std::setprecision(2) << piorVazao << " L/s, " << piorRelativa
+       << " relativa; " << piorCarga << " m";
+  RecordProperty("maiores_diferencas", pior.str());
 }
 
 // KORVA fixes the friction factor at the initial flows and EPANET follows

@@ -56,7 +56,7 @@ TEST(ImportaEpanet, CadaUnidadeDeVazaoEmLitrosPorSegundo) {
     EXPECT_DOUBLE_EQ(Valor(lida.projeto.cotas[2]), caso.americana ? 15.24 : 50);
     EXPECT_EQ(trecho[6], "130");
     EXPECT_EQ(trecho[7], "0");
-    EXPECT_EQ(lida.lei, Lei::HazenWilliams);
+    EXPECT_EQ(lida.lei, Lei::HazenWilliamsEpanet);
   }
 }
 
@@ -97,7 +97,7 @@ TEST(ImportaEpanet, SemOpcoesValemAsDoEpanet) {
   const ImportacaoEpanet lida =
       ImportaEpanet("[JUNCTIONS]\nJ 50 100\n[RESERVOIRS]\nR 100\n[PIPES]\nP R J 10 6 100\n");
   ASSERT_TRUE(lida.recusas.empty()) << Texto(lida.recusas);
-  EXPECT_EQ(lida.lei, Lei::HazenWilliams);
+  EXPECT_EQ(lida.lei, Lei::HazenWilliamsEpanet);
   EXPECT_NEAR(Valor(lida.projeto.trechos[1][5]), 6.30902, 1e-4); // 100 GPM
   EXPECT_DOUBLE_EQ(Valor(lida.projeto.trechos[1][4]), 0.1524);
 }

@@ -114,6 +114,11 @@ TEST_F(LoteTest, RelatorioIgualAoQueAJanelaGrava) {
   EXPECT_EQ(Executa({teste::Fixture("triangulo-hazen-williams.KRV")}).saida,
             teste::BytesDoArquivo(teste::Fixture("triangulo-hazen-williams.DAT")))
       << "Hazen-Williams by default";
+  EXPECT_EQ(Executa({QStringLiteral("--hazen-williams-epanet"), QStringLiteral("--ponto"),
+                     teste::Fixture("triangulo-hazen-williams.KRV")})
+                .saida,
+            teste::BytesDoArquivo(teste::Fixture("triangulo-hazen-williams-epanet.DAT")))
+      << "EPANET's constants";
 }
 
 TEST_F(LoteTest, CodigosDeSaidaEMensagens) {
@@ -141,6 +146,9 @@ TEST_F(LoteTest, CodigosDeSaidaEMensagens) {
       {"sem projeto", {QStringLiteral("--universal")}, SaidaUso,
        QStringLiteral("nenhum projeto indicado"), false},
       {"duas fórmulas", {QStringLiteral("--universal"), QStringLiteral("--hazen-williams"), truncado},
+       SaidaUso, QStringLiteral("escolha só uma fórmula"), false},
+      {"Hazen-Williams com as duas constantes",
+       {QStringLiteral("--hazen-williams-epanet"), QStringLiteral("--hazen-williams"), truncado},
        SaidaUso, QStringLiteral("escolha só uma fórmula"), false},
       {"-o sem valor", {truncado, QStringLiteral("-o")}, SaidaUso,
        QStringLiteral("a opção -o precisa de um valor"), false},
@@ -767,7 +775,8 @@ TEST_F(LoteTest, ImportaDoEpanetComIdsAoLado) {
   ASSERT_EQ(SaidaSucesso, importada.codigo) << importada.erros.toStdString();
   const QByteArray ids = "tipo;id_epanet;numero_korva\nno;R;1\nno;A;2\nno;B;3\nno;C;4\n"
                          "trecho;P1;1\ntrecho;P2;2\ntrecho;P3;3\ntrecho;P4;4\n";
-  EXPECT_EQ("Fórmula para calcular: Hazen Williams\n" + ids, importada.saida);
+  EXPECT_EQ("Fórmula para calcular: Hazen Williams (coeficientes do EPANET)\n" + ids,
+            importada.saida);
   EXPECT_EQ(ids, teste::BytesDoArquivo(Caminho("rede.ids.txt")));
   EXPECT_TRUE(importada.erros.contains(QStringLiteral("padrões de consumo foram ignorados")));
   const Execucao calculada = Executa({krv});

@@ -19,8 +19,12 @@ namespace {
 // The Hardy Cross iterations written plainly: each loop in order, each
 // entry's power on the spot. Returns the iterations run.
 int EquilibraEntradaAEntrada(Rede& rede, Lei lei) {
-  const double n = lei == Lei::HazenWilliams ? 1.85 : 2.0;
-  auto potencia = [lei](double q) { return lei == Lei::HazenWilliams ? Potencia085(q) : q; };
+  const double n = lei == Lei::HazenWilliams ? 1.85 : lei == Lei::HazenWilliamsEpanet ? 1.852 : 2.0;
+  auto potencia = [lei](double q) {
+    return lei == Lei::HazenWilliams         ? Potencia(q, 0.85)
+           : lei == Lei::HazenWilliamsEpanet ? Potencia(q, 0.852)
+                                             : q;
+  };
   const int llops = static_cast<int>(rede.dados.LLOPS.numero());
   const int ih = static_cast<int>(rede.dados.IH.numero());
   for (int it = 1; it <= ih; ++it) {
@@ -72,7 +76,7 @@ void ExpectMesmasVazoes(const Rede& esperada, const Rede& obtida) {
 }
 
 TEST(Agenda, MesmasVazoesQueEntradaAEntrada) {
-  for (Lei lei : {Lei::HazenWilliams, Lei::Universal})
+  for (Lei lei : {Lei::HazenWilliams, Lei::HazenWilliamsEpanet, Lei::Universal})
     for (const Rede& inicial : Redes()) {
       Rede referencia = inicial;
       CalculaCoeficientes(referencia, lei);

@@ -51,6 +51,7 @@ TEST(Coeficientes, UsamAsConstantesDeCadaLei) {
     double R1, R4;
   };
   for (const Caso& caso : {Caso{Lei::HazenWilliams, 993.691562075623, 21309.29624272029},
+                           Caso{Lei::HazenWilliamsEpanet, 988.1510864081499, 21205.17629522814},
                            Caso{Lei::Universal, 1400.2926895495984, 37412.48773026485}}) {
     Rede rede = DuasMalhas();
     CalculaCoeficientes(rede, caso.lei);

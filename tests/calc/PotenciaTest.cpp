@@ -1,6 +1,8 @@
-// The vector power |q|^0.85: within 1 ulp of std::pow over every binade a
-// flow can hold, and the same bits from every path.
+// The vector power |q|^y of both Hazen-Williams exponents: within 1 ulp of
+// std::pow over every binade a flow can hold, and the same bits from every path.
 #include "calc/Potencia.h"
+
+#include "calc/Constantes.h"
 
 #include <gtest/gtest.h>
 
@@ -62,18 +64,25 @@ std::vector<double> Varredura() {
   return x;
 }
 
+// n − 1 of Hazen-Williams in the program's constants and in EPANET's, which
+// the build holds as constants, and one it takes as a value (the slope's
+// exponent of Hazen-Williams' velocity form).
+constexpr double Expoentes[] = {0.85, 0.852, 0.54};
+
 TEST(Potencia, DentroDeUmUlpDeStdPow) {
   const std::vector<double> x = Varredura();
-  std::int64_t pior = 0;
-  double piorX = 0;
-  for (double v : x) {
-    const std::int64_t d = std::abs(Ulps(Potencia085(v), std::pow(v, 0.85)));
-    if (d > pior) {
-      pior = d;
-      piorX = v;
+  for (const double expoente : Expoentes) {
+    std::int64_t pior = 0;
+    double piorX = 0;
+    for (double v : x) {
+      const std::int64_t d = std::abs(Ulps(Potencia(v, expoente), std::pow(v, expoente)));
+      if (d > pior) {
+        pior = d;
+        piorX = v;
+      }
     }
+    EXPECT_LE(pior, 1) << std::hexfloat << "em x = " << piorX << ", y = " << expoente;
   }
-  EXPECT_LE(pior, 1) << std::hexfloat << "em x = " << piorX;
 }
 
 TEST(Potencia, ValoresEspeciais) {
@@ -82,15 +91,17 @@ TEST(Potencia, ValoresEspeciais) {
   struct Caso {
     double x, esperado;
   };
-  for (const Caso& caso : {Caso{0.0, 0.0}, Caso{-0.0, 0.0}, Caso{1.0, 1.0}, Caso{inf, inf},
-                           Caso{0x1p-1074, std::pow(0x1p-1074, 0.85)},
-                           Caso{0x1p20, std::pow(0x1p20, 0.85)}}) {
-    const double y = Potencia085(caso.x);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(caso.esperado), std::bit_cast<std::uint64_t>(y))
-        << std::hexfloat << caso.x << " deu " << y;
+  for (const double e : Expoentes) {
+    for (const Caso& caso : {Caso{0.0, 0.0}, Caso{-0.0, 0.0}, Caso{1.0, 1.0}, Caso{inf, inf},
+                             Caso{0x1p-1074, std::pow(0x1p-1074, e)},
+                             Caso{0x1p20, std::pow(0x1p20, e)}}) {
+      const double y = Potencia(caso.x, e);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(caso.esperado), std::bit_cast<std::uint64_t>(y))
+          << std::hexfloat << caso.x << "^" << e << " deu " << y;
+    }
+    for (double x : {nan, -nan, -1.0, -0x1p-1074, -inf})
+      EXPECT_TRUE(std::isnan(Potencia(x, e))) << x << "^" << e;
   }
-  for (double x : {nan, -nan, -1.0, -0x1p-1074, -inf})
-    EXPECT_TRUE(std::isnan(Potencia085(x))) << x;
 }
 
 class Caminho : public testing::TestWithParam<CaminhoPotencia> {};
@@ -105,18 +116,21 @@ TEST_P(Caminho, DaOsBitsDoEscalar) {
   for (double especial : {0.0, -0.0, std::numeric_limits<double>::infinity(),
                           std::numeric_limits<double>::quiet_NaN(), -2.5})
     x.push_back(especial);
-  std::vector<double> y(x.size());
-  Potencias085(x, y, caminho);
-  for (std::size_t i = 0; i < x.size(); ++i)
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(Potencia085(x[i])), std::bit_cast<std::uint64_t>(y[i]))
-        << std::hexfloat << "x = " << x[i];
-  for (std::size_t n = 0; n <= 12; ++n) {
-    std::vector<double> parte(x.end() - static_cast<std::ptrdiff_t>(n), x.end());
-    Potencias085(parte, parte, caminho);
-    for (std::size_t i = 0; i < n; ++i)
-      ASSERT_EQ(std::bit_cast<std::uint64_t>(y[x.size() - n + i]),
-                std::bit_cast<std::uint64_t>(parte[i]))
-          << "n = " << n << ", i = " << i;
+  for (const double expoente : Expoentes) {
+    std::vector<double> y(x.size());
+    Potencias(x, y, expoente, caminho);
+    for (std::size_t i = 0; i < x.size(); ++i)
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(Potencia(x[i], expoente)),
+                std::bit_cast<std::uint64_t>(y[i]))
+          << std::hexfloat << "x = " << x[i] << ", y = " << expoente;
+    for (std::size_t n = 0; n <= 12; ++n) {
+      std::vector<double> parte(x.end() - static_cast<std::ptrdiff_t>(n), x.end());
+      Potencias(parte, parte, expoente, caminho);
+      for (std::size_t i = 0; i < n; ++i)
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(y[x.size() - n + i]),
+                  std::bit_cast<std::uint64_t>(parte[i]))
+            << "n = " << n << ", i = " << i << ", y = " << expoente;
+    }
   }
 }
 
@@ -128,9 +142,24 @@ TEST(Potencia, DasVazoesPorTrecho) {
   const std::vector<double> q = {0, 0.012, -0.034, 1e-310, -5.0};
   const std::vector<int> trechos = {2, 1, 2, 4, 3, 1, 2};
   std::vector<double> y(trechos.size());
-  PotenciasDasVazoes(q.data(), trechos, y);
-  for (std::size_t j = 0; j < trechos.size(); ++j)
-    EXPECT_EQ(Potencia085(std::abs(q[static_cast<std::size_t>(trechos[j])])), y[j]) << j;
+  for (const double expoente : Expoentes) {
+    PotenciasDasVazoes(q.data(), trechos, y, expoente);
+    for (std::size_t j = 0; j < trechos.size(); ++j)
+      EXPECT_EQ(Potencia(std::abs(q[static_cast<std::size_t>(trechos[j])]), expoente), y[j])
+          << j << ", y = " << expoente;
+  }
+  // The laws' entry points, with the exponent fixed by the build.
+  std::vector<double> fixo(trechos.size());
+  PotenciasDasVazoes(q.data(), trechos, y, 0.85);
+  PotenciasDasVazoes<constante::ExpoenteDerivadaHW>(q.data(), trechos, fixo);
+  EXPECT_EQ(y, fixo);
+  PotenciasDasVazoes(q.data(), trechos, y, 0.852);
+  PotenciasDasVazoes<constante::ExpoenteDerivadaHWEpanet>(q.data(), trechos, fixo);
+  EXPECT_EQ(y, fixo);
+  for (double x : {0.012, 1e-310, 5.0}) {
+    EXPECT_EQ(Potencia(x, 0.85), Potencia<constante::ExpoenteDerivadaHW>(x)) << x;
+    EXPECT_EQ(Potencia(x, 0.852), Potencia<constante::ExpoenteDerivadaHWEpanet>(x)) << x;
+  }
 }
 
 } // namespace

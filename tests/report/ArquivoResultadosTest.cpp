@@ -46,6 +46,8 @@ TEST(ArquivoResultadosTest, RedesCalculadasDaoOsArquivosEscritosAMao) {
   };
   const Caso casos[] = {
       {"triangulo-hazen-williams.DAT", teste::DigitaTrianguloHazenWilliams, Lei::HazenWilliams},
+      {"triangulo-hazen-williams-epanet.DAT", teste::DigitaTrianguloHazenWilliams,
+       Lei::HazenWilliamsEpanet},
       {"quadrado-universal.DAT", teste::DigitaQuadradoUniversal, Lei::Universal},
   };
   teste::PastaTemporaria pasta;

@@ -57,6 +57,31 @@ TEST(MemoriaTexto, UmBlocoPorIteracaoEAnelEmColunasFixas) {
   EXPECT_EQ("TODOS OS ANÉIS ATINGIRAM UMA TOLERÂNCIA NA ITERAÇÃO 2", linhas.back());
 }
 
+// The same first iteration in EPANET's constants, worked by hand: the
+// heading names them, and hf, hf/Q and dQ are theirs.
+TEST(MemoriaTexto, CoeficientesDoEpanetNoCabecalhoENosNumeros) {
+  Projeto projeto;
+  teste::DigitaQuadradoPublicado(projeto);
+  const std::vector<std::string> linhas = LinhasDaMemoria(
+      RegistraCalculo(projeto, Lei::HazenWilliamsEpanet, Correcao::Sucessiva), ".");
+  const std::vector<std::string> esperadas = {
+      "PELA FÓRMULA DE HAZEN-WILLIAMS (COEFICIENTES DO EPANET) PARA A PERDA DE CARGA",
+      std::string(texto::MemoriaSucessiva),
+      "T = 0.0001 m³/s   TPC = 0 m   IH = 20",
+      "",
+      "ITERAÇÃO 1   ANEL 1",
+      " ENTRADA   TRECHO    D(m)      L(m)     Q(L/s)      hf(m)       hf/Q",
+      "       1        2   0.250   2000.00     40.000     9.3051    0.23263",
+      "       2        3   0.200   1000.00     20.000     3.8215    0.19107",
+      "       3       -4   0.250   2000.00    -30.000    -5.4618    0.18206",
+      "       4       -5   0.300   1000.00    -60.000    -4.0562    0.06760",
+      "                                         SOMAS     3.6086    0.67337",
+      "dQ(L/s) = -2.894   NENHUMA TOLERÂNCIA ATINGIDA",
+  };
+  ASSERT_LE(esperadas.size() + 2, linhas.size());
+  EXPECT_EQ(esperadas, std::vector<std::string>(linhas.begin() + 2, linhas.begin() + 14));
+}
+
 TEST(MemoriaTexto, IteracoesOmitidasDitasOndeFaltam) {
   const MemoriaCalculo memoria =
       Registra(&teste::DigitaDuasMalhas, Correcao::Sucessiva, [](Projeto& p) {

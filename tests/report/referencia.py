@@ -4,13 +4,16 @@ import math
 
 
 def resolve(lei, trechos, aneis, cotas, IH, T, TPC, NN, PC):
-    """trechos: (JUNM, JUNJ, L m, D m, Q L/s, C, E mm); lei 1 Hazen-Williams, 2 universal."""
-    n = 1.85 if lei == 1 else 2.0
+    """trechos: (JUNM, JUNJ, L m, D m, Q L/s, C, E mm); lei 1 Hazen-Williams, 2 universal,
+    3 Hazen-Williams in EPANET's constants."""
+    n = {1: 1.85, 2: 2.0, 3: 1.852}[lei]
     Q = [0.0] + [t[4] / 1000 for t in trechos]
     R = [0.0]
     for (_, _, L, D, q, C, E) in trechos:
         if lei == 1:
             R.append(10.64 * L / (C ** 1.85 * D ** 4.87))
+        elif lei == 3:
+            R.append(10.667 * L / (C ** 1.852 * D ** 4.871))
         else:
             Re = 4 * abs(q / 1000) / (3.1416 * D * 1e-6)
             fator = 0.434343 * math.log(E / (3.7 * D * 1000) + 5.74 / Re ** 0.9)
@@ -60,6 +63,10 @@ def resolve(lei, trechos, aneis, cotas, IH, T, TPC, NN, PC):
 
 print("triangulo-hazen-williams.DAT")
 resolve(1, [(1, 2, 100, 0.15, 22, 130, 0.1), (2, 3, 150, 0.10, 2, 130, 0.1),
+            (1, 3, 200, 0.25, 0, 130, 0.1)],
+        [[1, 2, -3]], [100, 97.5, 95], IH=20, T=0.0001, TPC=0.001, NN=1, PC=25)
+print("triangulo-hazen-williams-epanet.DAT")
+resolve(3, [(1, 2, 100, 0.15, 22, 130, 0.1), (2, 3, 150, 0.10, 2, 130, 0.1),
             (1, 3, 200, 0.25, 0, 130, 0.1)],
         [[1, 2, -3]], [100, 97.5, 95], IH=20, T=0.0001, TPC=0.001, NN=1, PC=25)
 print("quadrado-universal.DAT")
