@@ -15,7 +15,7 @@ namespace korva {
 // PotenciasDerivadas, which gives PotenciaDerivada's bits. The universal
 // law's power is the flow itself, which a batch would only copy.
 // Hazen-Williams in either set of constants, Q^n and Q^(n−1) by their own literals.
-template <double n, double derivada> struct PerdaHazenWilliamsCom {
+template <const double& n, const double& derivada> struct PerdaHazenWilliamsCom {
   static constexpr double expoente = n;
   static constexpr bool emLote = true;
   static double PotenciaDerivada(double vazao) { return Potencia<derivada>(vazao); }

@@ -82,7 +82,7 @@ double Potencia(double x, double expoente) {
   return ComExpoente(expoente, [x](auto e) { return PotenciaCom(x, e); });
 }
 
-template <double expoente> double Potencia(double x) {
+template <const double& expoente> double Potencia(double x) {
   return PotenciaCom(x, ExpoenteFixo<expoente>{});
 }
 template double Potencia<constante::ExpoenteDerivadaHW>(double);
@@ -132,7 +132,7 @@ void PotenciasDasVazoes(const double* q, std::span<const int> trechos, std::span
   ComExpoente(expoente, [&](auto e) { PotenciasDasVazoesCom(q, trechos, y, e); });
 }
 
-template <double expoente>
+template <const double& expoente>
 void PotenciasDasVazoes(const double* q, std::span<const int> trechos, std::span<double> y) {
   PotenciasDasVazoesCom(q, trechos, y, ExpoenteFixo<expoente>{});
 }

@@ -15,7 +15,7 @@ double Potencia(double x, double expoente);
 // The same for an exponent the build holds as a constant, n − 1 of either
 // Hazen-Williams law (constante::ExpoenteDerivadaHW, ExpoenteDerivadaHWEpanet):
 // the same bits, with no test of the exponent on the way.
-template <double expoente> double Potencia(double x);
+template <const double& expoente> double Potencia(double x);
 
 enum class CaminhoPotencia { Escalar, Sse2, Avx2 };
 
@@ -36,7 +36,7 @@ void PotenciasDasVazoes(const double* q, std::span<const int> trechos, std::span
                         double expoente);
 
 // The same for an exponent the build holds as a constant, as Potencia<expoente>.
-template <double expoente>
+template <const double& expoente>
 void PotenciasDasVazoes(const double* q, std::span<const int> trechos, std::span<double> y);
 
 } // namespace korva

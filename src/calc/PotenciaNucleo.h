@@ -35,8 +35,9 @@ extern const Tabelas TabelasPotencia;
 
 // The exponent as a constant of the build, which the compiler folds into the
 // kernel's steps (a short call then costs what it did with one exponent), or
-// as a value; both give the same bits.
-template <double y> struct ExpoenteFixo {
+// as a value; both give the same bits. The constant comes by reference: a
+// double as a template argument is C++20 that clang 14 does not take yet.
+template <const double& y> struct ExpoenteFixo {
   static constexpr double valor = y;
 };
 struct ExpoenteVariavel {
