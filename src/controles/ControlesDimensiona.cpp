@@ -111,27 +111,32 @@ ControlesDimensiona::ControlesDimensiona()
       universalmarca(QStringLiteral("universalmarca"), QTexto(texto::FormulaUniversal),
                      Opcao(Margem + LarguraFormula + LarguraOpcao, LarguraOpcao), 13,
                      Marca::Forma::Opcao),
+      epanetmarca(QStringLiteral("epanetmarca"), QTexto(texto::HazenWilliamsEpanet),
+                  Opcao(Margem + LarguraFormula + 2 * LarguraOpcao,
+                        LarguraTotal - LarguraFormula - 2 * LarguraOpcao),
+                  14, Marca::Forma::Opcao),
       // Its caption names the limit, which the form writes in.
       velocidademarca(QStringLiteral("velocidademarca"), QString(),
-                      Opcao(Margem, LarguraTotal, 1), 14, Marca::Forma::Caixa),
+                      Opcao(Margem, LarguraTotal, 1), 15, Marca::Forma::Caixa),
       progressoLabel(QStringLiteral("progressoLabel"), QString(), Mensagem(0), 0),
       resultadoLabel(QStringLiteral("resultadoLabel"), QString(), Mensagem(1, AlturaResultado), 0),
       dimensionarbotao(QStringLiteral("dimensionarbotao"), QTexto(texto::DimDimensionar),
-                       {DireitaBotao(3), TopoBotoes, LarguraBotao, AlturaBotao}, 15),
+                       {DireitaBotao(3), TopoBotoes, LarguraBotao, AlturaBotao}, 16),
       pararbotao(QStringLiteral("pararbotao"), QTexto(texto::DimParar),
-                 {DireitaBotao(2), TopoBotoes, LarguraBotao, AlturaBotao}, 16),
+                 {DireitaBotao(2), TopoBotoes, LarguraBotao, AlturaBotao}, 17),
       aplicarbotao(QStringLiteral("aplicarbotao"), QTexto(texto::DimAplicar),
-                   {DireitaBotao(1), TopoBotoes, LarguraBotao, AlturaBotao}, 17),
+                   {DireitaBotao(1), TopoBotoes, LarguraBotao, AlturaBotao}, 18),
       fecharbotao(QStringLiteral("fecharbotao"), QTexto(texto::Fechar),
-                  {DireitaBotao(0), TopoBotoes, LarguraBotao, AlturaBotao}, 18) {
+                  {DireitaBotao(0), TopoBotoes, LarguraBotao, AlturaBotao}, 19) {
   for (Controle* controle : std::initializer_list<Controle*>{
            &catalogoLabel,    &catalogoplan,       &notaLabel,           &acrescentarbotao,
            &removerbotao,     &abrircatalogobotao, &salvarcatalogobotao, &padraobotao,
            &trechosLabel,     &trechosplan,        &pressaoLabel,        &pressaotexto,
            &sementeLabel,     &sementetexto,       &avaliacoesLabel,     &avaliacoestexto,
            &tempoLabel,       &tempotexto,         &formulaLabel,        &hazenmarca,
-           &universalmarca,   &velocidademarca,    &progressoLabel,      &resultadoLabel,
-           &dimensionarbotao, &pararbotao,         &aplicarbotao,        &fecharbotao})
+           &universalmarca,   &epanetmarca,        &velocidademarca,     &progressoLabel,
+           &resultadoLabel,   &dimensionarbotao,   &pararbotao,          &aplicarbotao,
+           &fecharbotao})
     registra(*controle);
   // Enter in a field starts the search; in the grids it is theirs.
   defineBotoesDeTecla(&dimensionarbotao, &fecharbotao);
@@ -139,6 +144,7 @@ ControlesDimensiona::ControlesDimensiona()
   const std::pair<ControleComLegenda*, char16_t> acessos[] = {
       {&acrescentarbotao, u'A'}, {&removerbotao, u'R'},     {&abrircatalogobotao, u'b'},
       {&salvarcatalogobotao, u'S'}, {&padraobotao, u'C'},   {&hazenmarca, u'H'},   {&universalmarca, u'U'},
+      {&epanetmarca, u'E'},
       {&velocidademarca, u'v'},  {&dimensionarbotao, u'D'}, {&pararbotao, u'P'},
       {&aplicarbotao, u'l'},     {&fecharbotao, u'F'}};
   for (auto [controle, letra] : acessos)

@@ -36,8 +36,9 @@ public:
   Rotulo tempoLabel;
   Caixa tempotexto; // empty: no time limit
   Rotulo formulaLabel;
-  Marca hazenmarca;      // the law's two options, one of them marked
+  Marca hazenmarca;      // the law's three options, one of them marked
   Marca universalmarca;
+  Marca epanetmarca;
   Marca velocidademarca; // the search holds the velocity limit too
   Rotulo progressoLabel;
   Rotulo resultadoLabel;

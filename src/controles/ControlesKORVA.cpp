@@ -78,7 +78,8 @@ ControlesKORVA::ControlesKORVA()
       VERIFICARCRITERIOS(QStringLiteral("VERIFICARCRITERIOS"), QTexto(texto::VerificarCriterios)),
       DIMENSIONAR(QStringLiteral("DIMENSIONAR"), QTexto(texto::DimensionarDiametros)),
       formulacaoHazen(QStringLiteral("FORMULACAO"), QTexto(texto::HazenWilliams), 1),
-      formulacaoUniversal(QStringLiteral("FORMULACAO"), QTexto(texto::FormulaUniversal), 2) {
+      formulacaoUniversal(QStringLiteral("FORMULACAO"), QTexto(texto::FormulaUniversal), 2),
+      formulacaoHazenEpanet(QStringLiteral("FORMULACAO"), QTexto(texto::HazenWilliamsEpanet), 3) {
   for (Controle* controle :
        std::initializer_list<Controle*>{&ntretexto, &trechoplan, &anelframe, &antebotao,
                                         &proxbotao, &nrtTexto[0], &anelplan[0], &nrtLabel,
@@ -101,6 +102,7 @@ ControlesKORVA::ControlesKORVA()
     EDITAR.acrescenta(*item);
   calcmenu.acrescenta(formulacaoHazen);
   calcmenu.acrescenta(formulacaoUniversal);
+  calcmenu.acrescenta(formulacaoHazenEpanet);
   registraMenu(ARQUIVO);
   registraMenu(EDITAR);
   registraMenu(calcmenu);
@@ -120,7 +122,8 @@ void ControlesKORVA::DefineTeclas() {
       {&salvacomo, u'c'},     {&IMPRIMIR, u'I'},    {&SAIR, u'r'},           {&EDITAR, u'E'},
       {&DESFAZER, u'D'},      {&REFAZER, u'R'},     {&COPIAR, u'C'},         {&COLAR, u'o'},
       {&LIMPAR, u'L'},        {&PREENCHERBLOCO, u'P'}, {&PREENCHER, u's'},   {&calcmenu, u'C'},
-      {&formulacaoHazen, u'H'}, {&formulacaoUniversal, u'U'}, {&ferrmenu, u'F'},
+      {&formulacaoHazen, u'H'}, {&formulacaoUniversal, u'U'}, {&formulacaoHazenEpanet, u'E'},
+      {&ferrmenu, u'F'},
       {&VERIFICAR, u'V'},     {&EXPORTAR, u'x'},    {&ESQUEMA, u'E'},
       {&MEMORIA, u'M'},       {&GERARANEIS, u'G'},  {&IMPORTAR, u'E'},
       {&CRITERIOS, u'C'},     {&VERIFICARCRITERIOS, u't'}, {&VAZOESINICIAIS, u'U'}};

@@ -17,7 +17,10 @@ public:
   Caixa& criaNrtTexto() { return criaElemento(nrtTexto); }
   Grade& criaAnelplan() { return criaElemento(anelplan); }
 
-  ItemMenu& FORMULACAO(int indice) { return indice == 1 ? formulacaoHazen : formulacaoUniversal; }
+  // Element k calculates by the law numbered k.
+  ItemMenu& FORMULACAO(int indice) {
+    return indice == 1 ? formulacaoHazen : indice == 2 ? formulacaoUniversal : formulacaoHazenEpanet;
+  }
 
   Caixa ntretexto;
   Grade trechoplan;
@@ -86,6 +89,7 @@ private:
 
   ItemMenu formulacaoHazen;
   ItemMenu formulacaoUniversal;
+  ItemMenu formulacaoHazenEpanet;
 };
 
 } // namespace korva

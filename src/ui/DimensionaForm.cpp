@@ -114,6 +114,7 @@ DimensionaForm::DimensionaForm(Servicos& servicos, LigacaoProjeto projeto,
                    [this](int codigo) { trechosplan_KeyPress(codigo); });
   QObject::connect(&c.hazenmarca, &Marca::clique, [this] { hazenmarca_Click(); });
   QObject::connect(&c.universalmarca, &Marca::clique, [this] { universalmarca_Click(); });
+  QObject::connect(&c.epanetmarca, &Marca::clique, [this] { epanetmarca_Click(); });
   QObject::connect(&c.dimensionarbotao, &Botao::clique, [this] { dimensionarbotao_Click(); });
   QObject::connect(&c.pararbotao, &Botao::clique, [this] { pararbotao_Click(); });
   QObject::connect(&c.aplicarbotao, &Botao::clique, [this] { aplicarbotao_Click(); });
@@ -362,6 +363,7 @@ void DimensionaForm::trechosplan_KeyPress(int codigo) {
 void DimensionaForm::MostraLei() {
   controles.hazenmarca.defineMarcada(lei_ == Lei::HazenWilliams);
   controles.universalmarca.defineMarcada(lei_ == Lei::Universal);
+  controles.epanetmarca.defineMarcada(lei_ == Lei::HazenWilliamsEpanet);
 }
 
 void DimensionaForm::DefineCriterios(const Criterios& criterios) {
@@ -393,6 +395,11 @@ void DimensionaForm::hazenmarca_Click() {
 
 void DimensionaForm::universalmarca_Click() {
   lei_ = Lei::Universal;
+  MostraLei();
+}
+
+void DimensionaForm::epanetmarca_Click() {
+  lei_ = Lei::HazenWilliamsEpanet;
   MostraLei();
 }
 

@@ -68,6 +68,7 @@ public:
   // The law's options, one of them marked.
   void hazenmarca_Click();
   void universalmarca_Click();
+  void epanetmarca_Click();
   // Reads the project as the calculation would and starts the search.
   void dimensionarbotao_Click();
   // Stops the search, which keeps the best design found.

@@ -100,7 +100,7 @@ KORVAForm::KORVAForm(EstadoPrograma& estado, Servicos& servicos, PedidosAoDono d
   QObject::connect(&c.cotaplan, &Grade::teclaDigitada,
                    [this](int codigo) { cotaplan_KeyPress(codigo); });
   QObject::connect(&c.cotaplan, &Grade::selecaoMudou, [this] { cotaplan_SelChange(); });
-  for (int indice : {1, 2})
+  for (int indice : {1, 2, 3})
     QObject::connect(&c.FORMULACAO(indice), &ItemMenu::clique,
                      [this](int elemento) { FORMULACAO_Click(elemento); });
   for (Controle* controle : c.controles())
@@ -279,7 +279,7 @@ void KORVAForm::MostraAnelAlterado(const Projeto& antes, const Projeto& depois) 
 }
 
 void KORVAForm::FORMULACAO_Click(int indice) {
-  const Lei lei = indice == 1 ? Lei::HazenWilliams : Lei::Universal;
+  const Lei lei = static_cast<Lei>(indice);
   // The reading corrects decimal commas in the texts it reads; the window
   // shows them corrected, whether the calculation then succeeds or not, but
   // not after a cancel, which leaves the window as it was.

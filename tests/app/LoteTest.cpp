@@ -86,6 +86,8 @@ TEST_F(LoteTest, RelatorioIgualAoQueAJanelaGrava) {
   } casos[] = {
       {"triangulo-hazen-williams.KRV", "--hazen-williams", 1, "triangulo-hazen-williams.DAT"},
       {"quadrado-universal.KRV", "--universal", 2, "quadrado-universal.DAT"},
+      {"triangulo-hazen-williams.KRV", "--hazen-williams-epanet", 3,
+       "triangulo-hazen-williams-epanet.DAT"},
   };
   for (const Caso& caso : casos)
     for (QChar separador : {QChar(u'.'), QChar(u',')}) {
@@ -384,7 +386,9 @@ TEST_F(LoteTest, AtualizarVazoesGravaOProjetoComoAJanela) {
   const struct {
     QString lei;
     int indice;
-  } leis[] = {{QStringLiteral("--hazen-williams"), 1}, {QStringLiteral("--universal"), 2}};
+  } leis[] = {{QStringLiteral("--hazen-williams"), 1},
+              {QStringLiteral("--universal"), 2},
+              {QStringLiteral("--hazen-williams-epanet"), 3}};
   for (const auto& lei : leis) {
     SCOPED_TRACE(lei.lei.toStdString());
     const QString saida = Caminho("atualizado.KRV");

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int HazenWilliams = 1;
 constexpr int Universal = 2;
+constexpr int HazenWilliamsEpanet = 3;
 
 class CalculoTest : public ::testing::Test {
 protected:
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(CalculoTest, CalculaEEntregaAJanelaDeResultados) {
-  for (int lei : {HazenWilliams, Universal}) {
+  for (int lei : {HazenWilliams, Universal, HazenWilliamsEpanet}) {
     form.FORMULACAO_Click(lei);
     ASSERT_TRUE(servicos.avisos.empty());
     ASSERT_NE(nullptr, form.resultados());
@@ -41,7 +42,7 @@ TEST_F(CalculoTest, CalculaEEntregaAJanelaDeResultados) {
     EXPECT_TRUE(rede.resultados.CALCULADO);
     EXPECT_TRUE(form.resultados()->controles.janela().visivel());
   }
-  EXPECT_EQ((std::vector<bool>{true, false, true, false}), servicos.ponteiro);
+  EXPECT_EQ((std::vector<bool>{true, false, true, false, true, false}), servicos.ponteiro);
   EXPECT_EQ(2u, servicos.janelas.size()) << "main window, then one results window";
 }
 
@@ -107,7 +108,9 @@ TEST_F(CalculoTest, CabecalhoDeCadaLei) {
   };
   const Caso casos[] = {
       {HazenWilliams, "PELA FÓRMULA DE HAZEN WILLIAMS PARA A PERDA DE CARGA", 68},
-      {Universal, "PELA FÓRMULA UNIVERSAL PARA A PERDA DE CARGA", 80}};
+      {Universal, "PELA FÓRMULA UNIVERSAL PARA A PERDA DE CARGA", 80},
+      {HazenWilliamsEpanet, "PELA FÓRMULA DE HAZEN WILLIAMS (COEFICIENTES DO EPANET) PARA A PERDA DE CARGA",
+       80}};
   for (const Caso& caso : casos) {
     form.FORMULACAO_Click(caso.lei);
     const QString it = QString::number(rede.resultados.IT);

@@ -445,6 +445,42 @@ TEST_F(DimensionaFormTest, PedidoDaJanela) {
   EXPECT_FALSE(busca.pedidos[1].tempo);
 }
 
+// The law's options: each click marks its option alone and the request takes
+// its law; the window opens with the law of the latest calculation.
+TEST_F(DimensionaFormTest, CadaOpcaoDeLeiMarcaSoElaEVaiAoPedido) {
+  form.FORMULACAO_Click(3);
+  DimensionaForm& janela = Abre();
+  D& d = janela.controles;
+  Marca* const opcoes[] = {&d.hazenmarca, &d.universalmarca, &d.epanetmarca};
+  const auto Marcadas = [&] {
+    std::vector<bool> marcadas;
+    for (const Marca* opcao : opcoes)
+      marcadas.push_back(opcao->marcada());
+    return marcadas;
+  };
+  EXPECT_EQ((std::vector<bool>{false, false, true}), Marcadas()) << "EPANET's constants calculated";
+  EXPECT_EQ(Marca::Forma::Opcao, d.epanetmarca.forma());
+  EXPECT_EQ(Legenda(texto::HazenWilliamsEpanet), d.epanetmarca.legenda());
+
+  const struct {
+    Marca* opcao;
+    Lei lei;
+    std::vector<bool> marcadas;
+  } casos[] = {{&d.universalmarca, Lei::Universal, {false, true, false}},
+               {&d.epanetmarca, Lei::HazenWilliamsEpanet, {false, false, true}},
+               {&d.hazenmarca, Lei::HazenWilliams, {true, false, false}},
+               {&d.epanetmarca, Lei::HazenWilliamsEpanet, {false, false, true}}};
+  std::size_t pedidos = 0;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.opcao->nome().toStdString());
+    caso.opcao->clicar();
+    EXPECT_EQ(caso.marcadas, Marcadas());
+    Dimensiona(janela);
+    ASSERT_EQ(++pedidos, busca.pedidos.size()) << UltimoAviso().toStdString();
+    EXPECT_EQ(caso.lei, busca.pedidos.back().lei);
+  }
+}
+
 // The window on its own, with criteria of the project's: they start the
 // fields and reach the request, velocity limit included.
 TEST(DimensionaFormCriteriosTest, CriteriosDoProjetoNoPedido) {

@@ -93,6 +93,14 @@ TEST_F(FerramentasTest, ExportarSegueALeiDoUltimoCalculo) {
   EXPECT_TRUE(servicos.avisos[0].texto.startsWith(
       QStringLiteral("Fórmula universal: o KORVA calcula o atrito de cada trecho com a vazão inicial e não o atualiza")))
       << servicos.avisos[0].texto.toStdString();
+
+  // EPANET's constants are its own Hazen-Williams: no warning.
+  form.FORMULACAO_Click(3);
+  servicos.arquivos.push_back(inp);
+  servicos.respostas.push_back(true);
+  form.ferramentas.EXPORTAR_Click();
+  EXPECT_TRUE(Conteudo(inp).contains(QStringLiteral("H-W")));
+  EXPECT_EQ(1u, servicos.avisos.size());
 }
 
 TEST_F(FerramentasTest, RedeQueOEpanetRecusaNaoPedeArquivo) {

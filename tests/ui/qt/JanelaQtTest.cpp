@@ -209,7 +209,9 @@ TEST(JanelaQtTest, MenusNaOrdemComSeparadores) {
                          "C&olar Ctrl+V", "&Limpar Del", "-",
                          "&Preencher bloco Ctrl+Enter Ctrl+Return", "Preencher ao &selecionar"}),
             itens(*menus[1]));
-  EXPECT_EQ(QStringList({"&Hazen Williams", QStringLiteral("Fórmula &Universal")}), itens(*menus[2]));
+  EXPECT_EQ(QStringList({"&Hazen Williams", QStringLiteral("Fórmula &Universal"),
+                         QStringLiteral("Hazen Williams (coeficientes do &EPANET)")}),
+            itens(*menus[2]));
   EXPECT_EQ(QStringList({"&Verificar rede", QStringLiteral("&Gerar anéis"),
                          "E&xportar para EPANET (.inp)...", "&Esquema da rede",
                          QStringLiteral("&Memória de cálculo"),
