@@ -8,29 +8,15 @@
 #include "files/ArquivoTexto.h"
 #include "operacoes/OperacoesProjeto.h"
 #include "tests/Arquivos.h"
+#include "tests/app/Execucao.h"
 #include "textos/Textos.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace korva {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Execucao {
-  int codigo;
-  std::string saida;
-  std::string erros;
-};
-
-Execucao Executa(const std::vector<std::string>& argumentos) {
-  std::ostringstream saida;
-  std::ostringstream erros;
-  const int codigo = ExecutaLote(argumentos, saida, erros, ".");
-  return {codigo, saida.str(), erros.str()};
-}
 
 // Each mode's option in the synopsis and again among the options explained.
 TEST(ComandosTest, TodoModoEstaNaAjuda) {

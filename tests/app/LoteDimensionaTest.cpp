@@ -10,28 +10,14 @@
 #include "model/Numeros.h"
 #include "textos/Textos.h"
 #include "tests/Arquivos.h"
+#include "tests/app/Execucao.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace korva {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Execucao {
-  int codigo;
-  std::string saida;
-  std::string erros;
-};
-
-Execucao Executa(const std::vector<std::string>& argumentos) {
-  std::ostringstream saida;
-  std::ostringstream erros;
-  const int codigo = ExecutaLote(argumentos, saida, erros, ".");
-  return {codigo, saida.str(), erros.str()};
-}
 
 constexpr const char* Catalogo6 =
     "diametro_mm;custo_m\n75;21,3\n100;30,1\n150;47,9\n200;68,2\n250;91,7\n300;117,4\n";
