@@ -182,23 +182,31 @@ protected:
   fs::path pasta_;
 };
 
-TEST_F(EpanetMotor, VazoesDeHazenWilliamsConferemComAsDoKORVA) {
-  struct Caso {
-    const char* nome;
-    Rede rede;
-  };
-  Caso casos[] = {
-      {"duas malhas", teste::DuasMalhas()},
-      {"nó 6 sem linha de cota", teste::DuasMalhas()},
-      {"trecho 3 invertido, vazão negativa", teste::DuasMalhas()},
-      {"malha de 20 anéis", bench::Malha20Aneis()},
-  };
+struct Caso {
+  const char* nome;
+  Rede rede;
+};
+
+// The networks both engines solve under either set of Hazen-Williams
+// constants: the two loops as typed, without node 6's elevation row, with
+// pipe 3 against its flow, and the 20-loop grid.
+std::vector<Caso> RedesConferidas() {
+  std::vector<Caso> casos;
+  casos.push_back({"duas malhas", teste::DuasMalhas()});
+  casos.push_back({"nó 6 sem linha de cota", teste::DuasMalhas()});
+  casos.push_back({"trecho 3 invertido, vazão negativa", teste::DuasMalhas()});
+  casos.push_back({"malha de 20 anéis", bench::Malha20Aneis()});
   casos[1].rede.dados.NSS = 5;
   Rede& invertida = casos[2].rede;
   invertida.trechos[3].JUNM = 4;
   invertida.trechos[3].JUNJ = 1;
   invertida.trechos[3].Q = -40;
   invertida.aneis[1].entradas[4] = 3.0;
+  return casos;
+}
+
+TEST_F(EpanetMotor, VazoesDeHazenWilliamsConferemComAsDoKORVA) {
+  std::vector<Caso> casos = RedesConferidas();
 
   for (Caso& caso : casos) {
     const ArquivoEpanet arquivo = ExportaEpanet(caso.rede, Lei::HazenWilliams, caso.nome);
@@ -368,24 +376,9 @@ TEST_F(EpanetMotor, ComOsCoeficientesDoEpanetDaAsVazoesECargasDoKORVA) {
     bairro += linha + "\n";
   const ImportacaoEpanet importada = ImportaEpanet(bairro);
   ASSERT_TRUE(importada.recusas.empty()) << importada.recusas.front();
-  struct Caso {
-    const char* nome;
-    Rede rede;
-  };
-  Caso casos[] = {
-      {"duas malhas", teste::DuasMalhas()},
-      {"nó 6 sem linha de cota", teste::DuasMalhas()},
-      {"trecho 3 invertido, vazão negativa", teste::DuasMalhas()},
-      {"malha de 20 anéis", bench::Malha20Aneis()},
-      {"malha de 20 anéis de 4 trechos", bench::Malha20AneisDe4()},
-      {"bairro importado", LeEntradaSemAlterar(importada.projeto)},
-  };
-  casos[1].rede.dados.NSS = 5;
-  Rede& invertida = casos[2].rede;
-  invertida.trechos[3].JUNM = 4;
-  invertida.trechos[3].JUNJ = 1;
-  invertida.trechos[3].Q = -40;
-  invertida.aneis[1].entradas[4] = 3.0;
+  std::vector<Caso> casos = RedesConferidas();
+  casos.push_back({"malha de 20 anéis de 4 trechos", bench::Malha20AneisDe4()});
+  casos.push_back({"bairro importado", LeEntradaSemAlterar(importada.projeto)});
 
   double piorVazao = 0;   // L/s
   double piorRelativa = 0;
